@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up, builds everything with the tests and runs them under ctest in a virtual X server.
+#   scripts/test.sh                      build/ (Release), as CI does
+#   scripts/test.sh --sanitize=address   build-address/ with the address and undefined-behaviour sanitizers
+#   scripts/test.sh --sanitize=thread    build-thread/ with the thread sanitizer
+# Further arguments go to ctest (e.g. -R Property, -L x11).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build="$root/build"
+sanitize=""
+ctest_args=()
+for argument in "$@"; do
+    case "$argument" in
+        --sanitize=address) sanitize="address,undefined"; build="$root/build-address" ;;
+        --sanitize=thread) sanitize="thread"; build="$root/build-thread" ;;
+        --sanitize=*) echo "test: unknown sanitizer in $argument (address or thread)" >&2; exit 2 ;;
+        *) ctest_args+=("$argument") ;;
+    esac
+done
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREELFORGE_BUILD_TESTS=ON \
+    -DREELFORGE_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+[ -n "$sanitize" ] && export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+cd "$build"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${ctest_args[@]}"

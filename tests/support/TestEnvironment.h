@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace Ordane {
+namespace Testing {
+
+// Called by the test mains: GoogleTest's and GoogleMock's flags, then HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
+// XDG_CACHE_HOME, XDG_STATE_HOME and XDG_RUNTIME_DIR pointed at a new temporary folder of this process, so that no
+// test reads or writes the user's own settings, logs or caches.
+void InitTestProcess(int& argc, char** argv);
+// Removes the temporary folder.
+void FinishTestProcess();
+
+// The process's temporary folder (the isolated HOME); empty before InitTestProcess.
+std::string TemporaryDirectory();
+
+// Path of a generated media fixture, e.g. MediaFixture("h264_aac.mp4"). Fixtures: h264_aac.mp4 (2 s, 320x240,
+// H.264 and AAC), sine.mp3 (2 s), video_only.mkv (2 s, H.264), empty.mp4 (0 bytes), text.mp4 (a text file),
+// truncated.mp4 (the first part of h264_aac.mp4).
+std::string MediaFixture(const std::string& name);
+
+// CI runs as root, for whom file permissions do not apply.
+bool RunningAsRoot();
+
+} // namespace Testing
+} // namespace Ordane
+
+// Skips the current test case when running as root.
+#define REELFORGE_SKIP_IF_ROOT()                                                                                     \
+    do {                                                                                                             \
+        if (::Ordane::Testing::RunningAsRoot())                                                                      \
+            GTEST_SKIP() << "File permissions do not apply to root";                                                 \
+    } while (false)
