@@ -42,3 +42,36 @@ function(reelforge_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
 endfunction()
+
+# reelforge_add_translations(<target> CATALOGUE <name> SOURCES <ts files>)
+# Compiles each Qt translation source, named <anything>_<locale>.ts, into
+# share/reelforge/resources/locales/<locale>/<name>_<locale>.qm, where the program finds its catalogues.
+set(REELFORGE_LOCALES en_US ru_RU de_DE fr_FR es_ES it_IT ja_JP nl_NL pl_PL pt_BR tr_TR)
+function(reelforge_add_translations target)
+  cmake_parse_arguments(ARG "" "CATALOGUE" "SOURCES" ${ARGN})
+  set(outputs "")
+  set(sources "")
+  foreach(ts IN LISTS ARG_SOURCES)
+    get_filename_component(ts_path ${ts} ABSOLUTE)
+    list(APPEND sources ${ts_path})
+    if(NOT ts_path MATCHES "_([a-z][a-z]_[A-Z][A-Z])\\.ts$")
+      message(FATAL_ERROR "Translation source without a locale in its name: ${ts}")
+    endif()
+    set(locale ${CMAKE_MATCH_1})
+    set(qm ${REELFORGE_SHARE_DIR}/resources/locales/${locale}/${ARG_CATALOGUE}_${locale}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${REELFORGE_SHARE_DIR}/resources/locales/${locale}
+      COMMAND Qt6::lrelease -silent ${ts_path} -qm ${qm}
+      DEPENDS ${ts_path}
+      VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+  # Every catalogue is complete: no unfinished or empty translation may ship.
+  if(REELFORGE_BUILD_TESTS)
+    string(REPLACE ";" "," joined "${sources}")
+    add_test(NAME ${target}Complete
+      COMMAND ${CMAKE_COMMAND} -DSOURCES=${joined} -P ${PROJECT_SOURCE_DIR}/cmake/CheckTranslations.cmake)
+    set_tests_properties(${target}Complete PROPERTIES LABELS unit)
+  endif()
+endfunction()

@@ -1,0 +1,17 @@
+# cmake -DSOURCES=<ts files separated by ;> -P CheckTranslations.cmake
+# Fails when a translation source has an unfinished, vanished or empty translation.
+string(REPLACE "," ";" files "${SOURCES}")
+set(problems "")
+foreach(file IN LISTS files)
+  file(READ ${file} text)
+  string(REGEX MATCHALL "<translation type=\"(unfinished|vanished|obsolete)\"" unfinished "${text}")
+  string(REGEX MATCHALL "<translation */>|<translation></translation>" empty "${text}")
+  list(LENGTH unfinished unfinished_count)
+  list(LENGTH empty empty_count)
+  if(unfinished_count OR empty_count)
+    string(APPEND problems "${file}: ${unfinished_count} unfinished, ${empty_count} empty\n")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "Incomplete translations:\n${problems}")
+endif()
