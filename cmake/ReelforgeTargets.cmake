@@ -44,25 +44,32 @@ function(reelforge_add_benchmark name)
 endfunction()
 
 # reelforge_add_translations(<target> CATALOGUE <name> SOURCES <ts files>)
-# Compiles each Qt translation source, named <anything>_<locale>.ts, into
-# share/reelforge/resources/locales/<locale>/<name>_<locale>.qm, where the program finds its catalogues.
+# Compiles the Qt translation sources, each named <anything>_<locale>.ts, into one catalogue per locale:
+# share/reelforge/resources/locales/<locale>/<name>_<locale>.qm, where the program finds its catalogues. Several
+# sources of one locale (one per feature) make one catalogue.
 set(REELFORGE_LOCALES en_US ru_RU de_DE fr_FR es_ES it_IT ja_JP nl_NL pl_PL pt_BR tr_TR)
 function(reelforge_add_translations target)
   cmake_parse_arguments(ARG "" "CATALOGUE" "SOURCES" ${ARGN})
-  set(outputs "")
   set(sources "")
   foreach(ts IN LISTS ARG_SOURCES)
     get_filename_component(ts_path ${ts} ABSOLUTE)
-    list(APPEND sources ${ts_path})
     if(NOT ts_path MATCHES "_([a-z][a-z]_[A-Z][A-Z])\\.ts$")
       message(FATAL_ERROR "Translation source without a locale in its name: ${ts}")
     endif()
-    set(locale ${CMAKE_MATCH_1})
-    set(qm ${REELFORGE_SHARE_DIR}/resources/locales/${locale}/${ARG_CATALOGUE}_${locale}.qm)
+    list(APPEND sources ${ts_path})
+    list(APPEND sources_${CMAKE_MATCH_1} ${ts_path})
+  endforeach()
+  set(outputs "")
+  foreach(locale IN LISTS REELFORGE_LOCALES)
+    if(NOT sources_${locale})
+      continue()
+    endif()
+    set(folder ${REELFORGE_SHARE_DIR}/resources/locales/${locale})
+    set(qm ${folder}/${ARG_CATALOGUE}_${locale}.qm)
     add_custom_command(OUTPUT ${qm}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${REELFORGE_SHARE_DIR}/resources/locales/${locale}
-      COMMAND Qt6::lrelease -silent ${ts_path} -qm ${qm}
-      DEPENDS ${ts_path}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND Qt6::lrelease -silent ${sources_${locale}} -qm ${qm}
+      DEPENDS ${sources_${locale}}
       VERBATIM)
     list(APPEND outputs ${qm})
   endforeach()
