@@ -50,6 +50,8 @@ void InitTestProcess(int& argc, char** argv)
         ::setenv(folder.variable, path.c_str(), 1);
     }
     ::setenv("HOME", g_temporaryDirectory.c_str(), 1);
+    // Tests that make their own application object get no window system unless they ask for one.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
 }
 
 void FinishTestProcess()

@@ -9,7 +9,7 @@ namespace Testing {
 
 // Called by the test mains: GoogleTest's and GoogleMock's flags, then HOME, XDG_CONFIG_HOME, XDG_DATA_HOME,
 // XDG_CACHE_HOME, XDG_STATE_HOME and XDG_RUNTIME_DIR pointed at a new temporary folder of this process, so that no
-// test reads or writes the user's own settings, logs or caches.
+// test reads or writes the user's own settings, logs or caches; QT_QPA_PLATFORM is "offscreen" unless set.
 void InitTestProcess(int& argc, char** argv);
 // Removes the temporary folder.
 void FinishTestProcess();

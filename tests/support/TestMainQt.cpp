@@ -2,12 +2,10 @@
 
 #include "tests/support/TestEnvironment.h"
 
-// Widget tests run on the offscreen platform unless the environment names one (the x11 tests ask for xcb).
+// Widget tests share one QApplication: offscreen unless the environment names a platform (x11 tests: xcb).
 int main(int argc, char** argv)
 {
     Ordane::Testing::InitTestProcess(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
     {
         QApplication application(argc, argv);
