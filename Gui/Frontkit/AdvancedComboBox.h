@@ -1,0 +1,61 @@
+#pragma once
+
+// A combo box for narrow places, with three switches, all on at construction: mouseWheelEnabled (off, the wheel
+// goes on to the parent, so that a surrounding view scrolls instead of the box changing), widePopupEnabled (the
+// popup list grows wider than the box to show its widest item whole) and elideItemText (the current text is
+// painted elided at the right, the whole text as tooltip while elided). GUI thread only.
+
+#include <QComboBox>
+#include <QStyleOptionComboBox>
+
+class QPaintEvent;
+class QWheelEvent;
+
+namespace Ordane {
+namespace Gui {
+
+class AdvancedComboBox : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(bool mouseWheelEnabled READ mouseWheelEnabled WRITE setMouseWheelEnabled NOTIFY
+                   mouseWheelEnabledChanged DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(bool widePopupEnabled READ widePopupEnabled WRITE setWidePopupEnabled NOTIFY widePopupEnabledChanged
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+    Q_PROPERTY(bool elideItemText READ elideItemText WRITE setElideItemText NOTIFY elideItemTextChanged
+                   DESIGNABLE true SCRIPTABLE true STORED true)
+
+public:
+    explicit AdvancedComboBox(QWidget* parent);
+    ~AdvancedComboBox() override;
+
+    bool mouseWheelEnabled() const;
+    // Acts from the next wheel event.
+    void setMouseWheelEnabled(bool enabled);
+    bool widePopupEnabled() const;
+    // A change replaces the popup's view (the old one is deleted), which fixes the value when it is built.
+    void setWidePopupEnabled(bool enabled);
+    bool elideItemText() const;
+    // Acts from the next paint.
+    void setElideItemText(bool elide);
+
+signals:
+    void mouseWheelEnabledChanged();
+    void widePopupEnabledChanged();
+    void elideItemTextChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_mouseWheelEnabled = true;
+    bool m_widePopupEnabled = true;
+    bool m_elideItemText = true;
+};
+
+// Paints the closed box with its current text elided at the right to the edit field, and sets the box's tooltip
+// to the whole text while elided, empty otherwise. The option comes from the box's own initStyleOption.
+void PaintElidedComboBox(QComboBox& box, QPaintEvent* event, QStyleOptionComboBox option);
+
+} // namespace Gui
+} // namespace Ordane
