@@ -1,0 +1,202 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en_US">
+<context>
+    <name>presets</name>
+    <message>
+        <source>MP4 video H.264/AAC, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MP4 H.264/AAC, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>MP4 video H.264/AAC, 1080p</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MP4 H.264/AAC, 1080p</translation>
+    </message>
+    <message>
+        <source>MP4 video H.264/AAC, 720p</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MP4 H.264/AAC, 720p</translation>
+    </message>
+    <message>
+        <source>MP4 video H.264/AAC, 480p</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MP4 H.264/AAC, 480p</translation>
+    </message>
+    <message>
+        <source>MP4 video HEVC/AAC, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MP4 HEVC/AAC, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>MKV video H.264/AAC, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MKV H.264/AAC, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>WebM video VP9/Opus, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo WebM VP9/Opus, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>WebM video VP8/Vorbis, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo WebM VP8/Vorbis, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>AVI video MPEG-4/MP3, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo AVI MPEG-4/MP3, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>MPG video MPEG-2/AC3, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MPG MPEG-2/AC3, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>MOV video ProRes/PCM, original size</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Wideo MOV ProRes/PCM, oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>Animated GIF, 360p</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Animowany GIF, 360p</translation>
+    </message>
+    <message>
+        <source>MP3 audio, 128 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk MP3, 128 kb/s</translation>
+    </message>
+    <message>
+        <source>MP3 audio, 192 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk MP3, 192 kb/s</translation>
+    </message>
+    <message>
+        <source>MP3 audio, 320 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk MP3, 320 kb/s</translation>
+    </message>
+    <message>
+        <source>M4A AAC audio, 256 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk M4A AAC, 256 kb/s</translation>
+    </message>
+    <message>
+        <source>Opus audio, 128 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk Opus, 128 kb/s</translation>
+    </message>
+    <message>
+        <source>Ogg Vorbis audio, 192 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk Ogg Vorbis, 192 kb/s</translation>
+    </message>
+    <message>
+        <source>FLAC audio, lossless</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk FLAC, bezstratny</translation>
+    </message>
+    <message>
+        <source>WAV audio, uncompressed</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk WAV, bez kompresji</translation>
+    </message>
+    <message>
+        <source>AC3 audio, 448 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk AC3, 448 kb/s</translation>
+    </message>
+    <message>
+        <source>WMA audio, 128 kbps</source>
+        <extracomment>Standard preset name</extracomment>
+        <translation>Dźwięk WMA, 128 kb/s</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <extracomment>Preset group</extracomment>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>format_mp4</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>format_mkv</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>MKV</translation>
+    </message>
+    <message>
+        <source>format_webm</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>WebM</translation>
+    </message>
+    <message>
+        <source>format_avi</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>AVI</translation>
+    </message>
+    <message>
+        <source>format_mpeg</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>MPEG-2</translation>
+    </message>
+    <message>
+        <source>format_mov</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>MOV</translation>
+    </message>
+    <message>
+        <source>format_gif</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <extracomment>Preset group</extracomment>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>format_mp3</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>MP3</translation>
+    </message>
+    <message>
+        <source>format_aac</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>M4A (AAC)</translation>
+    </message>
+    <message>
+        <source>format_ogg</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>Ogg</translation>
+    </message>
+    <message>
+        <source>format_flac</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>FLAC</translation>
+    </message>
+    <message>
+        <source>format_wav</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>WAV</translation>
+    </message>
+    <message>
+        <source>format_ac3</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>AC3</translation>
+    </message>
+    <message>
+        <source>format_wma</source>
+        <extracomment>Preset group of one container format</extracomment>
+        <translation>WMA</translation>
+    </message>
+    <message>
+        <source>%1 (custom)</source>
+        <extracomment>The name of a preset customized by the user; %1 is the name of the preset it was made from</extracomment>
+        <translation>%1 (własny)</translation>
+    </message>
+</context>
+</TS>
