@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QApplication>
+#include <QString>
+
+#include "Gui/Frontkit/CustomizationManager.h"
+#include "Gui/Frontkit/ILookAndFeelManager.h"
+#include "Gui/Frontkit/StringConversions.h"
+#include "Sdk/Paneline/ISettingsManager.h"
+#include "Sdk/Rulebook/PolicyDefault.h"
+
+class QTemporaryDir;
+
+namespace Ordane {
+namespace Gui {
+
+// The process's one Qt application object and the holder of the shared services; components reach it as the Qt
+// application instance. The main program constructs it first, stores the services into it before the main window
+// exists and destroys it last. GUI thread only; no locks.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    // Qt takes its own options out of argc and argv. The combo-box pop-up animation is off.
+    Application(int& argc, char** argv);
+    // Shuts logging down when this object started it, then releases the services (policies first).
+    ~Application() override;
+
+    // Takes a manager whose files have been read: exports GLOG_PRODUCT_NAME as its GetProductSettingsPath(),
+    // starts logging (once per process: a later manager keeps the log files where they are) and names the Qt
+    // application (localized product name), its version (major.minor) and organisation after it. Failures of
+    // the manager's getters reach the caller.
+    void SetCustomizationManager(boost::shared_ptr<CustomizationManager> manager);
+    boost::shared_ptr<CustomizationManager> GetCustomizationManager() const;
+
+    void SetLookAndFeelManager(boost::shared_ptr<Core::ILookAndFeelManager> manager);
+    boost::shared_ptr<Core::ILookAndFeelManager> GetLookAndFeelManager() const;
+
+    void SetSettingsManager(boost::shared_ptr<ISettingsManager> manager);
+    boost::shared_ptr<ISettingsManager> GetSettingsManager() const;
+
+    // The engine's policies, kept alive for the whole run; holders of the decoder and encoder policies share the
+    // very objects.
+    void SetPolicies(boost::intrusive_ptr<Proc::PolicyDefault> decoder,
+                     boost::intrusive_ptr<Proc::PolicyDefault> encoder,
+                     boost::intrusive_ptr<Proc::PolicyDefault> muxer,
+                     boost::intrusive_ptr<Proc::PolicyDefault> parser);
+    boost::intrusive_ptr<Proc::PolicyDefault> GetDecoderPolicy() const;
+    boost::intrusive_ptr<Proc::PolicyDefault> GetEncoderPolicy() const;
+
+    // True when this version runs for the first time, once the main window has been shown.
+    bool IsFirstLaunch() const;
+
+    // The user's private temporary folder {tmp}/{plain product name}-{uid}/temp/, ending in a separator; both
+    // levels are made with mode 0700 when missing. One that is a symbolic link, is not a folder or belongs to
+    // someone else is refused (an ERROR): this process then uses a private folder of its own, removed when the
+    // application object is destroyed. Empty when no private folder can be had. Needs the customization manager.
+    QString GetApplicationTemporaryFilesDir() const;
+    // Removes the regular, non-hidden files directly in that folder that were last modified more than 10 days
+    // ago; symbolic links and folders stay. Failures are ignored.
+    void ClearApplicationTemporaryFiles() const;
+
+    // The localized product name, or Qt's application name while no customization manager is stored.
+    QString ApplicationName() const
+    {
+        return m_customizationManager ? Utf8ToQString(m_customizationManager->GetProductName(true))
+                                      : QCoreApplication::applicationName();
+    }
+    // Organisation, application name and version, each separated by one blank. Needs the customization manager.
+    QString GetFullApplicationName() const
+    {
+        return QStringLiteral("%1 %2 %3")
+            .arg(Utf8ToQString(Customization().GetOrganizationName()), ApplicationName(),
+                 QCoreApplication::applicationVersion());
+    }
+
+    // The last net for exceptions: one that leaves an event handler is logged at ERROR and the event counts as
+    // not handled.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+signals:
+    void AutoUpdateCheckRequested();
+    void ApplicationStarted();
+
+private:
+    // The stored manager; throws std::logic_error when there is none.
+    const CustomizationManager& Customization() const;
+
+    boost::shared_ptr<CustomizationManager> m_customizationManager;
+    boost::shared_ptr<Core::ILookAndFeelManager> m_lookAndFeelManager;
+    boost::shared_ptr<ISettingsManager> m_settingsManager;
+    bool m_loggingStarted = false;
+    bool m_firstLaunch = false;
+    boost::intrusive_ptr<Proc::PolicyDefault> m_decoderPolicy;
+    boost::intrusive_ptr<Proc::PolicyDefault> m_encoderPolicy;
+    boost::intrusive_ptr<Proc::PolicyDefault> m_muxerPolicy;
+    boost::intrusive_ptr<Proc::PolicyDefault> m_parserPolicy;
+    // Made on the first refusal of the user's temporary folder; used from then on.
+    mutable std::unique_ptr<QTemporaryDir> m_privateTemporaryDir;
+};
+
+} // namespace Gui
+} // namespace Ordane
