@@ -25,7 +25,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREELFORGE_BUI
 cmake --build "$build" --parallel "$(nproc)"
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-[ -n "$sanitize" ] && export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+if [ -n "$sanitize" ]; then
+    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
+fi
 cd "$build"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${ctest_args[@]}"

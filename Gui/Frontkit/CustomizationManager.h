@@ -19,8 +19,9 @@ class QWidget;
 namespace Ordane {
 namespace Gui {
 
-// What a control rule does to the widgets and actions it names.
-enum DisplayState {
+// What a control rule does to the widgets and actions it names. The fixed underlying type keeps a value outside
+// the names well defined, so that it can be refused.
+enum DisplayState : int {
     DISPLAY_HIDE = 1,    // setVisible(false)
     DISPLAY_SHOW = 2,    // setVisible(true)
     DISPLAY_DISABLE = 3, // setEnabled(false)
@@ -39,8 +40,8 @@ enum DisplayState {
 // InitSettings must succeed before any look-up. GUI thread (or main before the event loop); no locks.
 class CustomizationManager : private boost::noncopyable {
 public:
-    // The kind of a control rule, by the prefix of its key.
-    enum PrefixForUpdate {
+    // The kind of a control rule, by the prefix of its key (a fixed underlying type, as DisplayState).
+    enum PrefixForUpdate : int {
         PREFIX_DISABLE = 0, // "DISABLE_"
         PREFIX_ENABLE = 1,  // "ENABLE_"
         PREFIX_HIDE = 2,    // "HIDE_"
