@@ -82,3 +82,89 @@ function(reelforge_add_translations target)
     set_tests_properties(${target}Complete PROPERTIES LABELS unit)
   endif()
 endfunction()
+
+# reelforge_add_theme(<target> COMPONENT <name> THEME <theme> SOURCES <folders> [TITLES <file>]
+#                     [DESTINATION <themes folder>])
+# Compiles a component's look for one theme into the binary Qt resource file <themes>/<theme>/<name>.rcc, which
+# the look-and-feel manager registers: each source folder goes in under its own name with everything below it, so
+# the folder Frontkit holding style.qss gives ":/Frontkit/style.qss". TITLES copies the theme's titles (a property
+# tree in text form, one string per locale id) beside it as "themeName". <themes> is share/reelforge/resources/
+# themes unless DESTINATION names another folder (test fixtures).
+function(reelforge_add_theme target)
+  cmake_parse_arguments(ARG "" "COMPONENT;THEME;TITLES;DESTINATION" "SOURCES" ${ARGN})
+  if(NOT ARG_COMPONENT OR NOT ARG_THEME OR NOT ARG_SOURCES)
+    message(FATAL_ERROR "reelforge_add_theme(${target}) needs COMPONENT, THEME and SOURCES")
+  endif()
+  if(NOT ARG_DESTINATION)
+    set(ARG_DESTINATION ${REELFORGE_SHARE_DIR}/resources/themes)
+  endif()
+  set(folder ${ARG_DESTINATION}/${ARG_THEME})
+
+  set(entries "")
+  set(inputs "")
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(root ${source} ABSOLUTE)
+    get_filename_component(prefix ${root} NAME)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*)
+    if(NOT files)
+      message(FATAL_ERROR "Theme folder without files: ${root}")
+    endif()
+    foreach(file IN LISTS files)
+      file(RELATIVE_PATH name ${root} ${file})
+      string(APPEND entries "    <file alias=\"${prefix}/${name}\">${file}</file>\n")
+      list(APPEND inputs ${file})
+    endforeach()
+  endforeach()
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
+  file(GENERATE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+
+  set(rcc ${folder}/${ARG_COMPONENT}.rcc)
+  add_custom_command(OUTPUT ${rcc}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND Qt6::rcc --binary --output ${rcc} ${qrc}
+    DEPENDS ${qrc} ${inputs}
+    VERBATIM)
+  set(outputs ${rcc})
+  if(ARG_TITLES)
+    get_filename_component(titles ${ARG_TITLES} ABSOLUTE)
+    add_custom_command(OUTPUT ${folder}/themeName
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${titles} ${folder}/themeName
+      DEPENDS ${titles}
+      VERBATIM)
+    list(APPEND outputs ${folder}/themeName)
+  endif()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
+# reelforge_add_qt_translations(<target>)
+# Qt's own texts (standard buttons and dialogs) for every interface locale: Debian's qtbase catalogue of the locale
+# (qtbase_pt_BR.qm), else of its language (qtbase_de.qm), copied to share/reelforge/resources/locales/<locale>/
+# qt_<locale>.qm, the catalogue of the component "qt". A locale that Qt does not translate keeps Qt's English.
+set(REELFORGE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+  CACHE PATH "Folder of Qt's own translation catalogues (package qt6-translations-l10n)")
+function(reelforge_add_qt_translations target)
+  set(outputs "")
+  foreach(locale IN LISTS REELFORGE_LOCALES)
+    string(REGEX REPLACE "_.*$" "" language ${locale})
+    set(source "")
+    foreach(name IN ITEMS ${locale} ${language})
+      if(NOT source AND EXISTS ${REELFORGE_QT_TRANSLATIONS_DIR}/qtbase_${name}.qm)
+        set(source ${REELFORGE_QT_TRANSLATIONS_DIR}/qtbase_${name}.qm)
+      endif()
+    endforeach()
+    if(NOT source)
+      message(STATUS "No Qt catalogue for ${locale} in ${REELFORGE_QT_TRANSLATIONS_DIR}: Qt's own texts stay English")
+      continue()
+    endif()
+    set(folder ${REELFORGE_SHARE_DIR}/resources/locales/${locale})
+    set(qm ${folder}/qt_${locale}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${qm}
+      DEPENDS ${source}
+      VERBATIM)
+    list(APPEND outputs ${qm})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
