@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include "Gui/Frontkit/AddStackForms.h"
+#include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Logging.h"
 
 namespace Ordane {
@@ -120,6 +123,95 @@ bool MakePrivateFolder(const QString& tmp, const QString& name, std::string& pro
 QString WithSeparator(const QString& path)
 {
     return QDir::toNativeSeparators(path + QDir::separator());
+}
+
+const QString TAIL_PLACEHOLDER = QStringLiteral("-TAIL_WITH_ARGS-");
+const QString TAIL = QStringLiteral("?asrc=-SRC-&app=-APP_NAME-&app_ver=-APP_VERSION-&lang=-LANG-&utm_nooverride=1");
+
+QString PercentEncoded(const std::string& utf8)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(utf8).toPercentEncoding());
+}
+
+// A piece of a link being expanded: template text, which later placeholders are looked for in, or an inserted
+// value, which is final.
+struct LinkPiece {
+    QString text;
+    bool expandable;
+};
+
+// Replaces the placeholder in the expandable pieces only.
+void Expand(std::vector<LinkPiece>& pieces, const QString& placeholder, const QString& value)
+{
+    std::vector<LinkPiece> expanded;
+    for (LinkPiece& piece : pieces) {
+        if (!piece.expandable) {
+            expanded.push_back(std::move(piece));
+            continue;
+        }
+        const QStringList parts = piece.text.split(placeholder, Qt::KeepEmptyParts, Qt::CaseSensitive);
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                expanded.push_back({value, false});
+            expanded.push_back({parts[i], true});
+        }
+    }
+    pieces = std::move(expanded);
+}
+
+// Why a destination folder cannot be used; caught inside IsThisPathValid, so it carries no stack.
+class InvalidDestination : public std::exception {
+public:
+    explicit InvalidDestination(const char* message) : m_message(QApplication::tr(message)) {}
+    const char* what() const noexcept override { return "The destination folder cannot be used."; }
+    const QString& Message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+const char* const EMPTY_PATH = QT_TRANSLATE_NOOP("QApplication", "Destination folder path cannot be empty");
+const char* const RELATIVE_PATH = QT_TRANSLATE_NOOP("QApplication", "Destination folder path must be absolute");
+const char* const NO_ACCESS = QT_TRANSLATE_NOOP("QApplication", "Can't access the specified destination folder");
+
+bool StartsWithDrive(const QString& path)
+{
+    for (const QFileInfo& drive : QDir::drives()) {
+        if (path.startsWith(QDir::toNativeSeparators(drive.absolutePath()), Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+// Makes the missing folder with its missing parents and removes again exactly those, deepest first.
+bool CouldBeMade(const QString& path)
+{
+    QStringList missing;
+    // Ends at the root at the latest, which always exists.
+    for (QString folder = QDir::cleanPath(path); !QFileInfo::exists(folder); folder = QFileInfo(folder).path())
+        missing.append(folder);
+    if (!QDir().mkpath(path))
+        return false;
+    for (const QString& folder : missing)
+        QDir().rmdir(folder);
+    return true;
+}
+
+void CheckDestination(const QString& path)
+{
+    if (path.isEmpty())
+        BOOST_THROW_EXCEPTION(InvalidDestination(EMPTY_PATH));
+    if (QDir(path).isRelative() || !StartsWithDrive(path))
+        BOOST_THROW_EXCEPTION(InvalidDestination(RELATIVE_PATH));
+    const QFileInfo entry(path);
+    if (!entry.exists()) {
+        if (!CouldBeMade(path))
+            BOOST_THROW_EXCEPTION(InvalidDestination(NO_ACCESS));
+        return;
+    }
+    // A regular file is no destination folder, even where a file could be created beside it.
+    if (!entry.isDir() || !entry.permissions().testFlag(QFile::WriteUser) || !CanCreateFileIn(path))
+        BOOST_THROW_EXCEPTION(InvalidDestination(NO_ACCESS));
 }
 
 } // namespace
@@ -244,6 +336,61 @@ void Application::ClearApplicationTemporaryFiles() const
     for (const QFileInfo& file : files) {
         if (file.lastModified().addDays(s_daysToKeepTemporaryFiles) < now)
             QFile::remove(file.absoluteFilePath());
+    }
+}
+
+std::string Application::GetUrl(const std::string& linkId, const std::string& source) const
+{
+    std::string linkTemplate;
+    if (!Customization().GetValueWithLocale<std::string>(linkId, linkTemplate))
+        return std::string();
+    return GenerateUrl(linkTemplate, source).toLatin1().toStdString();
+}
+
+QString Application::GenerateUrl(const std::string& linkTemplate, const std::string& source) const
+{
+    if (!m_settingsManager || !m_lookAndFeelManager)
+        BOOST_THROW_EXCEPTION(AddStack(std::logic_error("The settings or look-and-feel manager is not set.")));
+    const CustomizationManager& customization = Customization();
+    QString link = QString::fromLatin1(linkTemplate.data(), static_cast<int>(linkTemplate.size()));
+    link.replace(TAIL_PLACEHOLDER, TAIL, Qt::CaseSensitive);
+
+    std::string partner;
+    customization.GetValue<std::string>("PARTNER", partner);
+    // In ascending order of the placeholder texts.
+    const std::pair<QString, QString> values[] = {
+        {QStringLiteral("-AMP-"), QStringLiteral("&")},
+        {QStringLiteral("-APP_NAME-"), PercentEncoded(customization.GetProductIdentifier())},
+        {QStringLiteral("-APP_VERSION-"),
+         PercentEncoded(QStringToUtf8(QCoreApplication::applicationVersion().replace('.', '-')))},
+        {QStringLiteral("-EMAIL-"), PercentEncoded(m_settingsManager->GetString(ISettingsManager::KEY_EMAIL, ""))},
+        {QStringLiteral("-LANG-"),
+         PercentEncoded(QStringToUtf8(Utf8ToQString(m_lookAndFeelManager->GetCurrentLocale()).toLower()))},
+        {QStringLiteral("-NAME-"),
+         PercentEncoded(m_settingsManager->GetString(ISettingsManager::KEY_USERNAME, ""))},
+        {QStringLiteral("-NEWSLETTER_CONFIRMED-"),
+         PercentEncoded(m_settingsManager->GetString(ISettingsManager::KEY_EMAIL_SUBSCRIBE, ""))},
+        {QStringLiteral("-PARTNER-"), PercentEncoded(partner)},
+        {QStringLiteral("-SRC-"), PercentEncoded(source)},
+    };
+    std::vector<LinkPiece> pieces = {{link, true}};
+    for (const auto& value : values)
+        Expand(pieces, value.first, value.second);
+    QString result;
+    for (const LinkPiece& piece : pieces)
+        result += piece.text;
+    return result;
+}
+
+bool Application::IsThisPathValid(const QString& path, QString* message)
+{
+    try {
+        CheckDestination(path);
+        return true;
+    } catch (const InvalidDestination& failure) {
+        if (message)
+            *message = failure.Message();
+        return false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/ILookAndFeelManager.h"
 #include "Gui/Frontkit/StringConversions.h"
+#include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 #include "Sdk/Rulebook/PolicyDefault.h"
 
@@ -22,7 +23,7 @@ namespace Gui {
 // The process's one Qt application object and the holder of the shared services; components reach it as the Qt
 // application instance. The main program constructs it first, stores the services into it before the main window
 // exists and destroys it last. GUI thread only; no locks.
-class Application : public QApplication {
+class Application : public QApplication, public virtual ILinksManager {
     Q_OBJECT
 
 public:
@@ -78,6 +79,19 @@ public:
             .arg(Utf8ToQString(Customization().GetOrganizationName()), ApplicationName(),
                  QCoreApplication::applicationVersion());
     }
+
+    // The link template stored under the customization key linkId (its variant for the current locale first),
+    // expanded by GenerateUrl; empty when there is none. Needs the customization, settings and look-and-feel
+    // managers.
+    std::string GetUrl(const std::string& linkId, const std::string& source) const override;
+    // The template's bytes (as Latin-1) with "-TAIL_WITH_ARGS-" replaced by the standard query tail, then every
+    // placeholder replaced by its value, percent-encoded from UTF-8. Inserted values are never expanded again.
+    virtual QString GenerateUrl(const std::string& linkTemplate, const std::string& source) const;
+
+    // Whether path names a folder that can take converted files: absolute, and either an existing folder in which
+    // a file can be created or a missing one that could be made (the check leaves the disk as it was). When not,
+    // message (unless null) gets the translated reason.
+    static bool IsThisPathValid(const QString& path, QString* message);
 
     // The last net for exceptions: one that leaves an event handler is logged at ERROR and the event counts as
     // not handled.

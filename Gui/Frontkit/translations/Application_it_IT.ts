@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Destination folder path cannot be empty</source>
+        <translation>Il percorso della cartella di destinazione non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Destination folder path must be absolute</source>
+        <translation>Il percorso della cartella di destinazione deve essere assoluto</translation>
+    </message>
+    <message>
+        <source>Can&apos;t access the specified destination folder</source>
+        <translation>Impossibile accedere alla cartella di destinazione specificata</translation>
+    </message>
+</context>
+</TS>
