@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "Gui/Frontkit/CustomizationManager.h"
-#include "Gui/Frontkit/tests/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Sdk/Dialset/ConfigFileException.h"
 

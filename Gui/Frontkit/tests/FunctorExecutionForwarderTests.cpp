@@ -1,5 +1,4 @@
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,6 +15,7 @@
 #include <QThread>
 
 #include "Gui/Frontkit/FunctorExecutionForwarder.h"
+#include "tests/support/LogRecorder.h"
 
 using Ordane::Gui::FunctorExecutionForwarder;
 using ::testing::ElementsAre;
@@ -43,32 +43,6 @@ struct CallLog {
         }
         return true;
     }
-};
-
-// Collects the errors logged while it lives.
-class ErrorRecorder : public google::LogSink {
-public:
-    ErrorRecorder() { google::AddLogSink(this); }
-    ~ErrorRecorder() override { google::RemoveLogSink(this); }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_ERROR)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_errors.emplace_back(message, length);
-    }
-
-    std::vector<std::string> Errors()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_errors;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_errors;
 };
 
 void Throw()
@@ -189,7 +163,7 @@ TEST(FunctorExecutionForwarderTest, CallsStillQueuedAreDroppedWithTheForwarder)
 
 TEST(FunctorExecutionForwarderTest, AFailingCallIsLoggedAndTheNextOneRuns)
 {
-    ErrorRecorder errors;
+    Ordane::Testing::LogRecorder errors(google::GLOG_ERROR);
     FunctorExecutionForwarder forwarder;
     CallLog log;
     forwarder.Forward(&Throw);
@@ -198,5 +172,5 @@ TEST(FunctorExecutionForwarderTest, AFailingCallIsLoggedAndTheNextOneRuns)
     QCoreApplication::processEvents();
 
     EXPECT_THAT(log.calls, ElementsAre("after them"));
-    EXPECT_THAT(errors.Errors(), ElementsAre(HasSubstr("the call failed"), HasSubstr("empty")));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("the call failed"), HasSubstr("empty")));
 }

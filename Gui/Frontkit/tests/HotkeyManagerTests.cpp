@@ -25,7 +25,7 @@
 #include "Gui/Frontkit/HotkeyManager.h"
 #include "Gui/Frontkit/IHotkeyListener.h"
 #include "Gui/Frontkit/IHotkeyManager.h"
-#include "Gui/Frontkit/tests/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/RefCounted.h"
 

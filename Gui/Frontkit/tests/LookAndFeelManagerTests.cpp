@@ -15,7 +15,7 @@
 
 #include "Gui/Frontkit/LookAndFeelManager.h"
 #include "Gui/Frontkit/StringConversions.h"
-#include "Gui/Frontkit/tests/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 #include "Gui/Frontkit/tests/ResourcesFolder.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Polyglot/LocalizationManager.h"

@@ -1,4 +1,3 @@
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,42 +10,11 @@
 #include <QMediaDevices>
 
 #include "Gui/Frontkit/Sound.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace Ordane::Gui;
 
 namespace {
-
-// Collects the warnings logged while it lives.
-class WarningRecorder : public google::LogSink {
-public:
-    WarningRecorder()
-    {
-        google::AddLogSink(this);
-    }
-    ~WarningRecorder() override
-    {
-        google::RemoveLogSink(this);
-    }
-
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_warnings.emplace_back(message, length);
-    }
-
-    std::vector<std::string> Warnings()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_warnings;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_warnings;
-};
 
 bool HasAudioOutput()
 {
@@ -88,9 +56,9 @@ TEST(PlaySoundFromResourceFileTest, PathsThatCannotNameAResourceAreRefused)
 
 TEST(PlaySoundFromResourceFileTest, AMissingResourceIsNotPlayedAndLogged)
 {
-    WarningRecorder recorder;
+    Ordane::Testing::LogRecorder recorder(google::GLOG_WARNING);
     EXPECT_FALSE(PlaySoundFromResourceFile(":/Sounds/NoSuchSound.wav"));
-    EXPECT_EQ(recorder.Warnings(), std::vector<std::string>{"There is no sound resource [:/Sounds/NoSuchSound.wav]."});
+    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"There is no sound resource [:/Sounds/NoSuchSound.wav]."});
 }
 
 TEST(PlaySoundFromResourceFileTest, WithoutAnAudioDeviceNothingIsPlayedAndThatIsLogged)
@@ -99,9 +67,9 @@ TEST(PlaySoundFromResourceFileTest, WithoutAnAudioDeviceNothingIsPlayedAndThatIs
         GTEST_SKIP() << "This machine has an audio output device";
     const QString resource = AnyResourceFile();
     ASSERT_FALSE(resource.isEmpty());
-    WarningRecorder recorder;
+    Ordane::Testing::LogRecorder recorder(google::GLOG_WARNING);
     EXPECT_FALSE(PlaySoundFromResourceFile(resource));
-    EXPECT_EQ(recorder.Warnings(),
+    EXPECT_EQ(recorder.Messages(),
               std::vector<std::string>{"Cannot play the sound [" + resource.toStdString() +
                                        "]: there is no audio output device."});
 }

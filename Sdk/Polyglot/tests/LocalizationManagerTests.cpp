@@ -3,7 +3,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +18,7 @@
 #include "Sdk/Polyglot/Languages.h"
 #include "Sdk/Polyglot/LocalizationManager.h"
 #include "Sdk/Polyglot/MessageDomains.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Core;
@@ -26,33 +26,6 @@ using namespace Ordane::Core;
 namespace {
 
 const std::string LOCALES_DIR = REELFORGE_LOCALES_DIR;
-
-// Collects the WARNING lines logged while it exists.
-class WarningRecorder : public google::LogSink {
-public:
-    WarningRecorder() { google::AddLogSink(this); }
-    ~WarningRecorder() override { google::RemoveLogSink(this); }
-
-    using google::LogSink::send;
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, size_t length) override
-    {
-        if (severity != google::GLOG_WARNING)
-            return;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_warnings.emplace_back(message, length);
-    }
-
-    std::vector<std::string> Warnings() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_warnings;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_warnings;
-};
 
 // A manager over the shipped catalogues with the two filled domains loaded.
 void LoadShipped(LocalizationManager& manager, const std::string& locale)
@@ -184,7 +157,7 @@ TEST(LocalizationManagerTest, UnusableCatalogueAnswersKeysAndWarnsOnce)
         const std::string path = folder + "/ru_RU/core.domain_ru_RU.qm";
         c.make(path);
 
-        WarningRecorder recorder;
+        Ordane::Testing::LogRecorder recorder(google::GLOG_WARNING);
         LocalizationManager manager;
         manager.SetLocalizationPath(folder);
         manager.SetLocale(LANGUAGE_RU_RU);
@@ -193,7 +166,7 @@ TEST(LocalizationManagerTest, UnusableCatalogueAnswersKeysAndWarnsOnce)
         manager.SetLocale(LANGUAGE_RU_RU);
         EXPECT_EQ(manager.Translate(CORE_MESSAGE_DOMAIN, "rawvideo"), "rawvideo");
 
-        const std::vector<std::string> warnings = recorder.Warnings();
+        const std::vector<std::string> warnings = recorder.Messages();
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("[" + path + "]"), std::string::npos) << warnings[0];
         EXPECT_NE(warnings[0].find("[core]"), std::string::npos) << warnings[0];

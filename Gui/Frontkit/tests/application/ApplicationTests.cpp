@@ -21,7 +21,7 @@
 #include <QEvent>
 
 #include "Gui/Frontkit/Application.h"
-#include "Gui/Frontkit/tests/LogRecorder.h"
+#include "tests/support/LogRecorder.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Sdk/Keystone/Exception.h"
 
