@@ -39,3 +39,58 @@ if missing truncated.mp4; then
     head -c $(( $(stat -c %s h264_aac.mp4) * 2 / 5 )) h264_aac.mp4 > "$(tmp truncated.mp4)"
     mv -f "$(tmp truncated.mp4)" truncated.mp4
 fi
+if missing subtitles.srt; then
+    printf '1\n00:00:00,200 --> 00:00:01,000\nFirst line\n\n2\n00:00:01,200 --> 00:00:01,800\nSecond line\n' \
+        > "$(tmp subtitles.srt)"
+    mv -f "$(tmp subtitles.srt)" subtitles.srt
+fi
+if missing subtitles.ass; then
+    ff -i subtitles.srt -c:s ass "$(tmp subtitles.ass)"
+    mv -f "$(tmp subtitles.ass)" subtitles.ass
+fi
+if missing multitrack.mkv; then
+    # Streams 0 video, 1 and 2 audio, 3 and 4 subtitles, each audio and subtitle stream with a language and title.
+    ff -f lavfi -i "$video" -f lavfi -i "$audio" -f lavfi -i "sine=frequency=880:sample_rate=48000:duration=2" \
+        -i subtitles.srt -i subtitles.srt -map 0 -map 1 -map 2 -map 3 -map 4 \
+        -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a:0 aac -b:a:0 96k -c:a:1 libvorbis -ac:a:1 1 -c:s srt \
+        -metadata:s:a:0 language=eng -metadata:s:a:0 title="Main mix" \
+        -metadata:s:a:1 language=ger -metadata:s:a:1 title="Kommentar" \
+        -metadata:s:s:0 language=eng -metadata:s:s:0 title="English" \
+        -metadata:s:s:1 language=fre -metadata:s:s:1 title="Français" "$(tmp multitrack.mkv)"
+    mv -f "$(tmp multitrack.mkv)" multitrack.mkv
+fi
+if missing red.mp4; then
+    # 16:9, so a 4:3 preview box gets bars above and below.
+    ff -f lavfi -i "color=c=red:size=320x180:rate=25:duration=1" -c:v libx264 -preset ultrafast -pix_fmt yuv420p \
+        "$(tmp red.mp4)"
+    mv -f "$(tmp red.mp4)" red.mp4
+fi
+if missing logo.png; then
+    ff -f lavfi -i "color=c=green:size=48x32:rate=1:duration=1" -frames:v 1 "$(tmp logo.png)"
+    mv -f "$(tmp logo.png)" logo.png
+fi
+if missing cover.mp3; then
+    # A square blue cover picture on a sine tone.
+    ff -f lavfi -i "$audio" -f lavfi -i "color=c=blue:size=64x64:rate=1:duration=1" -map 0 -map 1 -frames:v 1 \
+        -c:a libmp3lame -b:a 128k -c:v mjpeg -disposition:v attached_pic -id3v2_version 3 "$(tmp cover.mp3)"
+    mv -f "$(tmp cover.mp3)" cover.mp3
+fi
+if missing dvd; then
+    # A VIDEO_TS folder: a menu (VTS_01_0.VOB), title set 1 as one 2 s program stream cut at a pack boundary into
+    # VTS_01_1.VOB and VTS_01_2.VOB, as a disc splits its long titles, and a shorter title set 2.
+    rm -rf .tmp.dvd
+    mkdir -p .tmp.dvd/VIDEO_TS
+    vob() {
+        ff -f lavfi -i "testsrc=size=352x240:rate=30000/1001:duration=$1" -f lavfi \
+            -i "sine=frequency=440:sample_rate=48000:duration=$1" -c:v mpeg2video -b:v 400k -c:a mp2 -b:a 128k \
+            -f vob "$2"
+    }
+    vob 0.5 .tmp.dvd/VIDEO_TS/VTS_01_0.VOB
+    vob 2 .tmp.dvd/title1.vob
+    packs=$(( $(stat -c %s .tmp.dvd/title1.vob) / 2048 ))
+    head -c $(( packs / 2 * 2048 )) .tmp.dvd/title1.vob > .tmp.dvd/VIDEO_TS/VTS_01_1.VOB
+    tail -c +$(( packs / 2 * 2048 + 1 )) .tmp.dvd/title1.vob > .tmp.dvd/VIDEO_TS/VTS_01_2.VOB
+    rm .tmp.dvd/title1.vob
+    vob 0.5 .tmp.dvd/VIDEO_TS/VTS_02_1.VOB
+    mv -f .tmp.dvd dvd
+fi

@@ -1,0 +1,22 @@
+#include "Sdk/Frontdoor/StreamInfoBase.h"
+
+#include <stdexcept>
+
+#include <boost/throw_exception.hpp>
+
+#include "Core/Interfaces/AddStack.h"
+
+namespace Ordane {
+namespace Frontdoor {
+
+const StreamInfoBase::EffectList StreamInfoBase::s_efxEmpty;
+
+StreamInfoBase::StreamInfoBase(TranscodingMode mode, const EffectList& effects) : m_mode(mode), m_effects(effects)
+{
+    if (mode != TRANSCODING_MODE_COPY && mode != TRANSCODING_MODE_TRANSCODE)
+        BOOST_THROW_EXCEPTION(
+            AddStack(std::invalid_argument("Unknown transcoding mode [" + std::to_string(mode) + "]")));
+}
+
+} // namespace Frontdoor
+} // namespace Ordane

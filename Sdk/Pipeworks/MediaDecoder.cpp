@@ -1,0 +1,99 @@
+#include "Sdk/Pipeworks/MediaDecoder.h"
+
+#include <memory>
+#include <new>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
+#include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/MediaPacket.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+struct ContextDeleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+
+} // namespace
+
+MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads)
+    : m_streamIndex(streamIndex),
+      m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time)
+{
+    const AVCodecParameters* parameters = input.StreamAt(streamIndex)->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    if (!codec)
+        ThrowMediaError("No decoder for the codec [" + std::string(avcodec_get_name(parameters->codec_id)) +
+                "] of the media file [" + input.m_name + "]");
+    std::unique_ptr<AVCodecContext, ContextDeleter> context(avcodec_alloc_context3(codec));
+    if (!context)
+        throw std::bad_alloc();
+    m_context = context.get();
+    int error = avcodec_parameters_to_context(m_context, parameters);
+    if (error >= 0) {
+        m_context->pkt_timebase = input.StreamAt(streamIndex)->time_base;
+        m_context->thread_count = threads;
+        error = avcodec_open2(m_context, codec, nullptr);
+    }
+    if (error < 0)
+        Fail("open the decoder", error);  // the context is freed on the way out
+    m_received = av_frame_alloc();
+    if (!m_received)
+        throw std::bad_alloc();
+    context.release();
+}
+
+MediaDecoder::~MediaDecoder()
+{
+    av_frame_free(&m_received);
+    avcodec_free_context(&m_context);
+}
+
+void MediaDecoder::Fail(const std::string& action, int error) const
+{
+    ThrowMediaError("Cannot " + action + " of the codec [" + avcodec_get_name(m_context->codec_id) + "] [" +
+                    FFmpegErrorText(error) + "]");
+}
+
+bool MediaDecoder::SendPacket(const MediaPacket& packet)
+{
+    const int error = avcodec_send_packet(m_context, packet.m_packet);
+    if (error == AVERROR(EAGAIN))
+        return false;
+    if (error < 0)
+        Fail("decode a packet", error);
+    return true;
+}
+
+void MediaDecoder::SendEnd()
+{
+    const int error = avcodec_send_packet(m_context, nullptr);
+    if (error < 0 && error != AVERROR_EOF)
+        Fail("end the stream", error);
+}
+
+bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
+{
+    const int error = avcodec_receive_frame(m_context, m_received);
+    if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
+        return false;
+    if (error < 0)
+        Fail("decode a frame", error);
+    av_frame_unref(frame.m_frame);
+    av_frame_move_ref(frame.m_frame, m_received);
+    const long long time = frame.m_frame->best_effort_timestamp;
+    frame.m_time = time == AV_NOPTS_VALUE ? avTimeNone
+                                          : av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
+    return true;
+}
+
+} // namespace Proc
+} // namespace Ordane

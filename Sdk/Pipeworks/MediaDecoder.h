@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "Sdk/Keystone/AvTime.h"
+
+struct AVCodecContext;
+struct AVFrame;
+
+namespace Ordane {
+namespace Proc {
+
+class MediaFrame;
+class MediaInput;
+class MediaPacket;
+
+// FFmpeg's decoder of one stream of a MediaInput. Packets go in, frames come out, in FFmpeg's send and receive
+// rhythm. Failures throw Ordane::Core::IOException. One thread at a time.
+class MediaDecoder {
+public:
+    // Opens the decoder of the input's stream with that many threads of its own (0: as many as FFmpeg picks). The
+    // decoder does not refer to the input afterwards.
+    MediaDecoder(const MediaInput& input, int streamIndex, int threads);
+    ~MediaDecoder();
+    MediaDecoder(const MediaDecoder&) = delete;
+    MediaDecoder& operator=(const MediaDecoder&) = delete;
+
+    int GetStreamIndex() const { return m_streamIndex; }
+
+    // Hands the decoder a packet of its stream; false when it takes none until a frame has been received.
+    bool SendPacket(const MediaPacket& packet);
+    // Tells the decoder that no packet follows, so that it gives out the frames it holds back.
+    void SendEnd();
+    // The next decoded frame; false when the decoder needs more packets or has given out everything, and the frame
+    // then keeps what it held.
+    bool ReceiveFrame(MediaFrame& frame);
+
+private:
+    // Throws IOException naming the codec, the action and FFmpeg's error text.
+    [[noreturn]] void Fail(const std::string& action, int error) const;
+
+    const int m_streamIndex;
+    // The input's start, which frame times are counted from.
+    const avTime m_start;
+    AVCodecContext* m_context = nullptr;
+    AVFrame* m_received = nullptr;  // what FFmpeg decodes into, moved to the caller's frame on success
+};
+
+} // namespace Proc
+} // namespace Ordane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Sdk/Keystone/AvTime.h"
+
+struct AVFrame;
+
+namespace Ordane {
+namespace Proc {
+
+class FrameScaler;
+class MediaDecoder;
+
+// One decoded picture or block of samples, filled by a MediaDecoder. Owns its data; reusable: each decode replaces
+// what it held. One thread at a time.
+class MediaFrame {
+public:
+    MediaFrame();
+    ~MediaFrame();
+    MediaFrame(const MediaFrame&) = delete;
+    MediaFrame& operator=(const MediaFrame&) = delete;
+
+    // Picture size in pixels; 0 for audio.
+    int GetWidth() const;
+    int GetHeight() const;
+    // When the frame is shown, from the start of the media; avTimeNone when the stream does not tell.
+    avTime GetTime() const { return m_time; }
+
+private:
+    friend class FrameScaler;
+    friend class MediaDecoder;
+
+    AVFrame* m_frame;
+    avTime m_time = avTimeNone;
+};
+
+} // namespace Proc
+} // namespace Ordane

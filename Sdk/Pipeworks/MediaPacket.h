@@ -1,0 +1,31 @@
+#pragma once
+
+struct AVPacket;
+
+namespace Ordane {
+namespace Proc {
+
+class MediaDecoder;
+class MediaInput;
+
+// One compressed packet read from a MediaInput and handed to a MediaDecoder. Owns its data; reusable: each read
+// replaces what it held. One thread at a time.
+class MediaPacket {
+public:
+    MediaPacket();
+    ~MediaPacket();
+    MediaPacket(const MediaPacket&) = delete;
+    MediaPacket& operator=(const MediaPacket&) = delete;
+
+    // The input's index of the stream the packet belongs to.
+    int GetStreamIndex() const;
+
+private:
+    friend class MediaDecoder;
+    friend class MediaInput;
+
+    AVPacket* m_packet;
+};
+
+} // namespace Proc
+} // namespace Ordane

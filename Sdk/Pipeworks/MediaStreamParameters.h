@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Keystone/Ratio.h"
+
+namespace Ordane {
+namespace Proc {
+
+// What the demuxer knows of one stream of a MediaInput, in the system's own types. Zero, an empty text or avTimeNone
+// stands for a value the input does not tell.
+struct MediaStreamParameters {
+    enum Kind { KIND_VIDEO, KIND_AUDIO, KIND_SUBTITLE, KIND_OTHER };
+
+    Kind kind = KIND_OTHER;
+    // FFmpeg's codec name (AVCodecDescriptor::name: "h264", "aac", "subrip").
+    std::string codecName;
+    // Bits per second.
+    long long bitrate = 0;
+    avTime duration = avTimeNone;
+    // A cover picture stored with the media (one still image), not a moving video stream.
+    bool attachedPicture = false;
+    // The stream's tags as the container stores them ("language", "title", ...).
+    std::map<std::string, std::string> metadata;
+
+    // Video.
+    int width = 0;
+    int height = 0;
+    Core::Ratio frameRate{0, 1};
+    // Width of a pixel over its height; 0/1 when the input does not say (square pixels).
+    Core::Ratio pixelAspect{0, 1};
+
+    // Audio. The layout is a mask of speaker positions (Conf::ChannelLayout); a stream that names no positions
+    // gets the usual layout of its channel count.
+    std::uint64_t channelLayout = 0;
+    int channels = 0;
+    int sampleRate = 0;
+    // FFmpeg's sample format name ("fltp").
+    std::string sampleFormat;
+};
+
+} // namespace Proc
+} // namespace Ordane
