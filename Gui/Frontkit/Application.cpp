@@ -16,14 +16,22 @@
 #include <boost/throw_exception.hpp>
 #include <glog/logging.h>
 
+#include <QAbstractScrollArea>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 
 #include "Gui/Frontkit/AddStackForms.h"
+#include "Gui/Frontkit/ConnectionCheck.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
+#include "Gui/Frontkit/EmailDialog.h"
+#include "Gui/Frontkit/Gesture.h"
 #include "Gui/Frontkit/Logging.h"
 
 namespace Ordane {
@@ -214,6 +222,22 @@ void CheckDestination(const QString& path)
         BOOST_THROW_EXCEPTION(InvalidDestination(NO_ACCESS));
 }
 
+const std::string APP_VERSION_KEY = "AppVersion";
+const std::string THANK_YOU = "thankyou";
+const std::string NO_PAGE = "nothing";
+const std::string SIGNED_UP = "1";
+const std::string DECLINED = "2";
+const int s_autoUpdateCheckDelayMs = 5000;
+
+void GiveScroller(QAbstractScrollArea* area)
+{
+    for (QObject* child : area->children()) {
+        if (dynamic_cast<Gesture::Scroller*>(child))
+            return;
+    }
+    new Gesture::Scroller(area);
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -397,11 +421,80 @@ bool Application::IsThisPathValid(const QString& path, QString* message)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (event->type() == QEvent::Show) {
+            if (!m_started && qobject_cast<QMainWindow*>(receiver)) {
+                m_started = true;
+                // A failed start handling must not keep the main window from its show event.
+                try {
+                    OnStart(static_cast<QWidget*>(receiver));
+                } catch (...) {
+                    LOG(ERROR) << "The start handling failed: " << boost::current_exception_diagnostic_information();
+                }
+            } else if (auto* area = qobject_cast<QAbstractScrollArea*>(receiver)) {
+                GiveScroller(area);
+            }
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         LOG(ERROR) << "An event handler failed: " << boost::current_exception_diagnostic_information();
         return false;
     }
+}
+
+bool Application::CheckFirstLaunch()
+{
+    if (!m_settingsManager)
+        BOOST_THROW_EXCEPTION(AddStack(std::logic_error("The settings manager is not set.")));
+    const std::string version = QCoreApplication::applicationVersion().toLatin1().toStdString();
+    if (m_settingsManager->GetString(APP_VERSION_KEY, "") == version)
+        return false;
+    m_settingsManager->SetString(APP_VERSION_KEY, version);
+    return true;
+}
+
+void Application::OnStart(QWidget* /*mainWindow*/)
+{
+    m_firstLaunch = CheckFirstLaunch();
+    if (m_firstLaunch) {
+        // Only a real web page: a missing or placeholder link would hand the desktop some other kind of file.
+        const auto openThankYouPage = [this](const std::string& linkId) {
+            const QUrl page(QString::fromStdString(GetUrl(linkId, "")));
+            if (page.isValid() && (page.scheme() == "http" || page.scheme() == "https") && !page.host().isEmpty())
+                QDesktopServices::openUrl(page);
+            else
+                LOG(INFO) << "No thank-you page is opened: [" << linkId << "] gives no web page.";
+        };
+        const CustomizationManager& customization = Customization();
+        std::string action = customization.GetValueWithDefault<std::string>("URL_ON_FIRST_START", THANK_YOU);
+        const std::string signUp = m_settingsManager->GetString(ISettingsManager::KEY_EMAIL_REGISTERED, "");
+        if (customization.GetValueWithDefault<bool>("REGISTER_EMAIL_ON_FIRST_START", true) && signUp != SIGNED_UP &&
+            signUp != DECLINED && RunEmailDialog(QApplication::activeWindow()) == QDialog::Accepted &&
+            action == THANK_YOU) {
+            openThankYouPage(URL_THANK_FOR_INSTALL);
+            m_settingsManager->SetString(ISettingsManager::KEY_EMAIL_SUBMITTED, SIGNED_UP);
+            action = NO_PAGE;
+        }
+        if (action == THANK_YOU)
+            openThankYouPage(URL_THANK_FOR_REINSTALL);
+    }
+
+    // A named child, so that its delay can be checked and it is gone once it has fired.
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("autoUpdateCheckTimer"));
+    timer->setSingleShot(true);
+    timer->setInterval(s_autoUpdateCheckDelayMs);
+    CheckConnection(connect(timer, &QTimer::timeout, this, &Application::AutoUpdateCheckRequested),
+                    "the update-check timer to AutoUpdateCheckRequested");
+    CheckConnection(connect(timer, &QTimer::timeout, timer, &QObject::deleteLater),
+                    "the update-check timer to its deletion");
+    timer->start();
+    emit ApplicationStarted();
+}
+
+int Application::RunEmailDialog(QWidget* parent)
+{
+    EmailDialog dialog(parent);
+    return dialog.exec();
 }
 
 const CustomizationManager& Application::Customization() const

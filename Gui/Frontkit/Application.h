@@ -93,13 +93,28 @@ public:
     // message (unless null) gets the translated reason.
     static bool IsThisPathValid(const QString& path, QString* message);
 
-    // The last net for exceptions: one that leaves an event handler is logged at ERROR and the event counts as
-    // not handled.
+    // Runs the start handling on the first show of a QMainWindow and gives every scroll area a Gesture::Scroller
+    // on its first show. The last net for exceptions: one that leaves an event handler is logged at ERROR and the
+    // event counts as not handled; a failed start handling is logged and the window still gets its show event.
     bool notify(QObject* receiver, QEvent* event) override;
 
 signals:
     void AutoUpdateCheckRequested();
     void ApplicationStarted();
+
+public slots:
+    // Compares the version stored under "AppVersion" with the application's; on a difference stores the current
+    // one and answers true. Needs the settings manager.
+    virtual bool CheckFirstLaunch();
+    // Runs once, before mainWindow, the first main window shown, receives its show event: first-launch
+    // bookkeeping, the first-start sign-up and thank-you page, ApplicationStarted() at once and
+    // AutoUpdateCheckRequested() from the single-shot timer "autoUpdateCheckTimer" 5000 ms later. Needs the
+    // customization and settings managers (and, for a page, the look-and-feel manager).
+    virtual void OnStart(QWidget* mainWindow);
+
+protected:
+    // Runs the first-start sign-up modally and answers its result (QDialog::Accepted when the user signed up).
+    virtual int RunEmailDialog(QWidget* parent);
 
 private:
     // The stored manager; throws std::logic_error when there is none.
@@ -110,6 +125,8 @@ private:
     boost::shared_ptr<ISettingsManager> m_settingsManager;
     bool m_loggingStarted = false;
     bool m_firstLaunch = false;
+    // Set before OnStart runs: its modal sign-up may show another main window from a nested event loop.
+    bool m_started = false;
     boost::intrusive_ptr<Proc::PolicyDefault> m_decoderPolicy;
     boost::intrusive_ptr<Proc::PolicyDefault> m_encoderPolicy;
     boost::intrusive_ptr<Proc::PolicyDefault> m_muxerPolicy;
