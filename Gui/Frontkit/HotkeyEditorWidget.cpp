@@ -7,6 +7,7 @@
 
 #include "Gui/Frontkit/ConnectionCheck.h"
 #include "Gui/Frontkit/HotkeyManager.h"
+#include "Gui/Frontkit/HotkeyTexts.h"
 #include "Gui/Frontkit/StringConversions.h"
 
 namespace Ordane {
@@ -168,9 +169,8 @@ void HotkeyEditorWidget::keyPressEvent(QKeyEvent* event)
             // Platforms differ on whether a modifier's own press carries it.
             cell->setText(ModifiersText(modifiers | own));
         } else {
-            const Qt::Key key = event->key() == Qt::Key_Return ? Qt::Key_Enter : static_cast<Qt::Key>(event->key());
             m_keyRecorded = true;
-            cell->setText(Portable(QKeySequence(QKeyCombination(modifiers, key))));
+            cell->setText(KeyTextOfEvent(*event));
         }
         return;
     }

@@ -22,6 +22,7 @@
 #include "Gui/Frontkit/AddStackForms.h"
 #include "Gui/Frontkit/HotkeyListenerQAction.h"
 #include "Gui/Frontkit/HotkeyListenerQButton.h"
+#include "Gui/Frontkit/HotkeyTexts.h"
 #include "Gui/Frontkit/StringConversions.h"
 
 namespace Ordane {
@@ -47,14 +48,6 @@ QString KeyTextOfPart(const QString& part)
             return PortableText(QKeySequence(standard.second));
     }
     return PortableText(QKeySequence::fromString(part, QKeySequence::PortableText));
-}
-
-QString KeyTextOfEvent(const QKeyEvent& event)
-{
-    const Qt::Key key = event.key() == Qt::Key_Return ? Qt::Key_Enter : static_cast<Qt::Key>(event.key());
-    Qt::KeyboardModifiers modifiers = event.modifiers();
-    modifiers.setFlag(Qt::KeypadModifier, false);
-    return PortableText(QKeySequence(QKeyCombination(modifiers, key)));
 }
 
 } // namespace

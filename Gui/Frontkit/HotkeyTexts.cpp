@@ -1,6 +1,6 @@
 #include "Gui/Frontkit/HotkeyTexts.h"
 
-#include <QString>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include "Gui/Frontkit/StringConversions.h"
@@ -26,6 +26,14 @@ std::string FormatKeyList(const QList<QKeySequence>& sequences)
     for (const QKeySequence& sequence : sequences)
         texts << sequence.toString(QKeySequence::PortableText);
     return QStringToUtf8(texts.join(';'));
+}
+
+QString KeyTextOfEvent(const QKeyEvent& event)
+{
+    const Qt::Key key = event.key() == Qt::Key_Return ? Qt::Key_Enter : static_cast<Qt::Key>(event.key());
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    modifiers.setFlag(Qt::KeypadModifier, false);
+    return QKeySequence(QKeyCombination(modifiers, key)).toString(QKeySequence::PortableText);
 }
 
 } // namespace Gui

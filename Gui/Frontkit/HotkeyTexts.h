@@ -6,6 +6,9 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
+
+class QKeyEvent;
 
 namespace Ordane {
 namespace Gui {
@@ -14,6 +17,8 @@ namespace Gui {
 QList<QKeySequence> ParseKeyList(const std::string& list);
 // The sequences' portable texts joined by ";".
 std::string FormatKeyList(const QList<QKeySequence>& sequences);
+// The portable text of a pressed key as the tables hold it: Return counts as Enter, the keypad flag is dropped.
+QString KeyTextOfEvent(const QKeyEvent& event);
 
 } // namespace Gui
 } // namespace Ordane
