@@ -9,12 +9,11 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QGraphicsDropShadowEffect>
-#include <QStyle>
-#include <QToolTip>
 
 #include "Gui/Frontkit/AddStackForms.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/EmailValidator.h"
+#include "Gui/Frontkit/FieldCheck.h"
 #include "Gui/Frontkit/StringConversions.h"
 #include "ui_EmailWidget.h"
 
@@ -89,29 +88,10 @@ void EmailWidget::show()
 
 bool EmailWidget::ValidateAndUpdateFields()
 {
-    struct Check {
-        QLineEdit* widget;
-        QString message;
-        bool valid;
-    };
-    const Check checks[] = {
+    return ApplyFieldChecks({
         {m_ui->fullNameEdit, tr("Please enter username"), !m_ui->fullNameEdit->text().isEmpty()},
         {m_ui->emailEdit, tr("Please enter a valid email address"), m_ui->emailEdit->hasAcceptableInput()},
-    };
-    bool allValid = true;
-    for (const Check& check : checks) {
-        check.widget->setProperty("state", check.valid ? "valid" : "invalid");
-        if (!check.valid && allValid) {
-            check.widget->setAttribute(Qt::WA_AlwaysShowToolTips);
-            check.widget->setToolTip(check.message);
-            QToolTip::showText(check.widget->mapToGlobal(QPoint(0, 0)), check.message, check.widget);
-        }
-        allValid = allValid && check.valid;
-        check.widget->style()->unpolish(check.widget);
-        check.widget->style()->polish(check.widget);
-        check.widget->update();
-    }
-    return allValid;
+    });
 }
 
 void EmailWidget::OnNoRegisterClicked()

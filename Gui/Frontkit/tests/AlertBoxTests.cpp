@@ -7,41 +7,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QResource>
 #include <QSpacerItem>
 #include <QTest>
 #include <QTimer>
 
 #include "Gui/Frontkit/AlertBox.h"
+#include "Gui/Frontkit/tests/ThemeRegistration.h"
 
 using Ordane::Gui::AlertBox;
+using Ordane::Testing::ThemeRegistration;
 
 namespace {
-
-// The built theme resource files that the look-and-feel manager registers in the program.
-QString ThemeFile(const char* theme)
-{
-    return QStringLiteral(FRONTKIT_LOCALES_DIR "/../themes/%1/Frontkit.rcc").arg(QLatin1String(theme));
-}
-
-class ThemeRegistration {
-public:
-    explicit ThemeRegistration(const char* theme)
-        : m_file(ThemeFile(theme))
-        , m_registered(QResource::registerResource(m_file))
-    {
-    }
-    ~ThemeRegistration()
-    {
-        if (m_registered)
-            QResource::unregisterResource(m_file);
-    }
-    bool Registered() const { return m_registered; }
-
-private:
-    QString m_file;
-    bool m_registered;
-};
 
 int RowCount(const AlertBox& box)
 {
@@ -114,7 +90,7 @@ const LevelCase kLevels[] = {
 
 TEST_F(AlertBoxTest, ChoosesIconCaptionAndWidthByLevel)
 {
-    ASSERT_TRUE(m_theme.Registered()) << ThemeFile("Light").toStdString();
+    ASSERT_TRUE(m_theme.Registered()) << m_theme.File().toStdString();
     const int plainRows = RowCount(AlertBox(AlertBox::Question, "Given", "Text", QMessageBox::Yes | QMessageBox::No));
     for (const LevelCase& entry : kLevels) {
         SCOPED_TRACE(testing::Message() << "level " << entry.level << ", title \"" << entry.title << "\"");
