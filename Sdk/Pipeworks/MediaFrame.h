@@ -7,8 +7,10 @@ struct AVFrame;
 namespace Ordane {
 namespace Proc {
 
+class FilterGraph;
 class FrameScaler;
 class MediaDecoder;
+class MediaEncoder;
 
 // One decoded picture or block of samples, filled by a MediaDecoder. Owns its data; reusable: each decode replaces
 // what it held. One thread at a time.
@@ -24,10 +26,14 @@ public:
     int GetHeight() const;
     // When the frame is shown, from the start of the media; avTimeNone when the stream does not tell.
     avTime GetTime() const { return m_time; }
+    // Moves the frame on the time line, as a cut does, which counts the output's times from its start.
+    void SetTime(avTime time) { m_time = time; }
 
 private:
+    friend class FilterGraph;
     friend class FrameScaler;
     friend class MediaDecoder;
+    friend class MediaEncoder;
 
     AVFrame* m_frame;
     avTime m_time = avTimeNone;

@@ -13,6 +13,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include "Core/Interfaces/AddStack.h"
@@ -233,6 +234,10 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
     parameters.height = codec->height;
     parameters.frameRate = ToRatio(stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate);
     parameters.pixelAspect = ToRatio(av_guess_sample_aspect_ratio(m_context, stream, nullptr));
+    if (parameters.kind == MediaStreamParameters::KIND_VIDEO) {
+        const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
+        parameters.pixelFormat = format ? format : "";
+    }
     if (parameters.kind == MediaStreamParameters::KIND_AUDIO) {
         parameters.channelLayout = LayoutMask(codec->ch_layout);
         parameters.channels = codec->ch_layout.nb_channels;

@@ -14,7 +14,9 @@ namespace Ordane {
 namespace Proc {
 
 class MediaDecoder;
+class MediaOutput;
 class MediaPacket;
+class SubtitleConverter;
 
 // An open media file (or several read as one), demuxed with libavformat.
 //
@@ -69,6 +71,8 @@ public:
 
 private:
     friend class MediaDecoder;
+    friend class MediaOutput;
+    friend class SubtitleConverter;
 
     void Open(const std::string& url, const char* protocols);
     // Throws std::out_of_range for an index outside the streams.

@@ -6,7 +6,10 @@ namespace Ordane {
 namespace Proc {
 
 class MediaDecoder;
+class MediaEncoder;
 class MediaInput;
+class MediaOutput;
+class SubtitleConverter;
 
 // One compressed packet read from a MediaInput and handed to a MediaDecoder. Owns its data; reusable: each read
 // replaces what it held. One thread at a time.
@@ -22,7 +25,10 @@ public:
 
 private:
     friend class MediaDecoder;
+    friend class MediaEncoder;
     friend class MediaInput;
+    friend class MediaOutput;
+    friend class SubtitleConverter;
 
     AVPacket* m_packet;
 };

@@ -32,6 +32,8 @@ struct MediaStreamParameters {
     Core::Ratio frameRate{0, 1};
     // Width of a pixel over its height; 0/1 when the input does not say (square pixels).
     Core::Ratio pixelAspect{0, 1};
+    // FFmpeg's pixel format name ("yuv420p").
+    std::string pixelFormat;
 
     // Audio. The layout is a mask of speaker positions (Conf::ChannelLayout); a stream that names no positions
     // gets the usual layout of its channel count.

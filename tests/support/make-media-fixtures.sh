@@ -65,9 +65,24 @@ if missing red.mp4; then
         "$(tmp red.mp4)"
     mv -f "$(tmp red.mp4)" red.mp4
 fi
+if missing interlaced.mkv; then
+    # Top field first, each field from its own moment of a scrolling picture, so that it combs unless deinterlaced.
+    ff -f lavfi -i "testsrc=size=320x240:rate=50:duration=1" \
+        -vf "scroll=horizontal=0.02,tinterlace=mode=interleave_top,setfield=tff" \
+        -c:v libx264 -preset ultrafast -flags +ildct+ilme -x264-params tff=1 -pix_fmt yuv420p "$(tmp interlaced.mkv)"
+    mv -f "$(tmp interlaced.mkv)" interlaced.mkv
+fi
 if missing logo.png; then
     ff -f lavfi -i "color=c=green:size=48x32:rate=1:duration=1" -frames:v 1 "$(tmp logo.png)"
     mv -f "$(tmp logo.png)" logo.png
+fi
+if missing quadrants.png; then
+    # Red, green, blue and white quarters from the top left, clockwise red green white blue: where a corner goes
+    # shows how the picture was turned.
+    ff -f lavfi -i "color=c=white:size=64x48:rate=1:duration=1" -frames:v 1 -vf \
+        "drawbox=x=0:y=0:w=32:h=24:color=red:t=fill,drawbox=x=32:y=0:w=32:h=24:color=lime:t=fill,drawbox=x=0:y=24:w=32:h=24:color=blue:t=fill" \
+        "$(tmp quadrants.png)"
+    mv -f "$(tmp quadrants.png)" quadrants.png
 fi
 if missing cover.mp3; then
     # A square blue cover picture on a sine tone.

@@ -9,39 +9,19 @@
 #include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
-using Ordane::Testing::MediaFixture;
+using namespace Ordane::Testing;
 
 namespace {
-
-typedef std::array<int, 3> Rgb;
-
-Rgb PixelAt(const RgbImage& image, int x, int y)
-{
-    const std::size_t at = static_cast<std::size_t>(y) * image.linesize + x * 3;
-    return {static_cast<unsigned char>(image.pixels[at]), static_cast<unsigned char>(image.pixels[at + 1]),
-            static_cast<unsigned char>(image.pixels[at + 2])};
-}
 
 void ExpectColour(const RgbImage& image, int x, int y, const Rgb& expected)
 {
     const Rgb pixel = PixelAt(image, x, y);
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_NEAR(pixel[channel], expected[channel], 12) << "pixel " << x << "," << y << " channel " << channel;
-}
-
-bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
-{
-    MediaDecoder decoder(input, stream, 1);
-    MediaPacket packet;
-    while (input.ReadPacket(packet)) {
-        if (packet.GetStreamIndex() == stream && decoder.SendPacket(packet) && decoder.ReceiveFrame(frame))
-            return true;
-    }
-    decoder.SendEnd();
-    return decoder.ReceiveFrame(frame);
 }
 
 const Rgb kBlack = {0, 0, 0};

@@ -1,0 +1,112 @@
+#include "Sdk/Pipeworks/FilterGraph.h"
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
+
+namespace Ordane {
+namespace Proc {
+
+FilterGraph::~FilterGraph()
+{
+    avfilter_graph_free(&m_graph);
+}
+
+void FilterGraph::Fail(const std::string& action, int error)
+{
+    ThrowMediaError("Cannot " + action + " [" + FFmpegErrorText(error) + "]");
+}
+
+void FilterGraph::SendFrame(MediaFrame& frame)
+{
+    // The sources count in microseconds, the unit of frame times.
+    frame.m_frame->pts = frame.GetTime() == avTimeNone ? AV_NOPTS_VALUE : frame.GetTime();
+    const int error = av_buffersrc_add_frame_flags(m_source, frame.m_frame, 0);
+    if (error < 0)
+        Fail("filter a frame", error);
+}
+
+void FilterGraph::SendEnd()
+{
+    const int error = av_buffersrc_add_frame_flags(m_source, nullptr, 0);
+    if (error < 0 && error != AVERROR_EOF)
+        Fail("end the filter chain", error);
+}
+
+bool FilterGraph::ReceiveFrame(MediaFrame& frame)
+{
+    av_frame_unref(frame.m_frame);
+    const int error = av_buffersink_get_frame(m_sink, frame.m_frame);
+    if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
+        return false;
+    if (error < 0)
+        Fail("take a filtered frame", error);
+    const long long pts = frame.m_frame->pts;
+    frame.m_time = pts == AV_NOPTS_VALUE ? avTimeNone
+                                         : av_rescale_q(pts, av_buffersink_get_time_base(m_sink), AV_TIME_BASE_Q);
+    return true;
+}
+
+int FilterGraph::GetWidth() const
+{
+    return av_buffersink_get_w(m_sink);
+}
+
+int FilterGraph::GetHeight() const
+{
+    return av_buffersink_get_h(m_sink);
+}
+
+std::string FilterGraph::GetPixelFormat() const
+{
+    const char* name = av_get_pix_fmt_name(static_cast<AVPixelFormat>(av_buffersink_get_format(m_sink)));
+    return name ? name : "";
+}
+
+Core::Ratio FilterGraph::GetFrameRate() const
+{
+    const AVRational rate = av_buffersink_get_frame_rate(m_sink);
+    return rate.num > 0 && rate.den > 0 ? Core::Ratio{rate.num, rate.den} : Core::Ratio{0, 1};
+}
+
+int FilterGraph::GetSampleRate() const
+{
+    return av_buffersink_get_sample_rate(m_sink);
+}
+
+std::string FilterGraph::GetSampleFormat() const
+{
+    const char* name = av_get_sample_fmt_name(static_cast<AVSampleFormat>(av_buffersink_get_format(m_sink)));
+    return name ? name : "";
+}
+
+std::uint64_t FilterGraph::GetChannelLayout() const
+{
+    AVChannelLayout layout = {};
+    if (av_buffersink_get_ch_layout(m_sink, &layout) < 0)
+        return 0;
+    const std::uint64_t mask = layout.order == AV_CHANNEL_ORDER_NATIVE ? layout.u.mask : 0;
+    av_channel_layout_uninit(&layout);
+    return mask;
+}
+
+int FilterGraph::GetChannels() const
+{
+    return av_buffersink_get_channels(m_sink);
+}
+
+void FilterGraph::SetAudioFrameSize(int samples)
+{
+    av_buffersink_set_frame_size(m_sink, static_cast<unsigned int>(samples));
+}
+
+} // namespace Proc
+} // namespace Ordane

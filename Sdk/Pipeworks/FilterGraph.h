@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Sdk/Keystone/Ratio.h"
+
+struct AVFilterContext;
+struct AVFilterGraph;
+
+namespace Ordane {
+namespace Proc {
+
+class FilterGraphBuilder;
+class MediaEncoder;
+class MediaFrame;
+
+// A configured libavfilter chain of one stream, made by FilterGraphBuilder: frames go into its buffer source and
+// come out of its buffer sink, in FFmpeg's send and receive rhythm. Frame times are MediaFrame times (microseconds)
+// on both sides. Failures throw Ordane::Core::IOException. One thread at a time.
+class FilterGraph {
+public:
+    ~FilterGraph();
+    FilterGraph(const FilterGraph&) = delete;
+    FilterGraph& operator=(const FilterGraph&) = delete;
+
+    // Hands a frame to the chain; the frame is left empty.
+    void SendFrame(MediaFrame& frame);
+    // Tells the chain that no frame follows, so that it gives out what it holds back.
+    void SendEnd();
+    // The next filtered frame; false when the chain needs more frames or has given out everything.
+    bool ReceiveFrame(MediaFrame& frame);
+
+    // What comes out, known once the graph is built. Video:
+    int GetWidth() const;
+    int GetHeight() const;
+    // FFmpeg's pixel format name ("yuv420p").
+    std::string GetPixelFormat() const;
+    // 0/1 when the chain does not know the rate.
+    Core::Ratio GetFrameRate() const;
+    // Audio:
+    int GetSampleRate() const;
+    // FFmpeg's sample format name ("fltp").
+    std::string GetSampleFormat() const;
+    // A mask of speaker positions (Conf::ChannelLayout); 0 for an order that names no positions.
+    std::uint64_t GetChannelLayout() const;
+    int GetChannels() const;
+
+    // Makes every audio frame out of the chain hold exactly that many samples (the last one fewer), for encoders
+    // that take fixed frames.
+    void SetAudioFrameSize(int samples);
+
+private:
+    friend class FilterGraphBuilder;
+    friend class MediaEncoder;
+
+    FilterGraph() = default;
+    // Throws IOException naming the action and FFmpeg's error text.
+    [[noreturn]] static void Fail(const std::string& action, int error);
+
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;  // owned by the graph
+    AVFilterContext* m_sink = nullptr;    // owned by the graph
+};
+
+} // namespace Proc
+} // namespace Ordane

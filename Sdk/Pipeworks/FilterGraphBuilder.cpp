@@ -1,0 +1,285 @@
+#include "Sdk/Pipeworks/FilterGraphBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Pipeworks/FilterGraph.h"
+#include "Sdk/Pipeworks/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/VideoEffectStages.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+// Frames enter every chain with times in microseconds, the unit of MediaFrame times.
+const Core::Ratio kMicroseconds{1, AV_TIME_BASE};
+
+// Pictures leave the resize with even sides, which chroma-subsampled formats and most encoders need.
+int Even(double size)
+{
+    return std::max(2, static_cast<int>(std::lround(size / 2)) * 2);
+}
+
+double ToDouble(const Core::Ratio& ratio)
+{
+    return ratio.numerator > 0 && ratio.denominator > 0 ? static_cast<double>(ratio.numerator) / ratio.denominator
+                                                         : 0.0;
+}
+
+// The last description of the class; an empty node when there is none.
+const Core::Property& LastFilter(const std::vector<Core::Property>& filters, const std::string& classId)
+{
+    static const Core::Property none;
+    const auto found = std::find_if(filters.rbegin(), filters.rend(),
+                                    [&classId](const Core::Property& filter) { return filter.GetName() == classId; });
+    return found == filters.rend() ? none : *found;
+}
+
+AVChannelLayout LayoutOf(std::uint64_t mask, int channels)
+{
+    AVChannelLayout layout = {};
+    if (!mask || av_channel_layout_from_mask(&layout, mask) < 0)
+        av_channel_layout_default(&layout, channels);
+    return layout;
+}
+
+std::string LayoutName(std::uint64_t mask, int channels)
+{
+    AVChannelLayout layout = LayoutOf(mask, channels);
+    char name[128] = {};
+    av_channel_layout_describe(&layout, name, sizeof name);
+    av_channel_layout_uninit(&layout);
+    return name;
+}
+
+std::vector<int> PixelFormats(const std::vector<std::string>& names)
+{
+    std::vector<int> formats;
+    for (const std::string& name : names) {
+        const AVPixelFormat format = av_get_pix_fmt(name.c_str());
+        if (format == AV_PIX_FMT_NONE)
+            ThrowMediaError("No pixel format [" + name + "] in this FFmpeg build");
+        formats.push_back(format);
+    }
+    return formats;
+}
+
+std::vector<int> SampleFormats(const std::vector<std::string>& names)
+{
+    std::vector<int> formats;
+    for (const std::string& name : names) {
+        const AVSampleFormat format = av_get_sample_fmt(name.c_str());
+        if (format == AV_SAMPLE_FMT_NONE)
+            ThrowMediaError("No sample format [" + name + "] in this FFmpeg build");
+        formats.push_back(format);
+    }
+    return formats;
+}
+
+int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
+{
+    const char* name = option.name.c_str();
+    const int flags = AV_OPT_SEARCH_CHILDREN;
+    const auto& value = option.value;
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return av_opt_set(filter, name, text->c_str(), flags);
+    if (const long long* number = std::get_if<long long>(&value))
+        return av_opt_set_int(filter, name, *number, flags);
+    if (const double* real = std::get_if<double>(&value))
+        return av_opt_set_double(filter, name, *real, flags);
+    if (const Core::Ratio* ratio = std::get_if<Core::Ratio>(&value)) {
+        // av_opt_set_q cannot set a frame rate option (AV_OPT_TYPE_VIDEO_RATE); both kinds read this text.
+        const std::string text = std::to_string(ratio->numerator) + "/" + std::to_string(ratio->denominator);
+        return av_opt_set(filter, name, text.c_str(), flags);
+    }
+    const std::vector<int>& list = std::get<std::vector<int>>(value);
+    return av_opt_set_bin(filter, name, reinterpret_cast<const uint8_t*>(list.data()),
+                          static_cast<int>(list.size() * sizeof(int)), flags);
+}
+
+} // namespace
+
+AVFilterContext* FilterGraphBuilder::Create(const std::string& filter, const std::vector<Option>& options)
+{
+    const AVFilter* kind = avfilter_get_by_name(filter.c_str());
+    if (!kind)
+        ThrowMediaError("No filter [" + filter + "] in this FFmpeg build");
+    AVFilterContext* context = avfilter_graph_alloc_filter(m_result->m_graph, kind, nullptr);
+    if (!context)
+        throw std::bad_alloc();
+    for (const Option& option : options) {
+        const int error = SetOption(context, option);
+        if (error < 0)
+            FilterGraph::Fail("set the option [" + option.name + "] of the filter [" + filter + "]", error);
+    }
+    const int error = avfilter_init_str(context, nullptr);
+    if (error < 0)
+        FilterGraph::Fail("set up the filter [" + filter + "]", error);
+    return context;
+}
+
+void FilterGraphBuilder::Link(AVFilterContext* from, unsigned int output, AVFilterContext* to, unsigned int input)
+{
+    const int error = avfilter_link(from, output, to, input);
+    if (error < 0)
+        FilterGraph::Fail(std::string("link the filter [") + from->filter->name + "] to [" + to->filter->name + "]",
+                          error);
+}
+
+AVFilterContext* FilterGraphBuilder::Append(const std::string& filter, const std::vector<Option>& options)
+{
+    AVFilterContext* context = Create(filter, options);
+    Link(m_end, 0, context, 0);
+    m_end = context;
+    return context;
+}
+
+void FilterGraphBuilder::Begin(const std::string& source, const std::vector<Option>& options)
+{
+    m_result.reset(new FilterGraph);
+    m_result->m_graph = avfilter_graph_alloc();
+    if (!m_result->m_graph)
+        throw std::bad_alloc();
+    m_end = m_result->m_source = Create(source, options);
+}
+
+std::unique_ptr<FilterGraph> FilterGraphBuilder::Finish(const std::string& sink, const std::vector<Option>& options)
+{
+    m_result->m_sink = Append(sink, options);
+    const int error = avfilter_graph_config(m_result->m_graph, nullptr);
+    if (error < 0)
+        FilterGraph::Fail("set up the filter chain", error);
+    m_end = nullptr;
+    return std::move(m_result);
+}
+
+void FilterGraphBuilder::AppendTrim(const std::string& filter, avTime start, avTime end)
+{
+    std::vector<Option> options;
+    if (start != avTimeNone)
+        options.push_back({"start", static_cast<long long>(start)});
+    if (end != avTimeNone)
+        options.push_back({"end", static_cast<long long>(end)});
+    if (!options.empty())
+        Append(filter, options);
+}
+
+void FilterGraphBuilder::AppendDeinterlace(const std::string& method)
+{
+    if (method.empty())
+        return;
+    const AVFilter* kind = avfilter_get_by_name(method.c_str());
+    if (!kind)
+        ThrowMediaError("No deinterlacing filter [" + method + "] in this FFmpeg build");
+    // A filter that can tell interlaced frames from progressive ones is told to leave progressive frames alone.
+    std::vector<Option> settings;
+    const AVClass** options = const_cast<const AVClass**>(&kind->priv_class);
+    if (kind->priv_class && av_opt_find(options, "deint", nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ))
+        settings.push_back({"deint", std::string("interlaced")});
+    Append(method, settings);
+}
+
+void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
+{
+    const Core::Property& resize = LastFilter(settings.filters, IFilterResize::CLASS_ID);
+    const long long width = resize[Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64();
+    const long long height = resize[Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64();
+    if (width <= 0 && height <= 0)
+        return;
+    const double pixelAspect = ToDouble(settings.pixelAspect) > 0 ? ToDouble(settings.pixelAspect) : 1.0;
+    const double shape = static_cast<double>(settings.width) * pixelAspect / std::max(settings.height, 1);
+    const int boxWidth = width > 0 ? Even(width) : Even(height * shape);
+    const int boxHeight = height > 0 ? Even(height) : Even(width / shape);
+    // The picture keeps its shape inside the box: as wide as the box, or as high when that is too high.
+    int pictureWidth = boxWidth;
+    int pictureHeight = Even(boxWidth / shape);
+    if (pictureHeight > boxHeight) {
+        pictureHeight = boxHeight;
+        pictureWidth = std::min(boxWidth, Even(boxHeight * shape));
+    }
+    Append("scale", {{"w", std::to_string(pictureWidth)}, {"h", std::to_string(pictureHeight)}});
+    if (pictureWidth != boxWidth || pictureHeight != boxHeight)
+        Append("pad", {{"width", std::to_string(boxWidth)},
+                       {"height", std::to_string(boxHeight)},
+                       {"x", std::to_string((boxWidth - pictureWidth) / 2)},
+                       {"y", std::to_string((boxHeight - pictureHeight) / 2)}});
+    Append("setsar", {{"sar", std::string("1")}});
+}
+
+void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
+{
+    const Core::Property& frameRate = LastFilter(settings.filters, IFilterFrameRate::CLASS_ID);
+    Core::Ratio rate = frameRate[Conf::IFormatCodecVideo::TAG_FPS].GetRatio();
+    if (ToDouble(rate) <= 0)
+        rate = settings.frameRate;
+    if (!settings.frameRates.empty()) {
+        const double wanted = ToDouble(rate) > 0 ? ToDouble(rate) : ToDouble(settings.frameRates.front());
+        rate = *std::min_element(settings.frameRates.begin(), settings.frameRates.end(),
+                                 [wanted](const Core::Ratio& a, const Core::Ratio& b) {
+                                     return std::fabs(ToDouble(a) - wanted) < std::fabs(ToDouble(b) - wanted);
+                                 });
+    }
+    if (ToDouble(rate) > 0 && rate != settings.frameRate)
+        Append("fps", {{"fps", rate}});
+}
+
+std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings& settings)
+{
+    std::vector<Option> source = {{"width", static_cast<long long>(settings.width)},
+                                  {"height", static_cast<long long>(settings.height)},
+                                  {"pix_fmt", settings.pixelFormat},
+                                  {"time_base", kMicroseconds}};
+    if (ToDouble(settings.pixelAspect) > 0)
+        source.push_back({"pixel_aspect", settings.pixelAspect});
+    if (ToDouble(settings.frameRate) > 0)
+        source.push_back({"frame_rate", settings.frameRate});
+    Begin("buffer", source);
+    AppendTrim("trim", settings.trimStart, settings.trimEnd);
+    AppendDeinterlace(settings.deinterlaceMethod);
+    AppendResize(VideoEffectStages::AppendRotate(*this, settings));
+    VideoEffectStages::AppendColour(*this, settings);
+    VideoEffectStages::AppendWatermark(*this, settings);
+    VideoEffectStages::AppendCaptions(*this, settings);
+    AppendFrameRate(settings);
+    std::vector<Option> sink;
+    if (!settings.pixelFormats.empty())
+        sink.push_back({"pix_fmts", PixelFormats(settings.pixelFormats)});
+    return Finish("buffersink", sink);
+}
+
+std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
+{
+    Begin("abuffer", {{"time_base", kMicroseconds},
+                      {"sample_rate", static_cast<long long>(settings.sampleRate)},
+                      {"sample_fmt", settings.sampleFormat},
+                      {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
+    AppendTrim("atrim", settings.trimStart, settings.trimEnd);
+    std::vector<Option> sink;
+    if (!settings.sampleFormats.empty())
+        sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
+    if (!settings.sampleRates.empty())
+        sink.push_back({"sample_rates", settings.sampleRates});
+    if (!settings.channelLayouts.empty()) {
+        std::string layouts;
+        for (std::uint64_t layout : settings.channelLayouts)
+            layouts += (layouts.empty() ? "" : "|") + LayoutName(layout, 0);
+        sink.push_back({"ch_layouts", layouts});
+    }
+    return Finish("abuffersink", sink);
+}
+
+} // namespace Proc
+} // namespace Ordane

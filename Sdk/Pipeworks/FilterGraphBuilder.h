@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Keystone/Property.h"
+#include "Sdk/Keystone/Ratio.h"
+
+struct AVFilterContext;
+
+namespace Ordane {
+namespace Proc {
+
+class FilterGraph;
+
+// Turns a stream's filter descriptions into a libavfilter chain (FilterGraph), knowing nothing of who consumes the
+// frames: the conversion hands it what its encoder takes, the preview what its renderer takes, so both get the
+// same pictures. Every filter is made and set through the API (avfilter_graph_alloc_filter, av_opt_set*), never
+// from a filter string, so no path or caption text is ever parsed as filter syntax.
+//
+// The video chain, in this fixed order:
+//   buffer source
+//   -> trim        (VideoSettings::trimStart/trimEnd)
+//   -> deinterlace (VideoSettings::deinterlaceMethod, interlaced frames only)
+//   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
+//   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
+//   -> colour      (IEffectColorBalance of IFilterApplyEffectsVideo)
+//   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
+//   -> captions    (VideoSettings::captions)
+//   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
+// Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
+// place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
+// and Link for a stage with a second input, such as a watermark picture).
+//
+// Audio: buffer source -> trim -> buffer sink with the consumer's sample formats, rates and channel layouts, the
+// resampling that needs inserted by libavfilter.
+//
+// Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
+class FilterGraphBuilder {
+public:
+    struct VideoSettings {
+        // The decoded pictures: size, FFmpeg's pixel format name, pixel aspect (0/1: square), rate (0/1: unknown).
+        int width = 0;
+        int height = 0;
+        std::string pixelFormat;
+        Core::Ratio pixelAspect{0, 1};
+        Core::Ratio frameRate{0, 1};
+        // Filter descriptions, each named by its class id: the preset stream's, then the item's. Of each class the
+        // last one counts.
+        std::vector<Core::Property> filters;
+        // Only frames from trimStart to before trimEnd (frame times) pass; avTimeNone leaves that side open.
+        avTime trimStart = avTimeNone;
+        avTime trimEnd = avTimeNone;
+        // An FFmpeg deinterlacing filter ("yadif", "bwdif"); empty: none.
+        std::string deinterlaceMethod;
+        // The item's captions (ICaptionsSettings), an empty node for none; its watermark picture file, UTF-8.
+        Core::Property captions;
+        std::string watermarkPicture;
+        // What the consumer takes: pixel format names (empty: any), frame rates (empty: any; else the nearest).
+        std::vector<std::string> pixelFormats;
+        std::vector<Core::Ratio> frameRates;
+    };
+
+    struct AudioSettings {
+        // The decoded samples; a layout of 0 takes the usual layout of the channel count.
+        int sampleRate = 0;
+        std::string sampleFormat;
+        std::uint64_t channelLayout = 0;
+        int channels = 0;
+        avTime trimStart = avTimeNone;
+        avTime trimEnd = avTimeNone;
+        // What the consumer takes; empty: any. libavfilter picks the nearest to the source.
+        std::vector<std::string> sampleFormats;
+        std::vector<int> sampleRates;
+        std::vector<std::uint64_t> channelLayouts;
+    };
+
+    // One option of a filter, set through the AVOptions API: a text, a number, a ratio, or a list of ints (the
+    // binary list options of the buffer sinks).
+    struct Option {
+        std::string name;
+        std::variant<std::string, long long, double, Core::Ratio, std::vector<int>> value;
+    };
+
+    FilterGraphBuilder() = default;
+    FilterGraphBuilder(const FilterGraphBuilder&) = delete;
+    FilterGraphBuilder& operator=(const FilterGraphBuilder&) = delete;
+
+    std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
+    std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
+
+private:
+    friend class VideoEffectStages;
+
+    // Starts a graph whose chain ends at a new source filter of that kind ("buffer", "abuffer").
+    void Begin(const std::string& source, const std::vector<Option>& options);
+    // Ends the chain in a sink of that kind, configures the graph and hands it out.
+    std::unique_ptr<FilterGraph> Finish(const std::string& sink, const std::vector<Option>& options);
+
+    // A new filter of the graph, its options set and initialised, not yet linked.
+    AVFilterContext* Create(const std::string& filter, const std::vector<Option>& options);
+    // Links an output pad of one filter to an input pad of another.
+    void Link(AVFilterContext* from, unsigned int output, AVFilterContext* to, unsigned int input);
+    // Creates a filter, links the chain's end to its first input and makes its first output the chain's end.
+    AVFilterContext* Append(const std::string& filter, const std::vector<Option>& options);
+
+    void AppendTrim(const std::string& filter, avTime start, avTime end);
+    void AppendDeinterlace(const std::string& method);
+    void AppendResize(const VideoSettings& settings);
+    void AppendFrameRate(const VideoSettings& settings);
+
+    // The graph being built (owned by m_result) and the filter its chain ends at.
+    std::unique_ptr<FilterGraph> m_result;
+    AVFilterContext* m_end = nullptr;
+};
+
+} // namespace Proc
+} // namespace Ordane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Ordane {
+namespace Proc {
+
+// The video filter that applies an item's picture effects: a rotation (IRotate) and a colour balance
+// (IEffectColorBalance). The graph applies them at fixed places of the chain, whatever their order in the array;
+// of several effects of one kind the last counts.
+class IFilterApplyEffectsVideo {
+public:
+    // Names the filter's description, a container holding EFFECTS.
+    inline static const std::string CLASS_ID = "applyEffectsVideo";
+    // The array of effects, each a container whose Conf::IPreset::KEY_CLASS_ID (string) names its kind.
+    inline static const std::string EFFECTS = "effects";
+};
+
+} // namespace Proc
+} // namespace Ordane

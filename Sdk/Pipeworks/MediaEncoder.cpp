@@ -1,0 +1,177 @@
+#include "Sdk/Pipeworks/MediaEncoder.h"
+
+#include <new>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavfilter/buffersink.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include "Sdk/Pipeworks/FilterGraph.h"
+#include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
+#include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/TranscodingException.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+template <class T, class End>
+std::vector<T> ListOf(const T* values, End end)
+{
+    std::vector<T> list;
+    for (; values && !end(*values); ++values)
+        list.push_back(*values);
+    return list;
+}
+
+} // namespace
+
+MediaEncoder::MediaEncoder(const std::string& codecId, const std::string& implementation)
+    : m_codecId(codecId), m_codec(avcodec_find_encoder_by_name(implementation.c_str()))
+{
+    const AVCodecDescriptor* codec = m_codec ? avcodec_descriptor_get(m_codec->id) : nullptr;
+    if (!codec || codecId != codec->name)
+        ThrowTranscodingError(ENCODER_NOT_EXISTS, codecId,
+                              "No encoder [" + implementation + "] of the codec [" + codecId + "] in this build");
+}
+
+MediaEncoder::~MediaEncoder()
+{
+    avcodec_free_context(&m_context);
+}
+
+void MediaEncoder::Fail(const std::string& action, int error) const
+{
+    ThrowTranscodingError(error == AVERROR(ENOMEM) ? OUT_OF_MEMORY : TRANSCODING_EXCEPTION, m_codecId,
+                          "Cannot " + action + " of the encoder [" + m_codec->name + "] [" + FFmpegErrorText(error) +
+                              "]");
+}
+
+std::vector<std::string> MediaEncoder::GetPixelFormats() const
+{
+    std::vector<std::string> names;
+    for (AVPixelFormat format : ListOf(m_codec->pix_fmts, [](AVPixelFormat f) { return f == AV_PIX_FMT_NONE; }))
+        names.push_back(av_get_pix_fmt_name(format));
+    return names;
+}
+
+std::vector<Core::Ratio> MediaEncoder::GetFrameRates() const
+{
+    std::vector<Core::Ratio> rates;
+    for (AVRational rate : ListOf(m_codec->supported_framerates, [](AVRational r) { return r.num == 0; }))
+        rates.push_back({rate.num, rate.den});
+    return rates;
+}
+
+std::vector<std::string> MediaEncoder::GetSampleFormats() const
+{
+    std::vector<std::string> names;
+    for (AVSampleFormat format :
+         ListOf(m_codec->sample_fmts, [](AVSampleFormat f) { return f == AV_SAMPLE_FMT_NONE; }))
+        names.push_back(av_get_sample_fmt_name(format));
+    return names;
+}
+
+std::vector<int> MediaEncoder::GetSampleRates() const
+{
+    return ListOf(m_codec->supported_samplerates, [](int rate) { return rate == 0; });
+}
+
+std::vector<std::uint64_t> MediaEncoder::GetChannelLayouts() const
+{
+    std::vector<std::uint64_t> masks;
+    for (const AVChannelLayout& layout :
+         ListOf(m_codec->ch_layouts, [](const AVChannelLayout& l) { return l.nb_channels == 0; })) {
+        if (layout.order == AV_CHANNEL_ORDER_NATIVE)
+            masks.push_back(layout.u.mask);
+    }
+    return masks;
+}
+
+void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
+{
+    m_context = avcodec_alloc_context3(m_codec);
+    if (!m_context)
+        throw std::bad_alloc();
+    const AVFilterContext* sink = frames.m_sink;
+    if (m_codec->type == AVMEDIA_TYPE_VIDEO) {
+        m_context->width = av_buffersink_get_w(sink);
+        m_context->height = av_buffersink_get_h(sink);
+        m_context->pix_fmt = static_cast<AVPixelFormat>(av_buffersink_get_format(sink));
+        m_context->sample_aspect_ratio = av_buffersink_get_sample_aspect_ratio(sink);
+        const AVRational rate = av_buffersink_get_frame_rate(sink);
+        m_context->framerate = rate;
+        // Codecs such as MPEG-4 part 2 take no time base finer than 1/65535 s: one tick per frame suits all.
+        m_context->time_base = rate.num > 0 && rate.den > 0 ? av_inv_q(rate) : AVRational{1, 1000};
+    } else {
+        m_context->sample_fmt = static_cast<AVSampleFormat>(av_buffersink_get_format(sink));
+        m_context->sample_rate = av_buffersink_get_sample_rate(sink);
+        const int error = av_buffersink_get_ch_layout(sink, &m_context->ch_layout);
+        if (error < 0)
+            Fail("set the channels", error);
+        m_context->time_base = AVRational{1, m_context->sample_rate};
+    }
+    if (settings.bitrate > 0)
+        m_context->bit_rate = settings.bitrate;
+    m_context->thread_count = settings.threads;
+    m_context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    if (settings.globalHeader)
+        m_context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int error = avcodec_open2(m_context, m_codec, nullptr);
+    if (error < 0)
+        Fail("open", error);
+}
+
+int MediaEncoder::GetFrameSize() const
+{
+    return m_codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE ? 0 : m_context->frame_size;
+}
+
+void MediaEncoder::SendFrame(MediaFrame& frame)
+{
+    AVFrame* raw = frame.m_frame;
+    const long long time = frame.GetTime();
+    if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
+        if (m_nextSample == kNoTime)
+            m_nextSample = time == avTimeNone ? 0 : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
+        raw->pts = m_nextSample;
+        m_nextSample += raw->nb_samples;
+    } else {
+        long long pts = time == avTimeNone ? kNoTime : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
+        if (m_lastPts != kNoTime && (pts == kNoTime || pts <= m_lastPts))
+            pts = m_lastPts + 1;
+        raw->pts = m_lastPts = pts == kNoTime ? 0 : pts;
+        // The encoder picks the picture types itself.
+        raw->pict_type = AV_PICTURE_TYPE_NONE;
+    }
+    const int error = avcodec_send_frame(m_context, raw);
+    av_frame_unref(raw);
+    if (error < 0)
+        Fail("encode a frame", error);
+}
+
+void MediaEncoder::SendEnd()
+{
+    const int error = avcodec_send_frame(m_context, nullptr);
+    if (error < 0 && error != AVERROR_EOF)
+        Fail("end the stream", error);
+}
+
+bool MediaEncoder::ReceivePacket(MediaPacket& packet)
+{
+    av_packet_unref(packet.m_packet);
+    const int error = avcodec_receive_packet(m_context, packet.m_packet);
+    if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
+        return false;
+    if (error < 0)
+        Fail("encode a packet", error);
+    return true;
+}
+
+} // namespace Proc
+} // namespace Ordane

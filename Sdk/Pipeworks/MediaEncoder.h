@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Keystone/Ratio.h"
+
+struct AVCodec;
+struct AVCodecContext;
+
+namespace Ordane {
+namespace Proc {
+
+class FilterGraph;
+class MediaFrame;
+class MediaOutput;
+class MediaPacket;
+
+// FFmpeg's encoder of one audio or video stream. Made for a codec, it tells what it takes (so that a filter graph
+// can be built to deliver it), is opened for what that graph gives out, and then turns frames into packets in
+// FFmpeg's send and receive rhythm. Packet times count in the encoder's own time base, which MediaOutput knows.
+//
+// Failures throw TranscodingException: ENCODER_NOT_EXISTS when this build has no such implementation of the codec,
+// OUT_OF_MEMORY, else TRANSCODING_EXCEPTION, each naming the codec and FFmpeg's reason. One thread at a time.
+class MediaEncoder {
+public:
+    struct Settings {
+        // Bits per second; 0 leaves the encoder's default (lossless and PCM codecs).
+        long long bitrate = 0;
+        // Codec threads; 0 takes all cores.
+        int threads = 0;
+        // The container stores codec headers once, not in the stream (MediaOutput::TakesGlobalHeaders).
+        bool globalHeader = false;
+    };
+
+    // The implementation (FFmpeg's encoder name: "libx264") of the codec (FFmpeg's codec name: "h264"); the
+    // conversion picks it by the encoder policy (CodecLookup). Whether a hardware one finds its device shows at Open.
+    MediaEncoder(const std::string& codecId, const std::string& implementation);
+    ~MediaEncoder();
+    MediaEncoder(const MediaEncoder&) = delete;
+    MediaEncoder& operator=(const MediaEncoder&) = delete;
+
+    const std::string& GetCodecId() const { return m_codecId; }
+
+    // What the encoder takes; an empty list: anything.
+    std::vector<std::string> GetPixelFormats() const;
+    std::vector<Core::Ratio> GetFrameRates() const;
+    std::vector<std::string> GetSampleFormats() const;
+    std::vector<int> GetSampleRates() const;
+    std::vector<std::uint64_t> GetChannelLayouts() const;
+
+    // Opens the encoder for the frames that come out of the graph.
+    void Open(const FilterGraph& frames, const Settings& settings);
+    // Samples per frame the opened encoder needs every frame to hold (the last one may hold fewer); 0: any.
+    int GetFrameSize() const;
+
+    // Hands the encoder a frame (its time counted from the output's start); the frame is left empty.
+    void SendFrame(MediaFrame& frame);
+    // Tells the encoder that no frame follows, so that it gives out the packets it holds back.
+    void SendEnd();
+    // The next packet; false when the encoder needs more frames or has given out everything.
+    bool ReceivePacket(MediaPacket& packet);
+
+private:
+    friend class MediaOutput;
+
+    // Throws the TranscodingException of an FFmpeg error of the action.
+    [[noreturn]] void Fail(const std::string& action, int error) const;
+
+    // No frame stamped yet.
+    static constexpr long long kNoTime = INT64_MIN;
+
+    const std::string m_codecId;
+    const AVCodec* m_codec = nullptr;
+    AVCodecContext* m_context = nullptr;
+    // Audio frames are stamped by their count of samples, so rounding never leaves a gap or an overlap.
+    long long m_nextSample = kNoTime;
+    // Video frames never share a time, which encoders refuse.
+    long long m_lastPts = kNoTime;
+};
+
+} // namespace Proc
+} // namespace Ordane

@@ -1,0 +1,213 @@
+#include "Sdk/Pipeworks/MediaOutput.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "Sdk/Pipeworks/MediaEncoder.h"
+#include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/SubtitleConverter.h"
+#include "Sdk/Pipeworks/TranscodingException.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+long long ToTimeBase(avTime time, AVRational timeBase)
+{
+    return av_rescale_q(time, AV_TIME_BASE_Q, timeBase);
+}
+
+} // namespace
+
+MediaOutput::MediaOutput(const std::string& path, const std::string& container, Interrupt interrupt)
+    : m_path(path), m_interrupt(std::move(interrupt))
+{
+    const int error = avformat_alloc_output_context2(&m_context, nullptr, container.c_str(), path.c_str());
+    if (error < 0 || !m_context)
+        ThrowTranscodingError(error == AVERROR(ENOMEM) ? OUT_OF_MEMORY : TRANSCODING_EXCEPTION, "",
+                              "Cannot write the container [" + container + "] of the file [" + path + "] [" +
+                                  FFmpegErrorText(error) + "]");
+    m_context->interrupt_callback.callback = &MediaOutput::OnInterrupt;
+    m_context->interrupt_callback.opaque = this;
+}
+
+MediaOutput::~MediaOutput()
+{
+    if (m_context && !(m_context->oformat->flags & AVFMT_NOFILE))
+        avio_closep(&m_context->pb);
+    avformat_free_context(m_context);
+}
+
+int MediaOutput::OnInterrupt(void* output)
+{
+    const Interrupt& interrupt = static_cast<const MediaOutput*>(output)->m_interrupt;
+    return interrupt && interrupt() ? 1 : 0;
+}
+
+void MediaOutput::Fail(const std::string& action, int error, bool creating) const
+{
+    // A failed write of the file, rather than a muxer's refusal, leaves its error on the byte stream.
+    const bool written = m_context->pb && m_context->pb->error < 0;
+    const TranscodingErrors code = error == AVERROR(ENOMEM) ? OUT_OF_MEMORY
+                                   : written || creating    ? CAN_NOT_CREATE_OUTPUT_FILE
+                                                            : TRANSCODING_EXCEPTION;
+    ThrowTranscodingError(code, "", "Cannot " + action + " the file [" + m_path + "] [" + FFmpegErrorText(error) + "]");
+}
+
+bool MediaOutput::TakesCodec(const std::string& codecId) const
+{
+    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codecId.c_str());
+    if (!codec)
+        return false;
+    const AVOutputFormat* muxer = m_context->oformat;
+    const int answer = avformat_query_codec(muxer, codec->id, FF_COMPLIANCE_NORMAL);
+    if (answer >= 0)
+        return answer == 1;
+    // A muxer without tables: subtitles only when it has a codec of its own for them.
+    return codec->type != AVMEDIA_TYPE_SUBTITLE || muxer->subtitle_codec == codec->id;
+}
+
+std::string MediaOutput::GetSubtitleCodec() const
+{
+    const AVCodecID codec = m_context->oformat->subtitle_codec;
+    return codec == AV_CODEC_ID_NONE ? "" : avcodec_get_name(codec);
+}
+
+bool MediaOutput::TakesGlobalHeaders() const
+{
+    return (m_context->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+}
+
+int MediaOutput::NewStream(const Metadata& metadata)
+{
+    AVStream* stream = avformat_new_stream(m_context, nullptr);
+    if (!stream)
+        throw std::bad_alloc();
+    for (const auto& tag : metadata)
+        av_dict_set(&stream->metadata, tag.first.c_str(), tag.second.c_str(), 0);
+    return stream->index;
+}
+
+int MediaOutput::AddStream(const MediaEncoder& encoder, const Metadata& metadata)
+{
+    const int index = NewStream(metadata);
+    AVStream* stream = m_context->streams[index];
+    const int error = avcodec_parameters_from_context(stream->codecpar, encoder.m_context);
+    if (error < 0)
+        Fail("add a stream to", error);
+    stream->time_base = encoder.m_context->time_base;
+    stream->avg_frame_rate = encoder.m_context->framerate;
+    m_sources.push_back({stream->time_base.num, stream->time_base.den});
+    return index;
+}
+
+int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end)
+{
+    const AVStream* source = input.StreamAt(streamIndex);
+    Metadata metadata;
+    const AVDictionaryEntry* tag = nullptr;
+    while ((tag = av_dict_get(source->metadata, "", tag, AV_DICT_IGNORE_SUFFIX)))
+        metadata[tag->key] = tag->value;
+    const int index = NewStream(metadata);
+    AVStream* stream = m_context->streams[index];
+    const int error = avcodec_parameters_copy(stream->codecpar, source->codecpar);
+    if (error < 0)
+        Fail("add a stream to", error);
+    // The source container's tag may mean nothing in this one: the muxer picks its own.
+    stream->codecpar->codec_tag = 0;
+    stream->time_base = source->time_base;
+    stream->avg_frame_rate = source->avg_frame_rate;
+    stream->r_frame_rate = source->r_frame_rate;
+    stream->sample_aspect_ratio = source->sample_aspect_ratio;
+    stream->disposition = source->disposition;
+    const avTime inputStart = input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time;
+    Source packets{source->time_base.num, source->time_base.den};
+    packets.offset = ToTimeBase(inputStart + (start == avTimeNone ? 0 : start), source->time_base);
+    packets.end = end == avTimeNone ? INT64_MAX : ToTimeBase(inputStart + end, source->time_base);
+    packets.copied = true;
+    packets.started = false;
+    m_sources.push_back(packets);
+    return index;
+}
+
+int MediaOutput::AddStream(const SubtitleConverter& converter, const Metadata& metadata)
+{
+    const int index = NewStream(metadata);
+    AVStream* stream = m_context->streams[index];
+    const int error = avcodec_parameters_from_context(stream->codecpar, converter.m_encoder);
+    if (error < 0)
+        Fail("add a stream to", error);
+    stream->time_base = AV_TIME_BASE_Q;
+    m_sources.push_back({AV_TIME_BASE_Q.num, AV_TIME_BASE_Q.den});
+    return index;
+}
+
+void MediaOutput::Open()
+{
+    if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const int error = avio_open2(&m_context->pb, ("file:" + m_path).c_str(), AVIO_FLAG_WRITE,
+                                     &m_context->interrupt_callback, &options);
+        av_dict_free(&options);
+        if (error < 0)
+            Fail("create", error, true);
+    }
+    const int error = avformat_write_header(m_context, nullptr);
+    if (error < 0)
+        Fail("write the header of", error);
+}
+
+avTime MediaOutput::WritePacket(MediaPacket& packet, int stream)
+{
+    AVPacket* raw = packet.m_packet;
+    Source& source = m_sources.at(stream);
+    if (source.copied) {
+        const long long time = raw->pts != AV_NOPTS_VALUE ? raw->pts : raw->dts;
+        if ((!source.started && !(raw->flags & AV_PKT_FLAG_KEY)) || (time != AV_NOPTS_VALUE && time >= source.end)) {
+            av_packet_unref(raw);
+            return avTimeNone;
+        }
+        source.started = true;
+        if (raw->pts != AV_NOPTS_VALUE)
+            raw->pts -= source.offset;
+        if (raw->dts != AV_NOPTS_VALUE)
+            raw->dts -= source.offset;
+    }
+    const AVRational timeBase = m_context->streams[stream]->time_base;
+    raw->stream_index = stream;
+    raw->pos = -1;
+    av_packet_rescale_ts(raw, AVRational{source.timeBaseNumerator, source.timeBaseDenominator}, timeBase);
+    const long long start = raw->pts != AV_NOPTS_VALUE ? raw->pts : raw->dts;
+    const avTime written =
+        start == AV_NOPTS_VALUE ? 0 : av_rescale_q(start + std::max<long long>(raw->duration, 0), timeBase,
+                                                   AV_TIME_BASE_Q);
+    const int error = av_interleaved_write_frame(m_context, raw);
+    if (error < 0)
+        Fail("write", error);
+    return written;
+}
+
+void MediaOutput::Finish()
+{
+    int error = av_write_trailer(m_context);
+    if (error < 0)
+        Fail("complete", error);
+    if (!(m_context->oformat->flags & AVFMT_NOFILE)) {
+        error = avio_closep(&m_context->pb);
+        if (error < 0)
+            Fail("close", error);
+    }
+}
+
+} // namespace Proc
+} // namespace Ordane

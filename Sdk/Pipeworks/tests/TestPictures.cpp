@@ -1,0 +1,120 @@
+#include "Sdk/Pipeworks/tests/TestPictures.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Sdk/Pipeworks/FilterGraph.h"
+#include "Sdk/Pipeworks/FrameScaler.h"
+#include "Sdk/Pipeworks/MediaDecoder.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
+#include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/MediaPacket.h"
+
+namespace Ordane {
+namespace Testing {
+
+using namespace Proc;
+
+Rgb PixelAt(const RgbImage& image, int x, int y)
+{
+    const std::size_t at = static_cast<std::size_t>(y) * image.linesize + x * 3;
+    return {static_cast<unsigned char>(image.pixels[at]), static_cast<unsigned char>(image.pixels[at + 1]),
+            static_cast<unsigned char>(image.pixels[at + 2])};
+}
+
+bool IsNear(const Rgb& pixel, const Rgb& expected, int tolerance)
+{
+    for (int channel = 0; channel < 3; ++channel) {
+        if (std::abs(pixel[channel] - expected[channel]) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+double Luma(const Rgb& pixel)
+{
+    return 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2];
+}
+
+double MeanLuma(const RgbImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x)
+            sum += Luma(PixelAt(image, x, y));
+    }
+    return image.width > 0 && image.height > 0 ? sum / (image.width * image.height) : 0;
+}
+
+bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
+{
+    MediaDecoder decoder(input, stream, 1);
+    MediaPacket packet;
+    while (input.ReadPacket(packet)) {
+        if (packet.GetStreamIndex() == stream && decoder.SendPacket(packet) && decoder.ReceiveFrame(frame))
+            return true;
+    }
+    decoder.SendEnd();
+    return decoder.ReceiveFrame(frame);
+}
+
+int DecodeLastFrame(MediaInput& input, int stream, MediaFrame& frame)
+{
+    MediaDecoder decoder(input, stream, 1);
+    MediaPacket packet;
+    int frames = 0;
+    while (input.ReadPacket(packet)) {
+        if (packet.GetStreamIndex() != stream)
+            continue;
+        for (bool sent = false; !sent;) {
+            sent = decoder.SendPacket(packet);
+            while (decoder.ReceiveFrame(frame))
+                ++frames;
+        }
+    }
+    decoder.SendEnd();
+    while (decoder.ReceiveFrame(frame))
+        ++frames;
+    return frames;
+}
+
+FilterGraphBuilder::VideoSettings PictureSettings(const std::string& path)
+{
+    MediaInput input(path);
+    input.FindStreamInfo();
+    const MediaStreamParameters parameters = input.GetStreamParameters(0);
+    FilterGraphBuilder::VideoSettings settings;
+    settings.width = parameters.width;
+    settings.height = parameters.height;
+    settings.pixelFormat = parameters.pixelFormat;
+    settings.pixelAspect = parameters.pixelAspect;
+    settings.frameRate = parameters.frameRate;
+    return settings;
+}
+
+RgbImage FilterFirstPicture(const std::string& path, const FilterGraphBuilder::VideoSettings& settings)
+{
+    MediaInput input(path);
+    input.FindStreamInfo();
+    MediaFrame frame;
+    if (!DecodeFirstFrame(input, 0, frame))
+        throw std::runtime_error("No picture in " + path);
+    frame.SetTime(0);
+
+    FilterGraphBuilder builder;
+    const std::unique_ptr<FilterGraph> graph = builder.BuildVideo(settings);
+    graph->SendFrame(frame);
+    graph->SendEnd();
+    if (!graph->ReceiveFrame(frame))
+        throw std::runtime_error("No picture out of the filters");
+    FrameScaler scaler(frame.GetWidth(), frame.GetHeight());
+    return scaler.Letterbox(frame);
+}
+
+RgbImage FirstPicture(const std::string& path)
+{
+    return FilterFirstPicture(path, PictureSettings(path));
+}
+
+} // namespace Testing
+} // namespace Ordane
