@@ -40,6 +40,19 @@ const char* const kTextSubtitleCodecs[] = {"mov_text", "webvtt", "subrip", "ass"
 
 typedef MediaStreamParameters::Kind Kind;
 
+// The first encoder of the codec in this build that needs no device and is not experimental; empty when none.
+std::string SoftwareEncoderOf(const std::string& codecId)
+{
+    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codecId.c_str());
+    void* iterator = nullptr;
+    while (const AVCodec* encoder = codec ? av_codec_iterate(&iterator) : nullptr) {
+        const bool plain = !(encoder->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL));
+        if (encoder->id == codec->id && av_codec_is_encoder(encoder) && plain)
+            return encoder->name;
+    }
+    return std::string();
+}
+
 // One source stream on its way into the output: copied, converted (subtitles) or decoded, filtered and encoded.
 struct Route {
     std::size_t source = 0;
@@ -217,7 +230,8 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
     const MediaStreamParameters parameters = ParametersOf(input, stream, kind);
     const Core::Property& codec =
         description[video ? Conf::IPreset::KEY_FILTER_VIDEO_CODEC : Conf::IPreset::KEY_FILTER_AUDIO_CODEC];
-    route.encoder = std::make_unique<MediaEncoder>(codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString());
+    const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
+    route.encoder = std::make_unique<MediaEncoder>(codecId, SoftwareEncoderOf(codecId));
     CheckContainerTakes(run, route.encoder->GetCodecId());
     CheckDecoder(parameters, stream);
     route.stream = static_cast<int>(stream.streamIndex);
