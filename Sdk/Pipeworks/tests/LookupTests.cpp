@@ -82,3 +82,17 @@ TEST(FormatLookupTest, OnlyAMuxerOfThatExactNameCounts)
         EXPECT_EQ(IsMuxerAvailable(c.name), c.available);
     }
 }
+
+TEST(FormatLookupTest, SubtitlesGoOnlyIntoMuxersWithASubtitleEncoder)
+{
+    const struct {
+        std::string name;
+        bool takesSubtitles;
+    } cases[] = {
+        {"mp4", true}, {"matroska", true}, {"mp3", false}, {"wav", false}, {"MP4", false}, {"no_such_format", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DoesMuxerTakeSubtitles(c.name), c.takesSubtitles);
+    }
+}

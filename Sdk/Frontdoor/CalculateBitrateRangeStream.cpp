@@ -1,0 +1,120 @@
+#include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
+
+#include <cctype>
+#include <string>
+
+#include "Sdk/Dialset/ChannelLayouts.h"
+#include "Sdk/Dialset/IFormatCodec.h"
+#include "Sdk/Dialset/IFormatCodecAudio.h"
+#include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Pipeworks/IFilterResize.h"
+
+namespace Ordane {
+namespace Frontdoor {
+
+namespace {
+
+using Conf::IFormatCodec;
+using Conf::IFormatCodecAudio;
+using Conf::IFormatCodecVideo;
+using Core::Property;
+
+
+long long Int64Child(const Property& tree, const std::string& name)
+{
+    const Property* child = tree.FindChild(name);
+    return child && child->GetType() == ptInt64 ? child->GetInt64() : 0;
+}
+
+int Channels(const Property& source)
+{
+    const Property* layout = source.FindChild(IFormatCodecAudio::TAG_LAYOUT);
+    const int channels =
+        layout ? Conf::GetNumberOfChannels(Conf::ChannelLayoutFromTextID(layout->GetString())) : 0;
+    return channels > 0 ? channels : 2;
+}
+
+// Bits of one PCM sample from the codec's name ("pcm_s16le" 16); 0 for another codec.
+long long PcmSampleBits(const std::string& codecId)
+{
+    if (codecId.rfind("pcm_", 0) != 0)
+        return 0;
+    std::string digits;
+    for (char c : codecId.substr(4)) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (!digits.empty())
+            break;
+    }
+    return digits.empty() ? 0 : std::stoll(digits);
+}
+
+long long AutoVideoBitrate(long long bitrate, const Property& source, const Property& outputStream)
+{
+    long long width = Int64Child(source, IFormatCodecVideo::TAG_WIDTH);
+    long long height = Int64Child(source, IFormatCodecVideo::TAG_HEIGHT);
+    if (const Property* resize = outputStream.FindChild(Proc::IFilterResize::CLASS_ID)) {
+        const long long w = Int64Child(*resize, IFormatCodecVideo::TAG_WIDTH);
+        const long long h = Int64Child(*resize, IFormatCodecVideo::TAG_HEIGHT);
+        // One side 0 follows the source's frame aspect.
+        if (w > 0 && h > 0) {
+            width = w;
+            height = h;
+        } else if (h > 0 && height > 0) {
+            width = width * h / height;
+            height = h;
+        } else if (w > 0 && width > 0) {
+            height = height * w / width;
+            width = w;
+        }
+    }
+    double fps = 30;
+    if (const Property* rate = source.FindChild(IFormatCodecVideo::TAG_FPS)) {
+        if (rate->GetType() == ptRatio && rate->GetRatio().numerator > 0 &&
+            rate->GetRatio().denominator > 0)
+            fps = static_cast<double>(rate->GetRatio().numerator) / static_cast<double>(rate->GetRatio().denominator);
+    }
+    if (width <= 0 || height <= 0)
+        return bitrate;
+    return static_cast<long long>(static_cast<double>(bitrate) * static_cast<double>(width * height) * fps /
+                                  (1920.0 * 1080.0 * 30.0));
+}
+
+} // namespace
+
+std::pair<long long, long long> CalculateBitrateRangeStream(const boost::intrusive_ptr<const StreamInfoBase>& source,
+                                                            const Property&, const Property& outputStream)
+{
+    if (!source)
+        return {0, 0};
+    const Property original = GetOriginalFormatCodec(source);
+    const long long sourceBitrate = Int64Child(original, IFormatCodec::TAG_BITRATE);
+    const bool isVideo = original.GetName() == IFormatCodecVideo::TAG_FORMAT_CODEC_VIDEO;
+    const Property* codec = outputStream.FindChild(isVideo ? Conf::IPreset::KEY_FILTER_VIDEO_CODEC
+                                                           : Conf::IPreset::KEY_FILTER_AUDIO_CODEC);
+    if (source->GetTranscodingMode() == StreamInfoBase::TRANSCODING_MODE_COPY || !codec)
+        return {sourceBitrate, sourceBitrate};
+
+    const Property* mode = codec->FindChild(IFormatCodec::TAG_BITRATE_MODE);
+    const long long bitrate = Int64Child(*codec, IFormatCodec::TAG_BITRATE);
+    if (!mode) {
+        const Property* codecId = codec->FindChild(IFormatCodec::TAG_CODEC_ID);
+        const long long sampleBits = codecId ? PcmSampleBits(codecId->GetString()) : 0;
+        if (sampleBits > 0) {
+            const long long raw =
+                Int64Child(original, IFormatCodecAudio::TAG_SAMPLE_RATE) * Channels(original) * sampleBits;
+            return {raw, raw};
+        }
+        return {sourceBitrate, sourceBitrate};
+    }
+    if (mode->GetString() != IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO)
+        return {bitrate, bitrate};
+    const long long estimate =
+        isVideo ? AutoVideoBitrate(bitrate, original, outputStream) : bitrate * Channels(original) / 2;
+    return {estimate * AUTO_LOW_PERCENT / 100, estimate};
+}
+
+} // namespace Frontdoor
+} // namespace Ordane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <utility>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include "Sdk/Frontdoor/StreamInfoBase.h"
+#include "Sdk/Keystone/Property.h"
+
+namespace Ordane {
+namespace Frontdoor {
+
+// The lowest and highest bitrate (bits per second) that one output stream of a preset (its description, an
+// IPreset::KEY_STREAM tree) is expected to have when made from the source stream:
+// - a copied stream, or a codec without a bitrate of its own (lossless): the source's bitrate; PCM: its raw rate;
+// - TAG_BITRATE_MODE_CBR: TAG_BITRATE exactly;
+// - TAG_BITRATE_MODE_CBR_AUTO: TAG_BITRATE scaled from 1920x1080 at 30 frames per second to the output's size and
+//   the source's frame rate (video), or from stereo to the source's channels (audio); the encoder's rate control
+//   may stay up to AUTO_LOW_PERCENT below it.
+// (0, 0) for a null source or when nothing is known. The preset tree is the whole preset (IPreset::GetProperty).
+// Safe on any thread.
+std::pair<long long, long long> CalculateBitrateRangeStream(const boost::intrusive_ptr<const StreamInfoBase>& source,
+                                                            const Core::Property& presetTree,
+                                                            const Core::Property& outputStream);
+
+// The share of a chosen automatic bitrate that rate control may undershoot to, in percent.
+constexpr long long AUTO_LOW_PERCENT = 75;
+
+} // namespace Frontdoor
+} // namespace Ordane

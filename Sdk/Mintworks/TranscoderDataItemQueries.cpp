@@ -1,0 +1,50 @@
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
+
+#include <algorithm>
+
+#include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
+
+bool HasValidMetadata(const ITranscoderDataItemInfo& item)
+{
+    return item.GetSourceMetadata() && (!item.GetVideoStreamList().empty() || !item.GetAudioStreamList().empty());
+}
+
+bool IsSelectableStatus(ITranscoderDataItemInfo::Statuses status)
+{
+    switch (status) {
+    case ITranscoderDataItemInfo::STATUS_ANALYZING:
+    case ITranscoderDataItemInfo::STATUS_OPEN_FAILED:
+    case ITranscoderDataItemInfo::STATUS_DAMAGED_OR_DRM:
+    case ITranscoderDataItemInfo::STATUS_COPY_PROTECTED:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item)
+{
+    return !item.GetUid().empty() && HasValidMetadata(item) && IsSelectableStatus(item.GetStatus());
+}
+
+std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item)
+{
+    const auto preset = item.GetPreset();
+    std::pair<long long, long long> total(0, 0);
+    if (!preset)
+        return total;
+    const auto add = [&](const std::string& type, const Ordane::Frontdoor::ConstStreamInfoList& enabled) {
+        const auto indices = preset->GetStreamIndices(type);
+        for (std::size_t i = 0; i < indices.size() && !enabled.empty(); ++i) {
+            const auto range = Ordane::Frontdoor::CalculateBitrateRangeStream(
+                enabled[std::min(i, enabled.size() - 1)], preset->GetProperty(),
+                preset->GetStreamDescription(indices[i]));
+            // A stream's estimate never lowers the total below another's.
+            total.first += std::max(0LL, std::min(range.first, range.second));
+            total.second += std::max(0LL, range.second);
+        }
+    };
+    add(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO, item.GetEnabledVideoStreams());
+    add(Ordane::Conf::IPreset::STREAM_TYPE_AUDIO, item.GetEnabledAudioStreams());
+    return total;
+}
