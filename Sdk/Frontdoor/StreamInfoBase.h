@@ -26,7 +26,8 @@ public:
     // No filters.
     static const EffectList s_efxEmpty;
 
-    enum TranscodingMode {
+    // An int underneath, so an out-of-list value reaches the constructor's check without undefined behaviour.
+    enum TranscodingMode : int {
         TRANSCODING_MODE_COPY = 0,      // the stream's packets go to the output as they are
         TRANSCODING_MODE_TRANSCODE = 1  // the stream is decoded, filtered and encoded again
     };
