@@ -1,16 +1,85 @@
 #include "Sdk/Mintworks/Transcoder.h"
 
-#include <memory>
+#include <stdexcept>
 
+#include <boost/throw_exception.hpp>
+
+#include "Core/Interfaces/AddStack.h"
 #include "Sdk/Mintworks/MediaInfoExtractorQueueAnalyser.h"
+#include "Sdk/Mintworks/NothingToConvertException.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
+#include "Sdk/Overseer/Overseer.h"
 
 Transcoder::Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview) : m_settings(settings)
 {
     m_model.SetPreviewParams(preview.width, preview.height, preview.percent, preview.limitMs);
 }
 
+Transcoder::~Transcoder()
+{
+    if (m_run) {
+        m_run->Stop();
+        m_model.SetTranscodingRun(nullptr);
+        m_run.reset();
+    }
+}
+
 void Transcoder::SetMediaInfoExtractionQueue(
     const boost::intrusive_ptr<Ordane::Frontdoor::MediaInfoExtractorQueue>& queue)
 {
     m_model.SetAnalyser(std::make_shared<MediaInfoExtractorQueueAnalyser>(queue));
+    m_hasAnalysisQueue = true;
+}
+
+bool Transcoder::ReadyToStart() const
+{
+    return m_hasAnalysisQueue && (!m_run || m_run->IsFinished());
+}
+
+void Transcoder::Start()
+{
+    if (!ReadyToStart())
+        BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error(
+            m_hasAnalysisQueue ? "A conversion is already running" : "The transcoder has no analysis queue yet")));
+    // Replacing the run joins its worker, which cannot join itself.
+    if (m_run && m_run->IsWorkerThread())
+        BOOST_THROW_EXCEPTION(
+            Ordane::AddStack(std::logic_error("A conversion cannot be started from its own reports")));
+    if (m_model.IsJoinModeEnabled())
+        BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error("Joining files into one is not available")));
+    std::vector<std::string> uids;
+    for (const std::string& uid : m_model.GetItemUids()) {
+        const TranscoderDataItemInfo item = m_model.GetItem(uid);
+        if (item.IsSelected() && CanBeSelectedForTranscoding(item) && item.GetPreset())
+            uids.push_back(uid);
+    }
+    if (uids.empty())
+        BOOST_THROW_EXCEPTION(Ordane::AddStack(
+            NothingToConvertException()
+            << Ordane::TagDescription("There are no files to be converted: no checked item can be converted")));
+
+    TranscodingRun::Options options;
+    options.threads =
+        m_settings.GetBool(Settings::enableMultiCoreSupport, Settings::enableMultiCoreSupportDefault) ? 0 : 1;
+    options.overwrite = m_settings.GetBool(Settings::overWriteExistingFiles, Settings::overWriteExistingFilesDefault);
+    options.autoDeinterlace =
+        m_settings.GetBool(Settings::enableAutoDeinterlace, Settings::enableAutoDeinterlaceDefault);
+    const std::string method = m_settings.GetString(Settings::deinterlaceMethod, Settings::deinterlaceMethodDefault);
+    options.deinterlaceMethod =
+        method == Settings::deinterlaceMethodStandard ? DEINTERLACE_FILTER_STANDARD : DEINTERLACE_FILTER_DOUBLE_FPS;
+    options.decoderPolicy = Ordane::Core::Overseer::Instance().GetDecoderCodecPolicy();
+    options.encoderPolicy = Ordane::Core::Overseer::Instance().GetEncoderCodecPolicy();
+
+    // The finished run's worker is joined here; at most it is still reporting its end.
+    m_model.SetTranscodingRun(nullptr);
+    m_run = std::make_unique<TranscodingRun>(m_model, uids, options);
+    m_model.SetTranscodingRun(m_run.get());
+    m_run->Start();
+}
+
+void Transcoder::Stop()
+{
+    if (m_run)
+        m_run->Stop();
 }

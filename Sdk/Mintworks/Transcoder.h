@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
+#include "Sdk/Mintworks/TranscodingRun.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
-// The conversion engine's face: it owns the item model (and, with the conversion, the worker that converts it).
-// Made, used and destroyed on the GUI thread; destroying it joins every engine thread it started and detaches the
-// model from its analysis queue.
+// The conversion engine's face: it owns the item model and the conversion run that converts its checked items.
+// Made, used and destroyed on the GUI thread; destroying it stops the run, joins every engine thread it started
+// and detaches the model from its analysis queue.
 class Transcoder {
 public:
     // The preview picture that analysis makes of each item (TranscoderModel::SetPreviewParams).
@@ -19,8 +22,14 @@ public:
         long long limitMs = 0;
     };
 
+    // The FFmpeg filter of Settings::deinterlaceMethodStandard: one frame out per frame.
+    static constexpr const char* DEINTERLACE_FILTER_STANDARD = "yadif";
+    // The FFmpeg filter of Settings::deinterlaceMethodDoubleFps: one frame out per field (bwdif's default mode).
+    static constexpr const char* DEINTERLACE_FILTER_DOUBLE_FPS = "bwdif";
+
     // The settings are read at each start of a conversion; they must outlive the transcoder.
     Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview);
+    ~Transcoder();
     Transcoder(const Transcoder&) = delete;
     Transcoder& operator=(const Transcoder&) = delete;
 
@@ -30,7 +39,19 @@ public:
     // The same model for the transcoder's whole life.
     TranscoderModel& GetModel() { return m_model; }
 
+    // False while a run is on, and before the analysis queue is set.
+    bool ReadyToStart() const;
+    // Converts the checked items that can be converted, in list order, on one worker thread, with the settings as
+    // they are now. Throws NothingToConvertException when there is none, std::logic_error when not ReadyToStart()
+    // or in join mode (joining is not converted here).
+    void Start();
+    // Ends the run at once; nothing when none runs.
+    void Stop();
+
 private:
-    Ordane::Gui::ISettingsManager& m_settings;  // read by the conversion run
+    Ordane::Gui::ISettingsManager& m_settings;
     TranscoderModel m_model;
+    bool m_hasAnalysisQueue = false;
+    // The last run, until the next Start or the destructor replaces it; the model holds it as its run.
+    std::unique_ptr<TranscodingRun> m_run;
 };

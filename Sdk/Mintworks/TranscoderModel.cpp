@@ -233,39 +233,38 @@ void TranscoderModel::DuplicateItems(const std::vector<std::string>& uids)
 
 void TranscoderModel::RemoveItem(const std::string& uid)
 {
-    ITranscodingRun* run = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Item* item = FindItem(uid);
-        if (!item)
-            return;
-        if (item->status == ITranscoderDataItemInfo::STATUS_CONVERTING)
-            run = m_run;
-    }
-    if (run)
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto position = [this, &uid] {
+        return std::find_if(m_items.begin(), m_items.end(), [&uid](const Item& item) { return item.uid == uid; });
+    };
+    auto found = position();
+    if (found == m_items.end())
+        return;
+    // A converting item is stopped first, with no lock held. Otherwise the status is checked under the lock that
+    // erases the item, so the run cannot take it in between.
+    if (found->status == ITranscoderDataItemInfo::STATUS_CONVERTING && m_run) {
+        ITranscodingRun* run = m_run;
+        lock.unlock();
         run->StopItem(uid);
-
-    std::vector<std::string> dropped;
-    std::shared_ptr<IMediaAnalyser> analyser;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found =
-            std::find_if(m_items.begin(), m_items.end(), [&uid](const Item& item) { return item.uid == uid; });
+        lock.lock();
+        found = position();
         if (found == m_items.end())
             return;
-        m_items.erase(found);
-        for (auto request = m_requests.begin(); request != m_requests.end();) {
-            if (request->second.kind != REQUEST_DVD && request->second.uid == uid) {
-                dropped.push_back(request->first);
-                request = m_requests.erase(request);
-            } else {
-                ++request;
-            }
-        }
-        analyser = m_analyser;
-        Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
-        FinishChange();
     }
+    m_items.erase(found);
+    std::vector<std::string> dropped;
+    for (auto request = m_requests.begin(); request != m_requests.end();) {
+        if (request->second.kind != REQUEST_DVD && request->second.uid == uid) {
+            dropped.push_back(request->first);
+            request = m_requests.erase(request);
+        } else {
+            ++request;
+        }
+    }
+    const std::shared_ptr<IMediaAnalyser> analyser = m_analyser;
+    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
+    FinishChange();
+    lock.unlock();
     if (analyser) {
         for (const std::string& key : dropped)
             analyser->Remove(key);

@@ -200,5 +200,20 @@ boost::intrusive_ptr<Proc::IPolicyEx> Overseer::GetParserPolicy() const
     return GetPolicy(Proc::IPolicyEx::KIND_PARSER);
 }
 
+void Overseer::SetCodecFactory(const boost::intrusive_ptr<Proc::ICodecFactory>& factory)
+{
+    boost::intrusive_ptr<Proc::ICodecFactory> released(factory);
+    {
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        released.swap(m_codecFactory);
+    }
+}
+
+boost::intrusive_ptr<Proc::ICodecFactory> Overseer::GetCodecFactory() const
+{
+    boost::lock_guard<boost::mutex> lock(m_mutex);
+    return m_codecFactory;
+}
+
 } // namespace Core
 } // namespace Ordane

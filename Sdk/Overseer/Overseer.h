@@ -10,6 +10,7 @@
 #include <boost/thread/thread.hpp>
 
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Overseer/ICodecFactory.h"
 #include "Sdk/Rulebook/IPolicyEx.h"
 
 namespace Ordane {
@@ -28,8 +29,9 @@ namespace Core {
 // - m_mutex guards m_state, m_failure and m_policies, and is taken after m_lifecycleMutex. The start-up thread
 //   takes only m_mutex, to publish its end. It is never held while the callback runs, while a thread is joined
 //   or while a policy is released.
-// - Any thread may wait for the core and set or get policies: the GUI thread installs them, engine threads read
-//   them back.
+// - m_mutex also guards m_codecFactory.
+// - Any thread may wait for the core and set or get policies and the codec factory: the GUI thread installs them,
+//   engine threads read them back.
 class Overseer {
 public:
     typedef boost::function<void()> InitializedCallback;
@@ -71,6 +73,12 @@ public:
     boost::intrusive_ptr<Proc::IPolicyEx> GetMuxerPolicy() const;
     boost::intrusive_ptr<Proc::IPolicyEx> GetParserPolicy() const;
 
+    // The process's codec factory. The core cannot make it (FFmpeg is out of its reach): the start-up installs
+    // Pipeworks' CodecFactory here, tests may install their own. Null until one is set; Uninitialize keeps it, as
+    // what it has found of the machine holds for the whole process.
+    void SetCodecFactory(const boost::intrusive_ptr<Proc::ICodecFactory>& factory);
+    boost::intrusive_ptr<Proc::ICodecFactory> GetCodecFactory() const;
+
 private:
     enum State { STATE_UNINITIALIZED, STATE_INITIALIZING, STATE_INITIALIZED, STATE_FAILED };
 
@@ -91,6 +99,7 @@ private:
     std::exception_ptr m_failure;
     // Indexed by the policy's kind.
     boost::intrusive_ptr<Proc::IPolicyEx> m_policies[Proc::IPolicyEx::KIND_PARSER + 1];
+    boost::intrusive_ptr<Proc::ICodecFactory> m_codecFactory;
 };
 
 } // namespace Core

@@ -8,6 +8,7 @@
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Rulebook/IPolicyEx.h"
 
 namespace Ordane {
 namespace Proc {
@@ -24,6 +25,14 @@ struct ConversionStream {
     // Filter descriptions of this stream, in order (IFilterResize, IFilterFrameRate, ...), applied after the preset's:
     // of each class the last one counts (FilterGraphBuilder).
     std::vector<Core::Property> effects;
+};
+
+// One source of a joined output: its streams and the part of it that is kept (as ConversionRequest's).
+struct ConversionSegment {
+    std::vector<ConversionStream> videoStreams;
+    std::vector<ConversionStream> audioStreams;
+    avTime cutStart = avTimeNone;
+    avTime cutEnd = avTimeNone;
 };
 
 // Everything one conversion needs, as plain values: the engine's item model builds it, the converter reads it.
@@ -53,6 +62,15 @@ struct ConversionRequest {
     // Deinterlaces interlaced video with the method (an FFmpeg deinterlacing filter's name: "yadif", "bwdif", ...).
     bool autoDeinterlace = true;
     std::string deinterlaceMethod = "yadif";
+    // A join: the members are decoded and follow one another in the output, in list order, each scaled and
+    // resampled to what the first one gives out, with the captions and watermark above over all of them. The
+    // streams, cut and subtitles above are then not read, and a join never copies. Every member has as many video (audio) streams as the first, and there are two or more.
+    bool join = false;
+    std::vector<ConversionSegment> joinMembers;
+    // The policies that pick each codec's decoder and encoder implementation (Overseer's, taken at the start of
+    // the run); null: FFmpeg's own order with nothing disabled.
+    boost::intrusive_ptr<const IPolicyEx> decoderPolicy;
+    boost::intrusive_ptr<const IPolicyEx> encoderPolicy;
 };
 
 } // namespace Proc

@@ -1,9 +1,15 @@
 #include "Sdk/Pipeworks/MediaConverter.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include <boost/throw_exception.hpp>
 
@@ -15,15 +21,20 @@ extern "C" {
 
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Keystone/IOException.h"
+#include "Sdk/Pipeworks/BoundedQueue.h"
+#include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
+#include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/MediaDecoder.h"
 #include "Sdk/Pipeworks/MediaEncoder.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaOutput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/PresetStreams.h"
 #include "Sdk/Pipeworks/SubtitleConverter.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
@@ -40,31 +51,42 @@ const char* const kTextSubtitleCodecs[] = {"mov_text", "webvtt", "subrip", "ass"
 
 typedef MediaStreamParameters::Kind Kind;
 
-// The first encoder of the codec in this build that needs no device and is not experimental; empty when none.
-std::string SoftwareEncoderOf(const std::string& codecId)
-{
-    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codecId.c_str());
-    void* iterator = nullptr;
-    while (const AVCodec* encoder = codec ? av_codec_iterate(&iterator) : nullptr) {
-        const bool plain = !(encoder->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_EXPERIMENTAL));
-        if (encoder->id == codec->id && av_codec_is_encoder(encoder) && plain)
-            return encoder->name;
-    }
-    return std::string();
-}
+// One encoded output stream. A join feeds it from each member in turn, scaled and resampled to what the first
+// member's filter graph gave out. Its worker thread alone uses the encoder.
+struct Track {
+    bool video = false;
+    std::unique_ptr<MediaEncoder> encoder;
+    int output = 0;
+    int width = 0;
+    int height = 0;
+    std::string pixelFormat;
+    Core::Ratio frameRate{0, 1};
+    int sampleRate = 0;
+    std::string sampleFormat;
+    std::uint64_t channelLayout = 0;
+    int frameSize = 0;
+    BoundedQueue<std::unique_ptr<MediaFrame>> frames{MediaConverter::FRAME_QUEUE_LENGTH};
+    std::thread worker;
+};
 
-// One source stream on its way into the output: copied, converted (subtitles) or decoded, filtered and encoded.
+// One source stream on its way into the output: copied or converted (subtitles) on the reading thread, or decoded
+// and filtered by a worker thread of its own, which alone uses the decoder and graph, into a track.
 struct Route {
     std::size_t source = 0;
     int stream = 0;
     int output = 0;
     std::unique_ptr<MediaDecoder> decoder;
     std::unique_ptr<FilterGraph> graph;
-    std::unique_ptr<MediaEncoder> encoder;
+    Track* track = nullptr;
     std::unique_ptr<SubtitleConverter> subtitles;
+    BoundedQueue<std::unique_ptr<MediaPacket>> packets{MediaConverter::PACKET_QUEUE_LENGTH};
+    std::thread worker;
+    // Output time up to which the route's frames reach: where the next join member starts. The worker's.
+    avTime end = 0;
 };
 
-// What one run works with.
+// What one run works with. The thread of Run reads the sources, copies and converts subtitles and owns everything
+// but what the workers own (above); the output's writes are serialised by outputMutex.
 struct Conversion {
     Conversion(const ConversionRequest& request, const MediaConverter::ProgressCallback& progress,
                const std::atomic<bool>& stop)
@@ -75,18 +97,47 @@ struct Conversion {
     const ConversionRequest& request;
     const MediaConverter::ProgressCallback& progress;
     const std::atomic<bool>& stop;
+    std::unique_ptr<MediaOutput> output;
+    std::mutex outputMutex;
+    std::vector<std::unique_ptr<Track>> tracks;
+    // The segment being read (the request's own streams and cut, or a join member), its sources and routes.
+    const ConversionSegment* segment = nullptr;
     std::vector<std::vector<std::string>> sourceFiles;
     std::vector<std::unique_ptr<MediaInput>> sources;
-    std::unique_ptr<MediaOutput> output;
-    std::vector<Route> routes;
-    // Progress is the share of this span written, in output time.
+    std::vector<std::unique_ptr<Route>> routes;
+    // Output time at which the segment starts.
+    avTime offset = 0;
+    // Progress is the share of this span written, in output time; written is raised by any writer.
     avTime duration = 0;
+    std::atomic<avTime> written{avTimeNone};
     double reported = 0;
-    MediaFrame frame;
-    // Read from the sources; apart from what encoders and subtitle converters give, which a packet still to decode
-    // must survive.
-    MediaPacket packet;
+    // The first failure of a worker; once aborting is set, every worker ends as soon as it can.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    std::atomic<bool> aborting{false};
+    // What subtitle converters give, on the reading thread.
     MediaPacket encoded;
+    // Signalled when something is written or a worker ends, so that the thread of Run reports progress while it
+    // waits for the workers; guards the counts of running workers.
+    std::mutex eventMutex;
+    std::condition_variable event;
+    int runningRoutes = 0;
+    int runningTracks = 0;
+};
+
+// Counts a worker out when it ends, however it ends.
+struct WorkerEnd {
+    ~WorkerEnd()
+    {
+        {
+            std::lock_guard<std::mutex> lock(run.eventMutex);
+            --running;
+        }
+        run.event.notify_all();
+    }
+
+    Conversion& run;
+    int& running;
 };
 
 [[noreturn]] void ThrowAborted(const ConversionRequest& request)
@@ -94,14 +145,22 @@ struct Conversion {
     ThrowTranscodingError(OPERATION_ABORTED, "", "The conversion into [" + request.outputPath + "] was stopped");
 }
 
-void CheckStop(const Conversion& run)
+// A worker's failure ends the run with what the worker met.
+void CheckStop(Conversion& run)
 {
     if (run.stop.load())
         ThrowAborted(run.request);
+    if (run.aborting.load()) {
+        std::lock_guard<std::mutex> lock(run.failureMutex);
+        if (run.failure)
+            std::rethrow_exception(run.failure);
+    }
 }
 
-void Report(Conversion& run, avTime written)
+// On the thread of Run.
+void Report(Conversion& run)
 {
+    const avTime written = run.written.load();
     if (written == avTimeNone || run.duration <= 0 || !run.progress)
         return;
     const double share = std::min(1.0, static_cast<double>(written) / run.duration);
@@ -109,34 +168,6 @@ void Report(Conversion& run, avTime written)
         run.reported = share;
         run.progress(share);
     }
-}
-
-std::vector<Core::Property> Descriptions(const Conf::IPreset& preset, const std::string& type)
-{
-    std::vector<Core::Property> descriptions;
-    for (std::uint32_t index : preset.GetStreamIndices(type))
-        descriptions.push_back(preset.GetStreamDescription(index));
-    return descriptions;
-}
-
-// The description of the n-th output stream of a type: its own, or the last one when the preset has fewer.
-const Core::Property& DescriptionFor(const std::vector<Core::Property>& descriptions, std::size_t n)
-{
-    return descriptions[std::min(n, descriptions.size() - 1)];
-}
-
-// The preset stream's filter descriptions (its container children but the codec), then the item's.
-std::vector<Core::Property> Filters(const Core::Property& description, const ConversionStream& stream)
-{
-    std::vector<Core::Property> filters;
-    for (std::size_t i = 0; i < description.Count(); ++i) {
-        const Core::Property& child = description[i];
-        if (child.GetType() == ptContainer && child.GetName() != Conf::IPreset::KEY_FILTER_VIDEO_CODEC &&
-            child.GetName() != Conf::IPreset::KEY_FILTER_AUDIO_CODEC)
-            filters.push_back(child);
-    }
-    filters.insert(filters.end(), stream.effects.begin(), stream.effects.end());
-    return filters;
 }
 
 long long Bitrate(const Core::Property& codec, double scale)
@@ -151,8 +182,8 @@ long long Bitrate(const Core::Property& codec, double scale)
 // One source stream feeds one output stream: its packets are handed on, not copied.
 void CheckRoutedOnce(const Conversion& run, std::size_t source, const ConversionStream& stream)
 {
-    const bool routed = std::any_of(run.routes.begin(), run.routes.end(), [&](const Route& route) {
-        return route.source == source && route.stream == static_cast<int>(stream.streamIndex);
+    const bool routed = std::any_of(run.routes.begin(), run.routes.end(), [&](const std::unique_ptr<Route>& route) {
+        return route->source == source && route->stream == static_cast<int>(stream.streamIndex);
     });
     if (routed)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
@@ -160,20 +191,25 @@ void CheckRoutedOnce(const Conversion& run, std::size_t source, const Conversion
                                   stream.sourceFiles.front() + "] is asked for twice");
 }
 
+std::unique_ptr<MediaInput> OpenSource(const Conversion& run, const std::vector<std::string>& files)
+{
+    if (files.empty())
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A stream of the conversion names no source file")));
+    const std::atomic<bool>& stop = run.stop;
+    MediaInput::Interrupt interrupt = [&stop] { return stop.load(); };
+    auto input = files.size() == 1 ? std::make_unique<MediaInput>(files[0], interrupt)
+                                   : std::make_unique<MediaInput>(files, interrupt);
+    input->FindStreamInfo();
+    return input;
+}
+
 MediaInput& SourceOf(Conversion& run, const ConversionStream& stream, std::size_t& index)
 {
     const auto found = std::find(run.sourceFiles.begin(), run.sourceFiles.end(), stream.sourceFiles);
     index = static_cast<std::size_t>(found - run.sourceFiles.begin());
     if (found == run.sourceFiles.end()) {
-        if (stream.sourceFiles.empty())
-            BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A stream of the conversion names no source file")));
-        const std::atomic<bool>& stop = run.stop;
-        MediaInput::Interrupt interrupt = [&stop] { return stop.load(); };
-        auto input = stream.sourceFiles.size() == 1 ? std::make_unique<MediaInput>(stream.sourceFiles[0], interrupt)
-                                                    : std::make_unique<MediaInput>(stream.sourceFiles, interrupt);
-        input->FindStreamInfo();
+        run.sources.push_back(OpenSource(run, stream.sourceFiles));
         run.sourceFiles.push_back(stream.sourceFiles);
-        run.sources.push_back(std::move(input));
     }
     CheckRoutedOnce(run, index, stream);
     return *run.sources[index];
@@ -198,88 +234,214 @@ void CheckContainerTakes(const Conversion& run, const std::string& codecId)
                                   "] cannot store the codec [" + codecId + "]");
 }
 
-void CheckDecoder(const MediaStreamParameters& parameters, const ConversionStream& stream)
+// The implementations to try for a codec, in the policy's order: ENCODER_NOT_EXISTS (DECODER_NOT_EXISTS) when
+// this build has none, or none of those the policy allows works here; ALL_ENCODERS_DISABLED
+// (ALL_DECODERS_DISABLED) when the policy disables every one.
+std::vector<std::string> Candidates(const std::string& codecId, bool encoders, const IPolicyEx* policy,
+                                    const std::string& where)
 {
-    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(parameters.codecName.c_str());
-    if (!codec || !avcodec_find_decoder(codec->id))
-        ThrowTranscodingError(DECODER_NOT_EXISTS, parameters.codecName,
-                              "No decoder of the codec [" + parameters.codecName + "] of the media file [" +
-                                  stream.sourceFiles.front() + "] in this build");
+    const std::vector<std::string> all =
+        encoders ? GetEncoderImplementations(codecId) : GetDecoderImplementations(codecId);
+    const std::string coder = encoders ? "encoder" : "decoder";
+    if (all.empty())
+        ThrowTranscodingError(encoders ? ENCODER_NOT_EXISTS : DECODER_NOT_EXISTS, codecId,
+                              "No " + coder + " of the codec [" + codecId + "]" + where + " in this build");
+    const std::vector<std::string> allowed = OrderByPolicy(codecId, all, policy);
+    if (allowed.empty())
+        ThrowTranscodingError(encoders ? ALL_ENCODERS_DISABLED : ALL_DECODERS_DISABLED, codecId,
+                              "Every " + coder + " of the codec [" + codecId + "]" + where + " is disabled");
+    // A hardware coder without its device may open and fail only at the first packet: the probe decides first.
+    std::vector<std::string> usable;
+    std::copy_if(allowed.begin(), allowed.end(), std::back_inserter(usable),
+                 encoders ? &IsEncoderUsable : &IsDecoderUsable);
+    if (usable.empty())
+        ThrowTranscodingError(encoders ? ENCODER_NOT_EXISTS : DECODER_NOT_EXISTS, codecId,
+                              "No " + coder + " of the codec [" + codecId + "]" + where +
+                                  " that the policy allows works on this machine");
+    return usable;
+}
+
+// Makes something with each candidate in turn until one works: an implementation that fails to open (a hardware
+// one without its device) passes the turn on. When none works, the first one's failure is what counts.
+template <class Attempt>
+void FirstThatOpens(const std::vector<std::string>& candidates, const Attempt& attempt)
+{
+    std::exception_ptr first;
+    for (const std::string& implementation : candidates) {
+        try {
+            attempt(implementation);
+            return;
+        } catch (const TranscodingException&) {
+            first = first ? first : std::current_exception();
+        } catch (const Core::IOException&) {
+            first = first ? first : std::current_exception();
+        }
+    }
+    std::rethrow_exception(first);
+}
+
+FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const MediaStreamParameters& parameters,
+                                               const Core::Property& description, const ConversionStream& stream)
+{
+    FilterGraphBuilder::VideoSettings filters;
+    filters.width = parameters.width;
+    filters.height = parameters.height;
+    filters.pixelFormat = parameters.pixelFormat;
+    filters.pixelAspect = parameters.pixelAspect;
+    filters.frameRate = parameters.frameRate;
+    filters.filters = StreamFilters(description, stream);
+    filters.trimStart = run.segment->cutStart;
+    filters.trimEnd = run.segment->cutEnd;
+    filters.deinterlaceMethod = run.request.autoDeinterlace ? run.request.deinterlaceMethod : "";
+    filters.captions = run.request.captions;
+    filters.watermarkPicture = run.request.watermarkPicture;
+    return filters;
+}
+
+FilterGraphBuilder::AudioSettings AudioFilters(const Conversion& run, const MediaStreamParameters& parameters)
+{
+    FilterGraphBuilder::AudioSettings filters;
+    filters.sampleRate = parameters.sampleRate;
+    filters.sampleFormat = parameters.sampleFormat;
+    filters.channelLayout = parameters.channelLayout;
+    filters.channels = parameters.channels;
+    filters.trimStart = run.segment->cutStart;
+    filters.trimEnd = run.segment->cutEnd;
+    return filters;
+}
+
+// The graph that gives out what the track's encoder was opened for: a later join member's.
+std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& track,
+                                           const MediaStreamParameters& parameters,
+                                           const Core::Property& description, const ConversionStream& stream)
+{
+    FilterGraphBuilder builder;
+    std::unique_ptr<FilterGraph> graph;
+    if (track.video) {
+        FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
+        Core::Property resize(IFilterResize::CLASS_ID);
+        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_WIDTH, static_cast<long long>(track.width));
+        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_HEIGHT, static_cast<long long>(track.height));
+        filters.filters.push_back(resize);
+        filters.pixelFormats = {track.pixelFormat};
+        if (track.frameRate.numerator > 0)
+            filters.frameRates = {track.frameRate};
+        graph = builder.BuildVideo(filters);
+    } else {
+        FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
+        filters.sampleFormats = {track.sampleFormat};
+        filters.sampleRates = {track.sampleRate};
+        if (track.channelLayout != 0)
+            filters.channelLayouts = {track.channelLayout};
+        graph = builder.BuildAudio(filters);
+        if (track.frameSize > 0)
+            graph->SetAudioFrameSize(track.frameSize);
+    }
+    return graph;
+}
+
+// Picks the encoder by the policy, opens it for the graph built for what it takes, and adds its output stream.
+std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStreamParameters& parameters,
+                                const Core::Property& description, const ConversionStream& stream,
+                                const std::vector<std::string>& candidates, bool video)
+{
+    const Core::Property& codec = CodecOf(description, video);
+    const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
+    auto track = std::make_unique<Track>();
+    track->video = video;
+    FirstThatOpens(candidates, [&](const std::string& implementation) {
+        auto encoder = std::make_unique<MediaEncoder>(codecId, implementation);
+        FilterGraphBuilder builder;
+        MediaEncoder::Settings settings;
+        if (video) {
+            FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
+            filters.pixelFormats = encoder->GetPixelFormats();
+            filters.frameRates = encoder->GetFrameRates();
+            route.graph = builder.BuildVideo(filters);
+            const Core::Ratio rate = route.graph->GetFrameRate();
+            const double perSecond =
+                rate.numerator > 0 ? static_cast<double>(rate.numerator) / rate.denominator : 30.0;
+            settings.bitrate = Bitrate(codec, route.graph->GetWidth() * route.graph->GetHeight() * perSecond /
+                                                  kReferencePixelRate);
+        } else {
+            FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
+            filters.sampleFormats = encoder->GetSampleFormats();
+            filters.sampleRates = encoder->GetSampleRates();
+            filters.channelLayouts = encoder->GetChannelLayouts();
+            route.graph = builder.BuildAudio(filters);
+            settings.bitrate = Bitrate(codec, route.graph->GetChannels() / kReferenceChannels);
+        }
+        settings.threads = run.request.threads;
+        settings.globalHeader = run.output->TakesGlobalHeaders();
+        encoder->Open(*route.graph, settings);
+        track->encoder = std::move(encoder);
+    });
+    const FilterGraph& graph = *route.graph;
+    if (video) {
+        track->width = graph.GetWidth();
+        track->height = graph.GetHeight();
+        track->pixelFormat = graph.GetPixelFormat();
+        track->frameRate = graph.GetFrameRate();
+    } else {
+        track->sampleRate = graph.GetSampleRate();
+        track->sampleFormat = graph.GetSampleFormat();
+        track->channelLayout = graph.GetChannelLayout();
+        track->frameSize = track->encoder->GetFrameSize();
+        if (track->frameSize > 0)
+            route.graph->SetAudioFrameSize(track->frameSize);
+    }
+    track->output = run.output->AddStream(*track->encoder, parameters.metadata);
+    return track;
 }
 
 void AddCopy(Conversion& run, const ConversionStream& stream, Kind kind)
 {
-    Route route;
-    MediaInput& input = SourceOf(run, stream, route.source);
+    auto route = std::make_unique<Route>();
+    MediaInput& input = SourceOf(run, stream, route->source);
     const MediaStreamParameters parameters = ParametersOf(input, stream, kind);
     CheckContainerTakes(run, parameters.codecName);
-    route.stream = static_cast<int>(stream.streamIndex);
-    route.output = run.output->AddStream(input, route.stream, run.request.cutStart, run.request.cutEnd);
+    route->stream = static_cast<int>(stream.streamIndex);
+    route->output = run.output->AddStream(input, route->stream, run.segment->cutStart, run.segment->cutEnd);
     run.routes.push_back(std::move(route));
 }
 
-void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Property& description, Kind kind)
+// A stream decoded and encoded into a track: a new one on the first segment (copied streams have none), the
+// track of that index on a later join member.
+void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Property& description, Kind kind,
+                std::size_t trackIndex)
 {
-    if (stream.copy) {
+    if (stream.copy && !run.request.join) {
         AddCopy(run, stream, kind);
         return;
     }
     const bool video = kind == MediaStreamParameters::KIND_VIDEO;
-    Route route;
+    const bool newTrack = trackIndex >= run.tracks.size();
+    auto owned = std::make_unique<Route>();
+    Route& route = *owned;
     MediaInput& input = SourceOf(run, stream, route.source);
     const MediaStreamParameters parameters = ParametersOf(input, stream, kind);
-    const Core::Property& codec =
-        description[video ? Conf::IPreset::KEY_FILTER_VIDEO_CODEC : Conf::IPreset::KEY_FILTER_AUDIO_CODEC];
-    const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
-    route.encoder = std::make_unique<MediaEncoder>(codecId, SoftwareEncoderOf(codecId));
-    CheckContainerTakes(run, route.encoder->GetCodecId());
-    CheckDecoder(parameters, stream);
-    route.stream = static_cast<int>(stream.streamIndex);
-    route.decoder = std::make_unique<MediaDecoder>(input, route.stream, run.request.threads);
-
-    FilterGraphBuilder builder;
-    MediaEncoder::Settings settings;
-    if (video) {
-        FilterGraphBuilder::VideoSettings filters;
-        filters.width = parameters.width;
-        filters.height = parameters.height;
-        filters.pixelFormat = parameters.pixelFormat;
-        filters.pixelAspect = parameters.pixelAspect;
-        filters.frameRate = parameters.frameRate;
-        filters.filters = Filters(description, stream);
-        filters.trimStart = run.request.cutStart;
-        filters.trimEnd = run.request.cutEnd;
-        filters.deinterlaceMethod = run.request.autoDeinterlace ? run.request.deinterlaceMethod : "";
-        filters.captions = run.request.captions;
-        filters.watermarkPicture = run.request.watermarkPicture;
-        filters.pixelFormats = route.encoder->GetPixelFormats();
-        filters.frameRates = route.encoder->GetFrameRates();
-        route.graph = builder.BuildVideo(filters);
-        const Core::Ratio rate = route.graph->GetFrameRate();
-        const double perSecond = rate.numerator > 0 ? static_cast<double>(rate.numerator) / rate.denominator : 30.0;
-        settings.bitrate = Bitrate(codec, route.graph->GetWidth() * route.graph->GetHeight() * perSecond /
-                                              kReferencePixelRate);
-    } else {
-        FilterGraphBuilder::AudioSettings filters;
-        filters.sampleRate = parameters.sampleRate;
-        filters.sampleFormat = parameters.sampleFormat;
-        filters.channelLayout = parameters.channelLayout;
-        filters.channels = parameters.channels;
-        filters.trimStart = run.request.cutStart;
-        filters.trimEnd = run.request.cutEnd;
-        filters.sampleFormats = route.encoder->GetSampleFormats();
-        filters.sampleRates = route.encoder->GetSampleRates();
-        filters.channelLayouts = route.encoder->GetChannelLayouts();
-        route.graph = builder.BuildAudio(filters);
-        settings.bitrate = Bitrate(codec, route.graph->GetChannels() / kReferenceChannels);
+    std::vector<std::string> encoders;
+    if (newTrack) {
+        const std::string codecId = CodecOf(description, video)[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
+        encoders = Candidates(codecId, true, run.request.encoderPolicy.get(), "");
+        CheckContainerTakes(run, codecId);
     }
-    settings.threads = run.request.threads;
-    settings.globalHeader = run.output->TakesGlobalHeaders();
-    route.encoder->Open(*route.graph, settings);
-    if (!video && route.encoder->GetFrameSize() > 0)
-        route.graph->SetAudioFrameSize(route.encoder->GetFrameSize());
-    route.output = run.output->AddStream(*route.encoder, parameters.metadata);
-    run.routes.push_back(std::move(route));
+    route.stream = static_cast<int>(stream.streamIndex);
+    const std::vector<std::string> decoders =
+        Candidates(parameters.codecName, false, run.request.decoderPolicy.get(),
+                   " of the media file [" + stream.sourceFiles.front() + "]");
+    FirstThatOpens(decoders, [&](const std::string& implementation) {
+        route.decoder = std::make_unique<MediaDecoder>(input, route.stream, run.request.threads, implementation);
+    });
+    if (newTrack) {
+        run.tracks.push_back(NewTrack(run, route, parameters, description, stream, encoders, video));
+        route.track = run.tracks.back().get();
+    } else {
+        route.track = run.tracks[trackIndex].get();
+        route.graph = GraphForTrack(run, *route.track, parameters, description, stream);
+    }
+    route.output = route.track->output;
+    run.routes.push_back(std::move(owned));
 }
 
 bool IsTextSubtitle(const std::string& codecId)
@@ -292,8 +454,8 @@ bool IsTextSubtitle(const std::string& codecId)
 // the first text codec it takes; bitmap subtitles can only be copied.
 void AddSubtitles(Conversion& run, const ConversionStream& stream)
 {
-    Route route;
-    MediaInput& input = SourceOf(run, stream, route.source);
+    auto route = std::make_unique<Route>();
+    MediaInput& input = SourceOf(run, stream, route->source);
     const MediaStreamParameters parameters = ParametersOf(input, stream, MediaStreamParameters::KIND_SUBTITLE);
     const bool cut = run.request.cutStart != avTimeNone || run.request.cutEnd != avTimeNone;
     const bool text = IsTextSubtitle(parameters.codecName);
@@ -312,81 +474,11 @@ void AddSubtitles(Conversion& run, const ConversionStream& stream)
                                                       .GetString() +
                                   "] cannot store the subtitles [" + parameters.codecName + "] of the media file [" +
                                   stream.sourceFiles.front() + "]");
-    route.stream = static_cast<int>(stream.streamIndex);
-    route.subtitles =
-        std::make_unique<SubtitleConverter>(input, route.stream, *target, run.request.cutStart, run.request.cutEnd);
-    route.output = run.output->AddStream(*route.subtitles, parameters.metadata);
+    route->stream = static_cast<int>(stream.streamIndex);
+    route->subtitles =
+        std::make_unique<SubtitleConverter>(input, route->stream, *target, run.request.cutStart, run.request.cutEnd);
+    route->output = run.output->AddStream(*route->subtitles, parameters.metadata);
     run.routes.push_back(std::move(route));
-}
-
-void DrainEncoder(Conversion& run, Route& route)
-{
-    while (route.encoder->ReceivePacket(run.encoded))
-        Report(run, run.output->WritePacket(run.encoded, route.output));
-}
-
-void DrainGraph(Conversion& run, Route& route)
-{
-    while (route.graph->ReceiveFrame(run.frame)) {
-        // Output times start at the cut.
-        if (run.request.cutStart != avTimeNone && run.frame.GetTime() != avTimeNone)
-            run.frame.SetTime(run.frame.GetTime() - run.request.cutStart);
-        route.encoder->SendFrame(run.frame);
-        DrainEncoder(run, route);
-    }
-}
-
-void DrainDecoder(Conversion& run, Route& route)
-{
-    while (route.decoder->ReceiveFrame(run.frame)) {
-        route.graph->SendFrame(run.frame);
-        DrainGraph(run, route);
-    }
-}
-
-void Dispatch(Conversion& run, Route& route, MediaPacket& packet)
-{
-    if (route.decoder) {
-        while (!route.decoder->SendPacket(packet))
-            DrainDecoder(run, route);
-        DrainDecoder(run, route);
-    } else if (route.subtitles) {
-        if (route.subtitles->Convert(packet, run.encoded))
-            Report(run, run.output->WritePacket(run.encoded, route.output));
-    } else {
-        Report(run, run.output->WritePacket(packet, route.output));
-    }
-}
-
-void Flush(Conversion& run, Route& route)
-{
-    if (!route.decoder)
-        return;
-    CheckStop(run);
-    route.decoder->SendEnd();
-    DrainDecoder(run, route);
-    route.graph->SendEnd();
-    DrainGraph(run, route);
-    route.encoder->SendEnd();
-    DrainEncoder(run, route);
-}
-
-bool HasMediaRoutes(const Conversion& run, std::size_t source)
-{
-    return std::any_of(run.routes.begin(), run.routes.end(),
-                       [source](const Route& route) { return route.source == source && !route.subtitles; });
-}
-
-// Sources of subtitles alone (a subtitle file) are small: they are read first, so that the interleaving of the
-// output never waits for them.
-std::vector<std::size_t> ReadingOrder(const Conversion& run)
-{
-    std::vector<std::size_t> order(run.sources.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_partition(order.begin(), order.end(),
-                          [&run](std::size_t source) { return !HasMediaRoutes(run, source); });
-    return order;
 }
 
 [[noreturn]] void ThrowSourceError(const Conversion& run, std::size_t source, const Core::IOException& error)
@@ -401,27 +493,248 @@ std::vector<std::size_t> ReadingOrder(const Conversion& run)
                               "]: " + error.what());
 }
 
-// Reads the source to its end, each packet into its route, from the cut's start.
+// Writes a packet of an output stream from any thread.
+void Write(Conversion& run, MediaPacket& packet, int output)
+{
+    std::lock_guard<std::mutex> lock(run.outputMutex);
+    const avTime time = run.output->WritePacket(packet, output);
+    if (time != avTimeNone && (run.written.load() == avTimeNone || time > run.written.load())) {
+        run.written = time;
+        run.event.notify_all();
+    }
+}
+
+void DrainEncoder(Conversion& run, Track& track, MediaPacket& packet)
+{
+    while (track.encoder->ReceivePacket(packet))
+        Write(run, packet, track.output);
+}
+
+// How long a filtered frame lasts in the output.
+avTime FrameLength(const Track& track, const MediaFrame& frame)
+{
+    if (!track.video)
+        return track.sampleRate > 0 ? static_cast<avTime>(frame.GetSamples()) * 1000000 / track.sampleRate : 0;
+    return track.frameRate.numerator > 0
+               ? static_cast<avTime>(1000000) * track.frameRate.denominator / track.frameRate.numerator
+               : 0;
+}
+
+// Hands the graph's frames to the track, their times counted from the segment's cut and placed where the segment
+// starts in the output.
+void DrainGraph(Conversion& run, Route& route)
+{
+    const avTime cut = run.segment->cutStart == avTimeNone ? 0 : run.segment->cutStart;
+    auto frame = std::make_unique<MediaFrame>();
+    while (route.graph->ReceiveFrame(*frame)) {
+        if (frame->GetTime() != avTimeNone) {
+            frame->SetTime(frame->GetTime() - cut + run.offset);
+            route.end = std::max(route.end, frame->GetTime() + FrameLength(*route.track, *frame));
+        }
+        // Refused only when the run is aborting.
+        route.track->frames.Push(std::move(frame));
+        frame = std::make_unique<MediaFrame>();
+    }
+}
+
+void DrainDecoder(Conversion& run, Route& route, MediaFrame& decoded)
+{
+    while (route.decoder->ReceiveFrame(decoded)) {
+        route.graph->SendFrame(decoded);
+        DrainGraph(run, route);
+    }
+}
+
+// Records the first failure and makes every worker end.
+void Fail(Conversion& run, std::exception_ptr failure)
+{
+    std::lock_guard<std::mutex> lock(run.failureMutex);
+    if (!run.failure)
+        run.failure = failure;
+    run.aborting = true;
+}
+
+bool Ending(const Conversion& run)
+{
+    return run.aborting.load() || run.stop.load();
+}
+
+// A route's worker: decodes and filters the packets the reading thread queues, to the end of its segment; the
+// track's encoder goes on for the next join member.
+void DecodeRoute(Conversion& run, Route& route)
+{
+    const WorkerEnd end{run, run.runningRoutes};
+    try {
+        MediaFrame decoded;
+        std::unique_ptr<MediaPacket> packet;
+        while (route.packets.Pop(packet) && !Ending(run)) {
+            while (!route.decoder->SendPacket(*packet))
+                DrainDecoder(run, route, decoded);
+            DrainDecoder(run, route, decoded);
+        }
+        if (Ending(run))
+            return;
+        route.decoder->SendEnd();
+        DrainDecoder(run, route, decoded);
+        route.graph->SendEnd();
+        DrainGraph(run, route);
+    } catch (const Core::IOException& error) {
+        try {
+            ThrowSourceError(run, route.source, error);
+        } catch (...) {
+            Fail(run, std::current_exception());
+        }
+    } catch (...) {
+        Fail(run, std::current_exception());
+    }
+    // The reading thread may wait for room in this queue.
+    if (Ending(run))
+        route.packets.Abort();
+}
+
+// A track's worker: encodes the frames of each segment in turn, and ends the stream when the last one is done.
+void EncodeTrack(Conversion& run, Track& track)
+{
+    const WorkerEnd end{run, run.runningTracks};
+    try {
+        MediaPacket packet;
+        std::unique_ptr<MediaFrame> frame;
+        while (track.frames.Pop(frame) && !Ending(run)) {
+            track.encoder->SendFrame(*frame);
+            DrainEncoder(run, track, packet);
+        }
+        if (Ending(run))
+            return;
+        track.encoder->SendEnd();
+        DrainEncoder(run, track, packet);
+    } catch (...) {
+        Fail(run, std::current_exception());
+    }
+    if (Ending(run))
+        track.frames.Abort();
+}
+
+void Dispatch(Conversion& run, Route& route, std::unique_ptr<MediaPacket>& packet)
+{
+    if (route.decoder) {
+        // Refused only when the run is aborting, which the reading loop sees next.
+        route.packets.Push(std::move(packet));
+    } else if (route.subtitles) {
+        if (route.subtitles->Convert(*packet, run.encoded))
+            Write(run, run.encoded, route.output);
+    } else {
+        Write(run, *packet, route.output);
+    }
+}
+
+// Reports progress until the count of running workers is down to 0.
+void WaitFor(Conversion& run, const int& running)
+{
+    std::unique_lock<std::mutex> lock(run.eventMutex);
+    while (running > 0) {
+        run.event.wait(lock);
+        lock.unlock();
+        Report(run);
+        lock.lock();
+    }
+}
+
+// Starts a worker, counted in running.
+template <class Item>
+void Start(Conversion& run, std::thread& worker, void (*body)(Conversion&, Item&), Item& item, int& running)
+{
+    {
+        std::lock_guard<std::mutex> lock(run.eventMutex);
+        ++running;
+    }
+    try {
+        worker = std::thread(body, std::ref(run), std::ref(item));
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(run.eventMutex);
+        --running;
+        throw;
+    }
+}
+
+void Join(std::thread& worker)
+{
+    if (worker.joinable())
+        worker.join();
+}
+
+// Ends every worker at once, their queued work dropped; on the thread of Run, also when it leaves by a failure.
+void StopWorkers(Conversion& run)
+{
+    run.aborting = true;
+    for (const std::unique_ptr<Route>& route : run.routes)
+        route->packets.Abort();
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        track->frames.Abort();
+    for (const std::unique_ptr<Route>& route : run.routes)
+        Join(route->worker);
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        Join(track->worker);
+}
+
+bool HasMediaRoutes(const Conversion& run, std::size_t source)
+{
+    return std::any_of(run.routes.begin(), run.routes.end(), [source](const std::unique_ptr<Route>& route) {
+        return route->source == source && !route->subtitles;
+    });
+}
+
+// Sources of subtitles alone (a subtitle file) are small: they are read first, so that the interleaving of the
+// output never waits for them.
+std::vector<std::size_t> ReadingOrder(const Conversion& run)
+{
+    std::vector<std::size_t> order(run.sources.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(),
+                          [&run](std::size_t source) { return !HasMediaRoutes(run, source); });
+    return order;
+}
+
+// Reads the source to its end, each packet into its route, from the cut's start; then tells its routes' workers
+// that nothing follows.
 void ReadSource(Conversion& run, std::size_t source)
 {
     MediaInput& input = *run.sources[source];
     try {
-        if (run.request.cutStart != avTimeNone && run.request.cutStart > 0 && HasMediaRoutes(run, source))
-            input.Seek(run.request.cutStart);
+        const avTime cutStart = run.segment->cutStart;
+        if (cutStart != avTimeNone && cutStart > 0 && HasMediaRoutes(run, source))
+            input.Seek(cutStart);
         while (true) {
             CheckStop(run);
-            if (!input.ReadPacket(run.packet))
+            Report(run);
+            auto packet = std::make_unique<MediaPacket>();
+            if (!input.ReadPacket(*packet))
                 break;
-            const int stream = run.packet.GetStreamIndex();
-            const auto route = std::find_if(run.routes.begin(), run.routes.end(), [source, stream](const Route& r) {
-                return r.source == source && r.stream == stream;
-            });
+            const int stream = packet->GetStreamIndex();
+            const auto route = std::find_if(run.routes.begin(), run.routes.end(),
+                                            [source, stream](const std::unique_ptr<Route>& r) {
+                                                return r->source == source && r->stream == stream;
+                                            });
             if (route != run.routes.end())
-                Dispatch(run, *route, run.packet);
+                Dispatch(run, **route, packet);
         }
     } catch (const Core::IOException& error) {
         ThrowSourceError(run, source, error);
     }
+    for (const std::unique_ptr<Route>& route : run.routes) {
+        if (route->source == source)
+            route->packets.Close();
+    }
+}
+
+// The kept part of media of that length (avTimeNone: unknown).
+avTime CutSpan(const ConversionSegment& segment, avTime media)
+{
+    const avTime start = segment.cutStart == avTimeNone ? 0 : segment.cutStart;
+    avTime end = segment.cutEnd == avTimeNone ? media : segment.cutEnd;
+    if (media != avTimeNone && end != avTimeNone)
+        end = std::min(end, media);
+    return end == avTimeNone ? 0 : end - start;
 }
 
 avTime DurationOf(const Conversion& run)
@@ -432,32 +745,132 @@ avTime DurationOf(const Conversion& run)
         if (HasMediaRoutes(run, source))
             media = std::max(media, run.sources[source]->GetDuration());
     }
-    const avTime start = run.request.cutStart == avTimeNone ? 0 : run.request.cutStart;
-    avTime end = run.request.cutEnd == avTimeNone ? media : run.request.cutEnd;
-    if (media != avTimeNone && end != avTimeNone)
-        end = std::min(end, media);
-    return end == avTimeNone ? 0 : end - start;
+    return CutSpan(*run.segment, media);
 }
 
-void Convert(Conversion& run)
+// The kept length of a join member, from its files' headers, for the progress of the whole join.
+avTime MemberDuration(const Conversion& run, const ConversionSegment& member)
+{
+    std::vector<std::vector<std::string>> files;
+    for (const auto* streams : {&member.videoStreams, &member.audioStreams}) {
+        for (const ConversionStream& stream : *streams) {
+            if (std::find(files.begin(), files.end(), stream.sourceFiles) == files.end())
+                files.push_back(stream.sourceFiles);
+        }
+    }
+    avTime media = avTimeNone;
+    for (const std::vector<std::string>& input : files)
+        media = std::max(media, OpenSource(run, input)->GetDuration());
+    return CutSpan(member, media);
+}
+
+void CheckCut(const ConversionRequest& request, const ConversionSegment& segment)
+{
+    if (segment.cutStart != avTimeNone && segment.cutEnd != avTimeNone && segment.cutEnd <= segment.cutStart)
+        ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
+                              "The cut of [" + request.outputPath + "] ends at [" + std::to_string(segment.cutEnd) +
+                                  "] before it starts at [" + std::to_string(segment.cutStart) + "]");
+}
+
+// Every member must give the output the same streams: some with video and some without, or a video preset
+// without any video, has no consistent result.
+void CheckJoin(const ConversionRequest& request, bool videoPreset, bool audioPreset)
+{
+    const std::vector<ConversionSegment>& members = request.joinMembers;
+    if (members.size() < 2)
+        ThrowTranscodingError(NOT_ENOUGH_FILES_FOR_JOIN, "",
+                              "[" + request.outputPath + "] joins " + std::to_string(members.size()) +
+                                  " file(s); a join needs two or more");
+    const auto consistent = [&members](const std::vector<ConversionStream> ConversionSegment::*streams) {
+        return std::all_of(members.begin(), members.end(), [&](const ConversionSegment& member) {
+            return (member.*streams).size() == (members.front().*streams).size();
+        });
+    };
+    if (videoPreset) {
+        if (!consistent(&ConversionSegment::videoStreams))
+            ThrowTranscodingError(INCONSISTENT_VIDEO_STREAMS_FOR_JOIN, "",
+                                  "The files joined into [" + request.outputPath +
+                                      "] do not all have the same video streams");
+        if (members.front().videoStreams.empty())
+            ThrowTranscodingError(NO_VIDEO_STREAMS_FOR_VIDEO_JOIN, "",
+                                  "None of the files joined into [" + request.outputPath + "] has video");
+    }
+    if (audioPreset) {
+        if (!consistent(&ConversionSegment::audioStreams))
+            ThrowTranscodingError(INCONSISTENT_AUDIO_STREAMS_FOR_JOIN, "",
+                                  "The files joined into [" + request.outputPath +
+                                      "] do not all have the same audio streams");
+        if (!videoPreset && members.front().audioStreams.empty())
+            ThrowTranscodingError(NO_AUDIO_STREAMS_FOR_AUDIO_JOIN, "",
+                                  "None of the files joined into [" + request.outputPath + "] has audio");
+    }
+    for (const ConversionSegment& member : members)
+        CheckCut(request, member);
+}
+
+// Opens the segment's sources and routes its streams; the first segment makes the tracks.
+void SetUpSegment(Conversion& run, const ConversionSegment& segment, const std::vector<Core::Property>& video,
+                  const std::vector<Core::Property>& audio)
+{
+    run.segment = &segment;
+    run.routes.clear();
+    run.sources.clear();
+    run.sourceFiles.clear();
+    const std::size_t videoCount = video.empty() ? 0 : segment.videoStreams.size();
+    const std::size_t audioCount = audio.empty() ? 0 : segment.audioStreams.size();
+    for (std::size_t i = 0; i < videoCount; ++i)
+        AddEncoded(run, segment.videoStreams[i], DescriptionFor(video, i), MediaStreamParameters::KIND_VIDEO, i);
+    for (std::size_t i = 0; i < audioCount; ++i)
+        AddEncoded(run, segment.audioStreams[i], DescriptionFor(audio, i), MediaStreamParameters::KIND_AUDIO,
+                   videoCount + i);
+}
+
+// Decoding, filtering and encoding run on workers of their own, so that each stage keeps a core busy; the bounded
+// queues between them keep the memory a run takes small.
+void ReadSegment(Conversion& run)
+{
+    for (const std::unique_ptr<Track>& track : run.tracks) {
+        if (!track->worker.joinable())
+            Start(run, track->worker, &EncodeTrack, *track, run.runningTracks);
+    }
+    for (const std::unique_ptr<Route>& route : run.routes) {
+        if (route->decoder)
+            Start(run, route->worker, &DecodeRoute, *route, run.runningRoutes);
+    }
+    for (std::size_t source : ReadingOrder(run))
+        ReadSource(run, source);
+    WaitFor(run, run.runningRoutes);
+    for (const std::unique_ptr<Route>& route : run.routes)
+        Join(route->worker);
+    // The workers read the offset until they end.
+    for (const std::unique_ptr<Route>& route : run.routes)
+        run.offset = std::max(run.offset, route->end);
+    CheckStop(run);
+}
+
+void ConvertAll(Conversion& run)
 {
     const ConversionRequest& request = run.request;
     if (!request.preset)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A conversion needs a preset")));
-    if (request.cutStart != avTimeNone && request.cutEnd != avTimeNone && request.cutEnd <= request.cutStart)
-        ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
-                              "The cut of [" + request.outputPath + "] ends at [" + std::to_string(request.cutEnd) +
-                                  "] before it starts at [" + std::to_string(request.cutStart) + "]");
-    const std::vector<Core::Property> video = Descriptions(*request.preset, Conf::IPreset::STREAM_TYPE_VIDEO);
-    const std::vector<Core::Property> audio = Descriptions(*request.preset, Conf::IPreset::STREAM_TYPE_AUDIO);
-    // A preset without a video description makes an audio file: the source's pictures are not wanted.
-    const std::size_t videoCount = video.empty() ? 0 : request.videoStreams.size();
-    const std::size_t audioCount = audio.empty() ? 0 : request.audioStreams.size();
-    if (video.empty() && !audio.empty() && request.audioStreams.empty())
-        ThrowTranscodingError(NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, "",
-                              "The preset [" + request.preset->GetId() + "] makes audio, and [" + request.outputPath +
-                                  "] has no audio source");
-    if (videoCount + audioCount + request.subtitleStreams.size() == 0)
+    const std::vector<Core::Property> video = StreamDescriptions(*request.preset, Conf::IPreset::STREAM_TYPE_VIDEO);
+    const std::vector<Core::Property> audio = StreamDescriptions(*request.preset, Conf::IPreset::STREAM_TYPE_AUDIO);
+    const ConversionSegment own{request.videoStreams, request.audioStreams, request.cutStart, request.cutEnd};
+    if (request.join) {
+        CheckJoin(request, !video.empty(), !audio.empty());
+    } else {
+        CheckCut(request, own);
+        // A preset without a video description makes an audio file: the source's pictures are not wanted.
+        if (video.empty() && !audio.empty() && request.audioStreams.empty())
+            ThrowTranscodingError(NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, "",
+                                  "The preset [" + request.preset->GetId() + "] makes audio, and [" +
+                                      request.outputPath + "] has no audio source");
+    }
+    const ConversionSegment& first = request.join ? request.joinMembers.front() : own;
+    const std::size_t videoCount = video.empty() ? 0 : first.videoStreams.size();
+    const std::size_t audioCount = audio.empty() ? 0 : first.audioStreams.size();
+    const std::size_t subtitleCount = request.join ? 0 : request.subtitleStreams.size();
+    if (videoCount + audioCount + subtitleCount == 0)
         ThrowTranscodingError(NO_ELIGIBLE_STREAMS, "",
                               "Nothing of the sources of [" + request.outputPath + "] goes into the preset [" +
                                   request.preset->GetId() + "]");
@@ -466,32 +879,50 @@ void Convert(Conversion& run)
     run.output = std::make_unique<MediaOutput>(
         request.outputPath, request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString(),
         [&stop] { return stop.load(); });
-    for (std::size_t i = 0; i < videoCount; ++i)
-        AddEncoded(run, request.videoStreams[i], DescriptionFor(video, i), MediaStreamParameters::KIND_VIDEO);
-    for (std::size_t i = 0; i < audioCount; ++i)
-        AddEncoded(run, request.audioStreams[i], DescriptionFor(audio, i), MediaStreamParameters::KIND_AUDIO);
-    for (const ConversionStream& stream : request.subtitleStreams)
-        AddSubtitles(run, stream);
+    SetUpSegment(run, first, video, audio);
+    for (std::size_t i = 0; i < subtitleCount; ++i)
+        AddSubtitles(run, request.subtitleStreams[i]);
     run.duration = DurationOf(run);
-    if (request.cutStart != avTimeNone && run.duration <= 0)
+    if (first.cutStart != avTimeNone && run.duration <= 0)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
-                              "The cut of [" + request.outputPath + "] starts at [" + std::to_string(request.cutStart) +
+                              "The cut of [" + request.outputPath + "] starts at [" + std::to_string(first.cutStart) +
                                   "], after the end of its sources");
+    for (std::size_t i = 1; request.join && i < request.joinMembers.size(); ++i)
+        run.duration += MemberDuration(run, request.joinMembers[i]);
     run.output->Open();
 
-    for (std::size_t source : ReadingOrder(run))
-        ReadSource(run, source);
-    for (Route& route : run.routes) {
-        try {
-            Flush(run, route);
-        } catch (const Core::IOException& error) {
-            ThrowSourceError(run, route.source, error);
-        }
+    ReadSegment(run);
+    for (std::size_t i = 1; request.join && i < request.joinMembers.size(); ++i) {
+        SetUpSegment(run, request.joinMembers[i], video, audio);
+        ReadSegment(run);
     }
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        track->frames.Close();
+    WaitFor(run, run.runningTracks);
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        Join(track->worker);
     CheckStop(run);
     run.output->Finish();
     if (run.progress)
         run.progress(1.0);
+}
+
+void Convert(Conversion& run)
+{
+    try {
+        ConvertAll(run);
+    } catch (...) {
+        StopWorkers(run);
+        std::exception_ptr failure;
+        {
+            std::lock_guard<std::mutex> lock(run.failureMutex);
+            failure = run.failure;
+        }
+        // What a worker met is the cause; the reading thread only saw the run end.
+        if (failure)
+            std::rethrow_exception(failure);
+        throw;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 
 #include "Sdk/Pipeworks/ConversionRequest.h"
@@ -8,11 +9,16 @@
 namespace Ordane {
 namespace Proc {
 
-// Converts one request: demux -> decode -> filter graph -> encode -> mux, writing request.outputPath.
+// Converts one request: demux -> decode -> filter graph -> encode -> mux, writing request.outputPath. Each codec's
+// implementation is the first in the request's policy order that works here and opens; a join reads its members
+// one after the other into the encoders made for the first.
 //
-// Run is called on the caller's worker thread and returns when the file is complete. Failures throw
+// Run is called on the caller's worker thread, which reads the sources, and returns when the file is complete; each
+// decoded stream and each encoder has a worker thread of its own for the run, joined before Run returns. Failures throw
 // TranscodingException with the TranscodingErrors code of what really failed (the sources: SOURCE_FILE_IO_ERROR;
-// the output file: CAN_NOT_CREATE_OUTPUT_FILE; a missing coder: ENCODER_NOT_EXISTS or DECODER_NOT_EXISTS; a codec or
+// the output file: CAN_NOT_CREATE_OUTPUT_FILE; a coder missing from the build, or none of the allowed ones working on
+// this machine: ENCODER_NOT_EXISTS or DECODER_NOT_EXISTS; every implementation disabled by the request's policy:
+// ALL_ENCODERS_DISABLED or ALL_DECODERS_DISABLED; members that cannot be joined: the join codes 18 to 22; a codec or
 // subtitle stream the container cannot store: UNSUPPORTED_CODEC_BY_FORMAT or UNSUPPORTED_STREAM_TYPE_BY_FORMAT);
 // a stop throws it with OPERATION_ABORTED. The output file is left where it is on failure: the caller removes it.
 class MediaConverter {
@@ -28,6 +34,11 @@ public:
     // stop is polled between packets and by libavformat's interrupt callbacks, so a stop ends the run at once; any
     // thread may raise it while Run reads it.
     void Run(const ProgressCallback& progress, const std::atomic<bool>& stop);
+
+    // Packets queued for each decoded stream's worker, and filtered frames for each encoder's: enough to keep every
+    // stage busy, few enough that a 1080p run holds only a handful of pictures more than a one-thread loop.
+    static constexpr std::size_t PACKET_QUEUE_LENGTH = 32;
+    static constexpr std::size_t FRAME_QUEUE_LENGTH = 8;
 
 private:
     const ConversionRequest m_request;

@@ -24,15 +24,17 @@ struct ContextDeleter {
 
 } // namespace
 
-MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads)
+MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads, const std::string& implementation)
     : m_streamIndex(streamIndex),
       m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time)
 {
     const AVCodecParameters* parameters = input.StreamAt(streamIndex)->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-    if (!codec)
-        ThrowMediaError("No decoder for the codec [" + std::string(avcodec_get_name(parameters->codec_id)) +
-                "] of the media file [" + input.m_name + "]");
+    const AVCodec* codec = implementation.empty() ? avcodec_find_decoder(parameters->codec_id)
+                                                  : avcodec_find_decoder_by_name(implementation.c_str());
+    if (!codec || codec->id != parameters->codec_id)
+        ThrowMediaError("No decoder [" + implementation + "] for the codec [" +
+                        std::string(avcodec_get_name(parameters->codec_id)) + "] of the media file [" + input.m_name +
+                        "]");
     std::unique_ptr<AVCodecContext, ContextDeleter> context(avcodec_alloc_context3(codec));
     if (!context)
         throw std::bad_alloc();

@@ -18,9 +18,11 @@ class MediaPacket;
 // rhythm. Failures throw Ordane::Core::IOException. One thread at a time.
 class MediaDecoder {
 public:
-    // Opens the decoder of the input's stream with that many threads of its own (0: as many as FFmpeg picks). The
-    // decoder does not refer to the input afterwards.
-    MediaDecoder(const MediaInput& input, int streamIndex, int threads);
+    // Opens the decoder of the input's stream with that many threads of its own (0: as many as FFmpeg picks):
+    // the implementation of that FFmpeg name ("h264_cuvid"), or FFmpeg's default one when it is empty. The decoder
+    // does not refer to the input afterwards.
+    MediaDecoder(const MediaInput& input, int streamIndex, int threads,
+                 const std::string& implementation = std::string());
     ~MediaDecoder();
     MediaDecoder(const MediaDecoder&) = delete;
     MediaDecoder& operator=(const MediaDecoder&) = delete;

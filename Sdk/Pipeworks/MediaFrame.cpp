@@ -30,5 +30,10 @@ int MediaFrame::GetHeight() const
     return m_frame->height;
 }
 
+int MediaFrame::GetSamples() const
+{
+    return m_frame->nb_samples;
+}
+
 } // namespace Proc
 } // namespace Ordane

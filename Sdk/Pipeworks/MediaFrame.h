@@ -24,6 +24,8 @@ public:
     // Picture size in pixels; 0 for audio.
     int GetWidth() const;
     int GetHeight() const;
+    // Samples per channel; 0 for a picture.
+    int GetSamples() const;
     // When the frame is shown, from the start of the media; avTimeNone when the stream does not tell.
     avTime GetTime() const { return m_time; }
     // Moves the frame on the time line, as a cut does, which counts the output's times from its start.

@@ -237,6 +237,7 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
     if (parameters.kind == MediaStreamParameters::KIND_VIDEO) {
         const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
         parameters.pixelFormat = format ? format : "";
+        parameters.interlaced = codec->field_order != AV_FIELD_UNKNOWN && codec->field_order != AV_FIELD_PROGRESSIVE;
     }
     if (parameters.kind == MediaStreamParameters::KIND_AUDIO) {
         parameters.channelLayout = LayoutMask(codec->ch_layout);

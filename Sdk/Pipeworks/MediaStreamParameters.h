@@ -34,6 +34,8 @@ struct MediaStreamParameters {
     Core::Ratio pixelAspect{0, 1};
     // FFmpeg's pixel format name ("yuv420p").
     std::string pixelFormat;
+    // The pictures are stored as fields, as the demuxer or decoder tells; false when it does not know.
+    bool interlaced = false;
 
     // Audio. The layout is a mask of speaker positions (Conf::ChannelLayout); a stream that names no positions
     // gets the usual layout of its channel count.

@@ -11,6 +11,7 @@
 
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Keystone/RefCounted.h"
 #include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Polyglot/LocalizationManager.h"
 #include "Sdk/Rulebook/PolicyDefault.h"
@@ -18,6 +19,7 @@
 
 using Ordane::Core::Overseer;
 using Ordane::Core::Property;
+using Ordane::Proc::ICodecFactory;
 using Ordane::Proc::IPolicyEx;
 using Ordane::Proc::PolicyDefault;
 
@@ -37,6 +39,36 @@ std::string LocalesFolder()
 {
     return Ordane::Testing::TemporaryDirectory();
 }
+
+// A factory that lists its own name for every codec, so that the installed one can be told apart.
+class NamedCodecFactory : public ICodecFactory, public Ordane::RefCounted {
+public:
+    explicit NamedCodecFactory(const std::string& name) : m_name(name) {}
+
+    std::vector<std::string> GetDecoderImplementationList(const std::string&, std::uint32_t,
+                                                          std::uint32_t) const override
+    {
+        return {m_name};
+    }
+    std::vector<std::string> GetEncoderImplementationList(const std::string&, std::uint32_t,
+                                                          std::uint32_t) const override
+    {
+        return {m_name};
+    }
+    std::vector<std::string> GetOfferedDecoderImplementationList(const std::string&, std::uint32_t,
+                                                                 std::uint32_t) const override
+    {
+        return {m_name};
+    }
+    std::vector<std::string> GetOfferedEncoderImplementationList(const std::string&, std::uint32_t,
+                                                                 std::uint32_t) const override
+    {
+        return {m_name};
+    }
+
+private:
+    const std::string m_name;
+};
 
 class OverseerTest : public testing::Test {
 protected:
@@ -299,6 +331,22 @@ TEST_F(OverseerTest, UninitializeReleasesThePoliciesAndInitializeRunsAgain)
             EXPECT_EQ(policies[i]->GetRefCount(), 1);
         }
     }
+}
+
+TEST_F(OverseerTest, TheCodecFactoryIsReplacedByItsSetterAndOutlivesUninitialize)
+{
+    const boost::intrusive_ptr<ICodecFactory> first(new NamedCodecFactory("first"));
+    const boost::intrusive_ptr<ICodecFactory> second(new NamedCodecFactory("second"));
+    core.SetCodecFactory(first);
+    EXPECT_EQ(core.GetCodecFactory(), first);
+    core.SetCodecFactory(second);
+    EXPECT_EQ(first->GetRefCount(), 1);
+    core.Uninitialize();
+    ASSERT_EQ(core.GetCodecFactory(), second);
+    EXPECT_EQ(core.GetCodecFactory()->GetEncoderImplementationList("h264", 0, 0),
+              std::vector<std::string>{"second"});
+    core.SetCodecFactory(nullptr);
+    EXPECT_EQ(second->GetRefCount(), 1);
 }
 
 // The GUI thread installs fresh policies, owned by the core alone, while engine threads read and use them: a

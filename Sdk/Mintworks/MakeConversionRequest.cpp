@@ -1,0 +1,122 @@
+#include "Sdk/Mintworks/MakeConversionRequest.h"
+
+#include <algorithm>
+
+#include "Sdk/Frontdoor/EffectListHelpers.h"
+#include "Sdk/Frontdoor/StreamInfoEx.h"
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/TranscodingException.h"
+
+using Ordane::avTime;
+using Ordane::avTimeNone;
+using Ordane::Core::Property;
+using Ordane::Frontdoor::ConstStreamInfoList;
+using Ordane::Frontdoor::MediaSourceInfo;
+using Ordane::Proc::ConversionStream;
+using Ordane::Proc::IFilterCutController;
+
+namespace {
+
+struct Cut {
+    avTime start = avTimeNone;
+    avTime end = avTimeNone;
+};
+
+avTime TimeOf(const Property& interval, const std::string& key)
+{
+    const Property* time = interval.FindChild(key);
+    return time && time->GetType() == Ordane::ptInt64 ? static_cast<avTime>(time->GetInt64()) : avTimeNone;
+}
+
+// The interval of the item's cut entry. The trim markers store it unchecked: a start before the media's is its
+// start.
+Cut CutOf(const ITranscoderDataItemInfo& item)
+{
+    Cut cut;
+    const std::vector<Property> effects = item.GetGlobalEffectList();
+    const Property* entry = Ordane::Frontdoor::FindEffectInList(effects, IFilterCutController::CLASS_ID);
+    if (!entry || entry->GetType() != Ordane::ptContainer || entry->Count() < 2 ||
+        (*entry)[1].GetType() != Ordane::ptContainer)
+        return cut;
+    const Property& interval = (*entry)[1];
+    cut.start = TimeOf(interval, IFilterCutController::START_TIME);
+    cut.end = TimeOf(interval, IFilterCutController::END_TIME);
+    if (cut.start != avTimeNone && cut.start <= 0)
+        cut.start = avTimeNone;
+    return cut;
+}
+
+std::vector<std::string> SourceFilesOf(const ITranscoderDataItemInfo& item,
+                                       const Ordane::Frontdoor::StreamInfoEx& stream)
+{
+    if (!item.IsDVD() || stream.GetSourceFilePath() != item.GetSourcePath())
+        return {stream.GetSourceFilePath()};
+    // The analysis names the title's VOB files, which are read as one.
+    std::vector<std::string> files;
+    const auto metadata = item.GetSourceMetadata();
+    const Property* titleFiles =
+        metadata ? metadata->GetProperty().FindChild(MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
+    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
+        files.push_back((*titleFiles)[i].GetString());
+    if (files.empty())
+        Ordane::Proc::ThrowTranscodingError(Ordane::Proc::SOURCE_FILE_IO_ERROR, "",
+                                            "The DVD [" + item.GetSourcePath() + "] has no title files to read");
+    return files;
+}
+
+std::vector<ConversionStream> StreamsOf(const ITranscoderDataItemInfo& item, const ConstStreamInfoList& enabled,
+                                        const std::vector<Property>& itemEffects)
+{
+    std::vector<ConversionStream> streams;
+    for (const auto& info : enabled) {
+        const auto* source = dynamic_cast<const Ordane::Frontdoor::StreamInfoEx*>(info.get());
+        if (!source)
+            Ordane::Proc::ThrowTranscodingError(Ordane::Proc::INTERNAL_ERROR, "",
+                                                "A stream of the item [" + item.GetTitle() +
+                                                    "] does not come from one source file");
+        ConversionStream stream;
+        stream.sourceFiles = SourceFilesOf(item, *source);
+        stream.streamIndex = source->GetIndex();
+        stream.copy = source->GetTranscodingMode() == Ordane::Frontdoor::StreamInfoBase::TRANSCODING_MODE_COPY;
+        stream.effects = source->GetEffectList();
+        stream.effects.insert(stream.effects.end(), itemEffects.begin(), itemEffects.end());
+        streams.push_back(stream);
+    }
+    return streams;
+}
+
+} // namespace
+
+Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemInfo& item)
+{
+    Ordane::Proc::ConversionRequest request;
+    request.videoStreams = StreamsOf(item, item.GetEnabledVideoStreams(), item.GetVideoEffectList());
+    request.audioStreams = StreamsOf(item, item.GetEnabledAudioStreams(), {});
+    request.subtitleStreams = StreamsOf(item, item.GetEnabledSubtitleStreams(), {});
+    request.preset = item.GetPreset();
+    const Cut cut = CutOf(item);
+    // An interval that keeps nothing fails the item rather than giving an empty file.
+    if (cut.end != avTimeNone && cut.end <= std::max<avTime>(cut.start, 0))
+        Ordane::Proc::ThrowTranscodingError(Ordane::Proc::TRANSCODING_EXCEPTION, "",
+                                            "The cut of the item [" + item.GetTitle() +
+                                                "] keeps nothing: it ends at [" + std::to_string(cut.end) + "] us");
+    request.cutStart = cut.start;
+    request.cutEnd = cut.end;
+    request.captions = item.GetCaptionsSettings();
+    if (const auto watermark = item.GetWatermarkStream())
+        request.watermarkPicture = Ordane::Frontdoor::GetSourceFilePath(watermark);
+    return request;
+}
+
+avTime ConvertedDuration(const ITranscoderDataItemInfo& item)
+{
+    const auto metadata = item.GetSourceMetadata();
+    const avTime duration = metadata ? metadata->GetDuration() : avTimeNone;
+    if (duration == avTimeNone || duration <= 0)
+        return 0;
+    const Cut cut = CutOf(item);
+    const avTime end = cut.end == avTimeNone ? duration : std::min(cut.end, duration);
+    const avTime start = cut.start == avTimeNone ? 0 : cut.start;
+    return std::max<avTime>(end - start, 0);
+}

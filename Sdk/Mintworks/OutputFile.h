@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The file one conversion writes. It is written under a hidden temporary name in the destination folder and only
+// renamed to its real name once complete, so a stopped or failed conversion never leaves a partial file and never
+// replaces anything. The kept files (the conversion's sources, the run's earlier outputs) are never replaced, and
+// with overwriting off no existing file is.
+// Used by one thread (the conversion worker).
+class OutputFile {
+public:
+    // Attempts at a free temporary name before the folder counts as unwritable.
+    static constexpr int MAX_TEMPORARY_NAME_ATTEMPTS = 100;
+    // Numbered names "name (n).ext" tried before the output counts as impossible to name.
+    static constexpr int MAX_NUMBERED_NAMES = 10000;
+
+    // Creates the destination folder when missing and an empty temporary file in it (UTF-8 paths). Throws
+    // Ordane::Proc::TranscodingException CAN_NOT_CREATE_OUTPUT_FILE, also for a relative destination.
+    OutputFile(const std::string& destinationPath, const std::vector<std::string>& kept, bool overwrite);
+    // Removes the temporary file unless it was committed.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    const std::string& GetTemporaryPath() const { return m_temporaryPath; }
+
+    // Gives the complete file its name: the destination path, or with overwriting off (or when the destination is
+    // a kept file) the first free "name (n).ext". Answers that path. Throws Ordane::Proc::TranscodingException
+    // CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is then still removed by the destructor.
+    std::string Commit();
+
+private:
+    // The destination path, numbered from 1 on: "folder/name (n).ext".
+    std::string NumberedPath(int n) const;
+    bool IsKept(const std::string& path) const;
+    // Renames the temporary file to path; false when overwriting is off and path exists.
+    bool MoveTo(const std::string& path) const;
+
+    const std::string m_destinationPath;
+    const std::vector<std::string> m_kept;
+    const bool m_overwrite;
+    std::string m_temporaryPath;
+    bool m_committed = false;
+};

@@ -1,0 +1,605 @@
+#include <algorithm>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "Gui/Frontkit/SettingsManager.h"
+#include "Sdk/Dialset/IFormatCodec.h"
+#include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
+#include "Sdk/Mintworks/NothingToConvertException.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace Ordane::Testing;
+using Ordane::Frontdoor::IMediaInfoExtractor;
+using Ordane::Frontdoor::MediaInfoExtractorQueue;
+namespace fs = boost::filesystem;
+
+namespace {
+
+typedef ITranscoderDataItemInfo Info;
+
+// Every progress report of a run, and a hook called on the worker at each item report.
+class ProgressRecorder : public ITranscoderModelEvent {
+public:
+    typedef std::function<void(const std::string& uid)> Hook;
+
+    ProgressRecorder(TranscoderModel& model, const Hook& hook) : m_model(model), m_hook(hook)
+    {
+        m_model.RegisterEventHandler(this);
+    }
+    ~ProgressRecorder() override { m_model.UnregisterEventHandler(this); }
+
+    void OnItemProgressChanged(const std::string& uid, const Ordane::Progress& progress) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_items[uid].push_back(progress.percent);
+        }
+        if (m_hook)
+            m_hook(uid);
+    }
+    void OnTotalProgressChanged(const Ordane::Progress& progress) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_total.push_back(progress);
+    }
+    void OnModelStatusChanged() override {}
+    void OnItemAdded(const std::string&) override {}
+    void OnItemListAdded(const std::vector<std::string>&) override {}
+    void OnItemChanged(const std::string&) override {}
+    void OnItemRemoved(const std::string&) override {}
+    void OnItemPresetChanged(const std::string&) override {}
+    void OnTranscodingTaskComplete(const std::string&) override {}
+    void OnTranscodingTaskAborted(const std::string&) override {}
+    void OnTranscodingTaskCompositionCreated(const std::string&, const std::vector<std::string>&) override {}
+    void OnAllTranscodingCompleted(bool, const std::vector<std::string>&) override {}
+
+    std::vector<int> Item(const std::string& uid)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_items[uid];
+    }
+    std::vector<Ordane::Progress> Total()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_total;
+    }
+
+private:
+    TranscoderModel& m_model;
+    const Hook m_hook;
+    std::mutex m_mutex;
+    std::map<std::string, std::vector<int>> m_items;
+    std::vector<Ordane::Progress> m_total;
+};
+
+// Whether libavformat's demuxer name ("mov,mp4,m4a,3gp,3g2,mj2") reads the preset's container back.
+bool DemuxerReads(const std::string& demuxer, std::string container)
+{
+    if (container == "opus")
+        container = "ogg";
+    if (container == "ipod")
+        container = "mp4";
+    std::vector<std::string> names;
+    boost::algorithm::split(names, demuxer, boost::algorithm::is_any_of(","));
+    return std::find(names.begin(), names.end(), container) != names.end();
+}
+
+// The preset's codec ids: its video streams', then its audio streams'.
+std::vector<std::string> CodecsOf(const Ordane::Conf::IPreset& preset)
+{
+    std::vector<std::string> codecs;
+    for (const auto& kind : {std::make_pair(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO,
+                                            Ordane::Conf::IPreset::KEY_FILTER_VIDEO_CODEC),
+                             std::make_pair(Ordane::Conf::IPreset::STREAM_TYPE_AUDIO,
+                                            Ordane::Conf::IPreset::KEY_FILTER_AUDIO_CODEC)}) {
+        for (std::uint32_t index : preset.GetStreamIndices(kind.first))
+            codecs.push_back(
+                preset.GetStreamDescription(index)[kind.second][Ordane::Conf::IFormatCodec::TAG_CODEC_ID].GetString());
+    }
+    return codecs;
+}
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A new empty folder of this test.
+std::string NewFolder(const std::string& name)
+{
+    const std::string folder = TemporaryDirectory() + "/" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/" + name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A copy of the 2 s movie at that path.
+std::string CopyOfMovie(const std::string& path)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(MediaFixture("h264_aac.mp4"), path, fs::copy_options::overwrite_existing);
+    return path;
+}
+
+double OutputSeconds(const std::string& path)
+{
+    Ordane::Proc::MediaInput output(path);
+    output.FindStreamInfo();
+    return DurationSeconds(output);
+}
+
+class TranscoderConversionTest : public ::testing::Test {
+protected:
+    TranscoderConversionTest()
+        : settings("MintworksTests", "Ordane"),
+          queue(MediaInfoExtractorQueue::Create(
+              Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
+          transcoder(settings, {0, 0, 0, 0})
+    {
+        transcoder.SetMediaInfoExtractionQueue(queue);
+        // Each test starts from the defaults that it changes.
+        settings.SetBool(Settings::overWriteExistingFiles, false);
+        settings.SetBool(Settings::enableMultiCoreSupport, true);
+        settings.SetBool(Settings::enableAutoDeinterlace, Settings::enableAutoDeinterlaceDefault);
+        settings.SetString(Settings::deinterlaceMethod, Settings::deinterlaceMethodDefault);
+    }
+
+    TranscoderModel& Model() { return transcoder.GetModel(); }
+
+    // Items of the files, converted with the preset into the folder, once analysed.
+    std::vector<std::string> AddAnalysed(const std::vector<std::string>& paths, const std::string& folder,
+                                         const std::string& presetId = "mp4_h264_aac")
+    {
+        const std::vector<std::string> uids = Model().AddListItems(paths, folder, ShippedPreset(presetId), {}, {});
+        EXPECT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
+            return std::none_of(uids.begin(), uids.end(), [&](const std::string& uid) {
+                return Model().GetItem(uid).GetStatus() == Info::STATUS_ANALYZING;
+            });
+        }));
+        return uids;
+    }
+
+    // Starts a run and waits for its end; false when it did not end.
+    bool Convert()
+    {
+        const std::size_t before = Ends();
+        transcoder.Start();
+        return WaitForEnds(before + 1);
+    }
+
+    // Waits until that many runs have ended.
+    bool WaitForEnds(std::size_t count)
+    {
+        return events.WaitFor([&](const std::vector<std::string>& lines) { return EndsIn(lines) >= count; });
+    }
+
+    std::size_t Ends() { return EndsIn(events.Events()); }
+
+    static std::size_t EndsIn(const std::vector<std::string>& lines)
+    {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("allCompleted:", 0) == 0;
+        }));
+    }
+
+    Ordane::Gui::SettingsManager settings;
+    boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
+    Transcoder transcoder;
+    RecordingModelEvents events{transcoder.GetModel()};
+};
+
+TEST_F(TranscoderConversionTest, EveryShippedPresetConvertsTheMovieInOneRun)
+{
+    const std::string folder = NewFolder("out");
+    std::vector<std::string> uids;
+    for (const auto& preset : ShippedPresets())
+        uids.push_back(Model().AddItem(MediaFixture("h264_aac.mp4"), folder, preset->GetId(), preset, {}, {}));
+    ASSERT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
+        return std::all_of(uids.begin(), uids.end(), [&](const std::string& uid) {
+            return Model().GetItem(uid).GetStatus() == Info::STATUS_READY;
+        });
+    }));
+    ProgressRecorder progress(Model(), nullptr);
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    EXPECT_EQ(events.Count("allCompleted:failed"), 0u);
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        const auto& preset = ShippedPresets()[i];
+        SCOPED_TRACE(preset->GetId());
+        const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(events.Count("complete", uids[i]), 1u);
+        EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + preset->GetId() + "." + preset->GetExtension());
+
+        Ordane::Proc::MediaInput output(item.GetDestinationFilePath());
+        output.FindStreamInfo();
+        EXPECT_TRUE(DemuxerReads(output.GetFormatName(),
+                                 preset->GetProperty()[Ordane::Conf::IFormatFile::TAG_CONTAINER].GetString()))
+            << output.GetFormatName();
+        const std::vector<std::string> codecs = CodecsOf(*preset);
+        ASSERT_EQ(output.GetStreamCount(), static_cast<int>(codecs.size()));
+        for (int s = 0; s < output.GetStreamCount(); ++s)
+            EXPECT_EQ(output.GetStreamParameters(s).codecName, codecs[static_cast<std::size_t>(s)]);
+        EXPECT_NEAR(DurationSeconds(output), 2.0, 0.1);
+
+        const std::vector<int> percents = progress.Item(uids[i]);
+        ASSERT_FALSE(percents.empty());
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end()), percents.end()) << "each percent once";
+        EXPECT_EQ(percents.back(), 100);
+    }
+    const std::vector<Ordane::Progress> total = progress.Total();
+    ASSERT_FALSE(total.empty());
+    EXPECT_TRUE(std::is_sorted(total.begin(), total.end(), [](const Ordane::Progress& a, const Ordane::Progress& b) {
+        return a.percent < b.percent;
+    }));
+    EXPECT_EQ(total.back().percent, 100);
+    EXPECT_EQ(total.back().remaining, 0);
+    // Only the finished files are left: no temporary one.
+    EXPECT_EQ(FilesIn(folder).size(), uids.size());
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+    EXPECT_EQ(Model().GetStatus() & TranscoderModel::Transcoding, 0u);
+}
+
+TEST_F(TranscoderConversionTest, StopEndsTheRunAndLeavesNoPartialFile)
+{
+    const std::string folder = NewFolder("out");
+    const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, folder);
+    bool readyWhileRunning = true;
+    ProgressRecorder stopper(Model(), [&](const std::string&) {
+        readyWhileRunning = transcoder.ReadyToStart();
+        transcoder.Stop();
+    });
+    ASSERT_TRUE(Convert());
+
+    EXPECT_FALSE(readyWhileRunning);
+    EXPECT_TRUE(transcoder.ReadyToStart());
+    EXPECT_EQ(events.Count("allCompleted:failed"), 1u);
+    EXPECT_EQ(events.Count("aborted", uids[0]), 1u);
+    EXPECT_EQ(events.Count("complete", uids[0]), 0u);
+    EXPECT_EQ(Model().GetItem(uids[0]).GetStatus(), Info::STATUS_READY);
+    // The second item was never started.
+    EXPECT_EQ(Model().GetItem(uids[1]).GetStatus(), Info::STATUS_READY);
+    EXPECT_EQ(stopper.Item(uids[1]), std::vector<int>());
+    EXPECT_TRUE(FilesIn(folder).empty());
+    // Stopping when idle does nothing.
+    transcoder.Stop();
+    EXPECT_EQ(Ends(), 1u);
+}
+
+TEST_F(TranscoderConversionTest, AnOutputThatWouldBeItsSourceGetsAFreeName)
+{
+    // The destination folder names the source's own folder in other ways, or holds a hard link to the source.
+    settings.SetBool(Settings::overWriteExistingFiles, true);
+    const struct {
+        std::string name;
+        std::function<std::string(const std::string& sourceFolder)> destination;
+    } cases[] = {
+        {"same", [](const std::string& source) { return source; }},
+        {"dotted", [](const std::string& source) { return source + "/."; }},
+        {"linked",
+         [](const std::string& source) {
+             const std::string link = source + "-link";
+             fs::create_directory_symlink(source, link);
+             return link;
+         }},
+        {"hardlinked",
+         [](const std::string& source) {
+             const std::string other = source + "-other";
+             fs::create_directories(other);
+             fs::create_hard_link(source + "/movie.mp4", other + "/movie.mp4");
+             return other;
+         }},
+    };
+    std::vector<std::string> sources, destinations;
+    for (const auto& c : cases) {
+        const std::string sourceFolder = NewFolder(c.name);
+        sources.push_back(CopyOfMovie(sourceFolder + "/movie.mp4"));
+        destinations.push_back(c.destination(sourceFolder));
+    }
+    std::vector<std::string> uids;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        uids.push_back(AddAnalysed({sources[i]}, destinations[i])[0]);
+    const std::string original = Contents(MediaFixture("h264_aac.mp4"));
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(fs::path(item.GetDestinationFilePath()).filename().string(), "movie (1).mp4");
+        EXPECT_TRUE(fs::equivalent(fs::path(item.GetDestinationFilePath()).parent_path(), destinations[i]));
+        EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+        EXPECT_TRUE(Contents(sources[i]) == original) << "the source is untouched";
+    }
+}
+
+TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
+{
+    // Two sources of the same name: overwriting replaces the file that was there, never the run's own output.
+    const struct {
+        bool overwrite;
+        std::vector<std::string> outputs;
+        std::set<std::string> files;
+    } cases[] = {
+        {false, {"movie (2).mp4", "movie (3).mp4"}, {"movie.mp4", "movie (1).mp4", "movie (2).mp4", "movie (3).mp4"}},
+        {true, {"movie.mp4", "movie (1).mp4"}, {"movie.mp4", "movie (1).mp4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overwrite);
+        const std::string name = c.overwrite ? "on" : "off";
+        const std::string folder = NewFolder(name);
+        Write(folder + "/movie.mp4", "old");
+        Write(folder + "/movie (1).mp4", "older");
+        settings.SetBool(Settings::overWriteExistingFiles, c.overwrite);
+        // Only this case's items are converted.
+        Model().RemoveAllItems();
+        const auto uids = AddAnalysed({CopyOfMovie(NewFolder(name + "-a") + "/movie.mp4"),
+                                       CopyOfMovie(NewFolder(name + "-b") + "/movie.mp4")},
+                                      folder);
+        ASSERT_TRUE(Convert());
+
+        EXPECT_EQ(FilesIn(folder), c.files);
+        for (std::size_t i = 0; i < uids.size(); ++i) {
+            const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+            ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+            EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + c.outputs[i]);
+            EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+        }
+        if (!c.overwrite) {
+            EXPECT_EQ(Contents(folder + "/movie.mp4"), "old");
+            EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
+        }
+    }
+}
+
+TEST_F(TranscoderConversionTest, AFailedItemFailsAloneAndTheRunGoesOn)
+{
+    const std::string folder = NewFolder("out");
+    const std::string blocker = folder + "/file";
+    Write(blocker, "a regular file");
+    // Damaged after its analysis.
+    const std::string damaged = CopyOfMovie(NewFolder("damaged") + "/damaged.mp4");
+    const std::string good = CopyOfMovie(NewFolder("good") + "/good.mp4");
+    const std::string unwritable = AddAnalysed({MediaFixture("h264_aac.mp4")}, blocker + "/below")[0];
+    const std::string broken = AddAnalysed({damaged}, folder)[0];
+    // A missing destination folder is made.
+    const std::string converted = AddAnalysed({good}, folder + "/missing/deeper")[0];
+    Write(damaged, std::string(4096, 'x'));
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:failed"), 1u);
+    const TranscoderDataItemInfo first = Model().GetItem(unwritable);
+    EXPECT_EQ(first.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+    EXPECT_EQ(first.GetErrorCode(), Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE);
+    EXPECT_NE(first.GetProcessingError().GetMessage().find(blocker), std::string::npos)
+        << first.GetProcessingError().GetMessage();
+    const TranscoderDataItemInfo second = Model().GetItem(broken);
+    EXPECT_EQ(second.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+    EXPECT_NE(second.GetErrorCode(), Ordane::Proc::NO_ERROR_CODE);
+    for (const std::string& uid : {unwritable, broken}) {
+        EXPECT_EQ(events.Count("complete", uid), 0u);
+        EXPECT_EQ(events.Count("aborted", uid), 0u);
+    }
+    EXPECT_EQ(Model().GetItem(converted).GetStatus(), Info::STATUS_CONVERTED);
+    EXPECT_EQ(events.Count("complete", converted), 1u);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"file", "missing"}));
+    EXPECT_EQ(FilesIn(folder + "/missing/deeper"), std::set<std::string>{"good.mp4"});
+}
+
+TEST_F(TranscoderConversionTest, TheCutEntryKeepsItsIntervalAndSubtitlesTheContainerCannotTakeFail)
+{
+    const std::string folder = NewFolder("out");
+    const std::string cut = AddAnalysed({MediaFixture("h264_aac.mp4")}, folder)[0];
+    Ordane::Core::Property entry = Ordane::Proc::IFilterCutController::MakeEmptySettings();
+    Ordane::Proc::IFilterCutController::AddInterval(
+        entry, Ordane::Proc::IFilterCutController::MakeInterval(500000, 1500000, true));
+    Model().AddGlobalEffectForItem(cut, entry);
+    const std::string subtitled = AddAnalysed({MediaFixture("multitrack.mkv")}, folder, "mp3_128")[0];
+    const auto subtitles = Model().GetItem(subtitled).GetSubtitleStreamList();
+    ASSERT_FALSE(subtitles.empty());
+    Model().SetSubtitlesStreamForItem(subtitled, subtitles[0]);
+    ASSERT_EQ(Model().GetItem(subtitled).GetEnabledSubtitleStreams().size(), 1u);
+    ASSERT_TRUE(Convert());
+
+    const TranscoderDataItemInfo cutItem = Model().GetItem(cut);
+    ASSERT_EQ(cutItem.GetStatus(), Info::STATUS_CONVERTED) << cutItem.GetProcessingError().GetMessage();
+    EXPECT_NEAR(OutputSeconds(cutItem.GetDestinationFilePath()), 1.0, 0.1);
+    const TranscoderDataItemInfo subtitledItem = Model().GetItem(subtitled);
+    EXPECT_EQ(subtitledItem.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+    EXPECT_EQ(subtitledItem.GetErrorCode(), Ordane::Proc::UNSUPPORTED_STREAM_TYPE_BY_FORMAT);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"h264_aac.mp4"}));
+}
+
+TEST_F(TranscoderConversionTest, ADVDTitleAndAnAddedSubtitleFileAreReadFromTheirOwnFiles)
+{
+    const std::string folder = NewFolder("out");
+    Model().AddDVD(MediaFixture("dvd/VIDEO_TS"), folder, ShippedPreset("mp4_h264_aac"),
+                   TranscoderModel::DVDFailureCallback(), {}, {});
+    const std::string subtitled = AddAnalysed({MediaFixture("h264_aac.mp4")}, folder, "mkv_h264_aac")[0];
+    Model().AddExternalSubtitlesForItem(subtitled, {MediaFixture("subtitles.srt")});
+    ASSERT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
+        return Model().GetItemCount() == 2 && Model().GetItem(subtitled).GetSubtitleStreamList().size() == 1;
+    }));
+    Model().SetSubtitlesStreamForItem(subtitled, Model().GetItem(subtitled).GetSubtitleStreamList()[0]);
+    // The DVD is added once analysed, wherever the list then ends.
+    const std::vector<std::string> uids = Model().GetItemUids();
+    const std::string dvd = *std::find_if(uids.begin(), uids.end(),
+                                          [&](const std::string& uid) { return Model().GetItem(uid).IsDVD(); });
+    ASSERT_EQ(Model().GetItem(dvd).GetStatus(), Info::STATUS_READY);
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    const TranscoderDataItemInfo dvdItem = Model().GetItem(dvd);
+    ASSERT_EQ(dvdItem.GetStatus(), Info::STATUS_CONVERTED) << dvdItem.GetProcessingError().GetMessage();
+    EXPECT_EQ(dvdItem.GetDestinationFilePath(), folder + "/dvd.mp4");
+    // Both VOB files of the title; a program stream's time stamps end a frame early.
+    EXPECT_NEAR(OutputSeconds(dvdItem.GetDestinationFilePath()), 2.0, 0.15);
+    const TranscoderDataItemInfo subtitledItem = Model().GetItem(subtitled);
+    ASSERT_EQ(subtitledItem.GetStatus(), Info::STATUS_CONVERTED) << subtitledItem.GetProcessingError().GetMessage();
+    Ordane::Proc::MediaInput output(subtitledItem.GetDestinationFilePath());
+    output.FindStreamInfo();
+    ASSERT_EQ(output.GetStreamCount(), 3);
+    EXPECT_EQ(output.GetStreamParameters(2).codecName, "subrip");
+}
+
+TEST_F(TranscoderConversionTest, EachStartReadsTheDeinterlacingSettings)
+{
+    // One frame per field doubles the interlaced source's frame rate; one per frame, or none, keeps it.
+    const struct {
+        bool enabled;
+        std::string method;
+        double rateFactor;
+    } cases[] = {
+        {true, Settings::deinterlaceMethodDoubleFps, 2.0},
+        {true, Settings::deinterlaceMethodStandard, 1.0},
+        {false, Settings::deinterlaceMethodDoubleFps, 1.0},
+    };
+    Ordane::Proc::MediaInput source(MediaFixture("interlaced.mkv"));
+    source.FindStreamInfo();
+    const Ordane::Core::Ratio sourceRate = source.GetStreamParameters(0).frameRate;
+    ASSERT_GT(sourceRate.numerator, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method + (c.enabled ? " on" : " off"));
+        settings.SetBool(Settings::enableAutoDeinterlace, c.enabled);
+        settings.SetString(Settings::deinterlaceMethod, c.method);
+        Model().RemoveAllItems();
+        const std::string uid = AddAnalysed({MediaFixture("interlaced.mkv")}, NewFolder("out"))[0];
+        ASSERT_TRUE(Convert());
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        Ordane::Proc::MediaInput output(item.GetDestinationFilePath());
+        output.FindStreamInfo();
+        const Ordane::Core::Ratio rate = output.GetStreamParameters(0).frameRate;
+        ASSERT_GT(rate.denominator, 0);
+        EXPECT_NEAR(static_cast<double>(rate.numerator) / rate.denominator,
+                    c.rateFactor * sourceRate.numerator / sourceRate.denominator, 0.5);
+    }
+}
+
+TEST_F(TranscoderConversionTest, StartWithNothingCheckedThrowsAndAnEngineWithoutQueueIsNotReady)
+{
+    const std::string folder = NewFolder("out");
+    AddAnalysed({MediaFixture("h264_aac.mp4")}, folder);
+    Model().SelectAllItems(false);
+    EXPECT_TRUE(transcoder.ReadyToStart());
+    try {
+        transcoder.Start();
+        FAIL() << "Start converted nothing without a word";
+    } catch (const std::exception& e) {
+        EXPECT_NE(dynamic_cast<const NothingToConvertException*>(&e), nullptr);
+        EXPECT_NE(std::string(e.what()).find("no files to be converted"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(transcoder.ReadyToStart());
+    EXPECT_EQ(Ends(), 0u);
+    EXPECT_EQ(Model().GetStatus() & TranscoderModel::Transcoding, 0u);
+
+    Transcoder withoutQueue(settings, {0, 0, 0, 0});
+    EXPECT_FALSE(withoutQueue.ReadyToStart());
+    withoutQueue.Stop();
+}
+
+TEST_F(TranscoderConversionTest, RemovingTheConvertingItemStopsItFirst)
+{
+    const std::string folder = NewFolder("out");
+    const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, folder);
+    // The worker waits at the first item's first report until the remover is on its way.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reported = false, removing = false;
+    ProgressRecorder gate(Model(), [&](const std::string& uid) {
+        if (uid != uids[0])
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        reported = true;
+        changed.notify_all();
+        changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return removing; });
+    });
+    const std::size_t before = Ends();
+    transcoder.Start();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return reported; }));
+        removing = true;
+        changed.notify_all();
+    }
+    Model().RemoveItem(uids[0]);
+    ASSERT_TRUE(WaitForEnds(before + 1));
+
+    // Stopped and reported before the removal.
+    const std::vector<std::string> lines = events.Events();
+    const auto aborted = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("aborted", uids[0]));
+    const auto removed = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("removed", uids[0]));
+    ASSERT_NE(aborted, lines.end());
+    ASSERT_NE(removed, lines.end());
+    EXPECT_LT(aborted - lines.begin(), removed - lines.begin());
+
+    EXPECT_EQ(Model().GetItemUids(), std::vector<std::string>{uids[1]});
+    EXPECT_EQ(Model().GetItem(uids[1]).GetStatus(), Info::STATUS_CONVERTED);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"video_only.mp4"}));
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
+TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
+{
+    Ordane::Gui::SettingsManager settings("MintworksTests", "Ordane");
+    const std::string folder = NewFolder("out");
+    {
+        Transcoder transcoder(settings, {0, 0, 0, 0});
+        transcoder.SetMediaInfoExtractionQueue(MediaInfoExtractorQueue::Create(
+            Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE)));
+        RecordingModelEvents events(transcoder.GetModel());
+        const std::string uid = transcoder.GetModel().AddItem(MediaFixture("h264_aac.mp4"), folder, "",
+                                                              ShippedPreset("mp4_h264_aac"), {}, {});
+        ASSERT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
+            return transcoder.GetModel().GetItem(uid).GetStatus() == Info::STATUS_READY;
+        }));
+        transcoder.Start();
+        ASSERT_TRUE(events.WaitFor([&](const std::vector<std::string>& lines) {
+            return std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("progress", uid)) != lines.end();
+        }));
+    }
+    // Stopped, or at most just finished: never a partial file.
+    for (const std::string& name : FilesIn(folder))
+        EXPECT_NE(name.front(), '.') << name;
+}
+
+} // namespace
