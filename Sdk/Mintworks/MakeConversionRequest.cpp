@@ -86,6 +86,12 @@ std::vector<ConversionStream> StreamsOf(const ITranscoderDataItemInfo& item, con
     return streams;
 }
 
+std::string WatermarkPictureOf(const ITranscoderDataItemInfo& item)
+{
+    const auto watermark = item.GetWatermarkStream();
+    return watermark ? Ordane::Frontdoor::GetSourceFilePath(watermark) : std::string();
+}
+
 } // namespace
 
 Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemInfo& item)
@@ -104,8 +110,27 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
     request.cutStart = cut.start;
     request.cutEnd = cut.end;
     request.captions = item.GetCaptionsSettings();
-    if (const auto watermark = item.GetWatermarkStream())
-        request.watermarkPicture = Ordane::Frontdoor::GetSourceFilePath(watermark);
+    request.watermarkPicture = WatermarkPictureOf(item);
+    return request;
+}
+
+Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemInfo& joined,
+                                                      const std::vector<TranscoderDataItemInfo>& members)
+{
+    Ordane::Proc::ConversionRequest request;
+    request.join = true;
+    for (const TranscoderDataItemInfo& member : members) {
+        const Ordane::Proc::ConversionRequest own = MakeConversionRequest(member);
+        Ordane::Proc::ConversionSegment segment;
+        segment.videoStreams = own.videoStreams;
+        segment.audioStreams = own.audioStreams;
+        segment.cutStart = own.cutStart;
+        segment.cutEnd = own.cutEnd;
+        request.joinMembers.push_back(segment);
+    }
+    request.preset = joined.GetPreset();
+    request.captions = joined.GetCaptionsSettings();
+    request.watermarkPicture = WatermarkPictureOf(joined);
     return request;
 }
 

@@ -46,14 +46,16 @@ void Transcoder::Start()
     if (m_run && m_run->IsWorkerThread())
         BOOST_THROW_EXCEPTION(
             Ordane::AddStack(std::logic_error("A conversion cannot be started from its own reports")));
-    if (m_model.IsJoinModeEnabled())
-        BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error("Joining files into one is not available")));
+    // A join's members need no preset of their own: the joined output is made with the general one.
+    const bool join = m_model.IsJoinModeEnabled();
     std::vector<std::string> uids;
     for (const std::string& uid : m_model.GetItemUids()) {
         const TranscoderDataItemInfo item = m_model.GetItem(uid);
-        if (item.IsSelected() && CanBeSelectedForTranscoding(item) && item.GetPreset())
+        if (item.IsSelected() && CanBeSelectedForTranscoding(item) && (join || item.GetPreset()))
             uids.push_back(uid);
     }
+    if (join && !m_model.GetItem(m_model.GetJoinedItemUid()).GetPreset())
+        uids.clear();
     if (uids.empty())
         BOOST_THROW_EXCEPTION(Ordane::AddStack(
             NothingToConvertException()
@@ -70,6 +72,8 @@ void Transcoder::Start()
         method == Settings::deinterlaceMethodStandard ? DEINTERLACE_FILTER_STANDARD : DEINTERLACE_FILTER_DOUBLE_FPS;
     options.decoderPolicy = Ordane::Core::Overseer::Instance().GetDecoderCodecPolicy();
     options.encoderPolicy = Ordane::Core::Overseer::Instance().GetEncoderCodecPolicy();
+    options.lossless = m_model.IsLosslessConversionEnabled();
+    options.join = join;
 
     // The finished run's worker is joined here; at most it is still reporting its end.
     m_model.SetTranscodingRun(nullptr);

@@ -42,8 +42,8 @@ public:
     // False while a run is on, and before the analysis queue is set.
     bool ReadyToStart() const;
     // Converts the checked items that can be converted, in list order, on one worker thread, with the settings as
-    // they are now. Throws NothingToConvertException when there is none, std::logic_error when not ReadyToStart()
-    // or in join mode (joining is not converted here).
+    // they are now; in join mode into the one output of the joined item. Throws NothingToConvertException when
+    // there is none (in join mode also when there is no general preset), std::logic_error when not ReadyToStart().
     void Start();
     // Ends the run at once; nothing when none runs.
     void Stop();

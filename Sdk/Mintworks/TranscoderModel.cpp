@@ -90,6 +90,8 @@ bool IsSameStream(const TranscoderModel::StreamPtr& a, const TranscoderModel::St
 
 TranscoderModel::TranscoderModel() : m_joinedUid(Ordane::Core::GenerateStringUuid())
 {
+    m_joined.uid = m_joinedUid;
+    m_joined.status = ITranscoderDataItemInfo::STATUS_READY;
 }
 
 TranscoderModel::~TranscoderModel()
@@ -723,10 +725,16 @@ bool TranscoderModel::IsLosslessConversionEnabled() const
 void TranscoderModel::SetTranscodingAccelerationCapabilitiesForItem(
     const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities, bool lastUsed)
 {
-    EditItem(uid, EDIT_ALWAYS, [capabilities, lastUsed](Item& item) {
-        (lastUsed ? item.lastUsedAcceleration : item.acceleration) = capabilities;
-        return true;
-    });
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Item* item = FindRunItem(uid);
+        if (!item)
+            return;
+        (lastUsed ? item->lastUsedAcceleration : item->acceleration) = capabilities;
+        PostItemChanged(uid);
+        FinishChange();
+    }
+    Deliver();
 }
 
 void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status)
@@ -797,11 +805,38 @@ bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDa
     return true;
 }
 
+bool TranscoderModel::TakeJoinedItemForConversion(const std::vector<std::string>& memberUids,
+                                                  TranscoderDataItemInfo& joined,
+                                                  std::vector<TranscoderDataItemInfo>& members)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_joinMode || m_joined.status == ITranscoderDataItemInfo::STATUS_CONVERTING)
+            return false;
+        members.clear();
+        for (const Item& item : m_items) {
+            if (item.selected && IsSelectable(item) && item.status != ITranscoderDataItemInfo::STATUS_CONVERTING &&
+                std::find(memberUids.begin(), memberUids.end(), item.uid) != memberUids.end())
+                members.push_back(Snapshot(item));
+        }
+        m_joined.conversionPreset = m_generalPreset;
+        m_joined.status = ITranscoderDataItemInfo::STATUS_CONVERTING;
+        m_joined.progress = Ordane::Progress();
+        m_joined.error = Ordane::Proc::ProcessingError();
+        m_joined.convertedPath.clear();
+        joined = JoinedSnapshot();
+        PostItemChanged(m_joinedUid);
+        FinishChange();
+    }
+    Deliver();
+    return true;
+}
+
 void TranscoderModel::ReportItemProgress(const std::string& uid, const Ordane::Progress& progress)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindItem(uid);
+        Item* item = FindRunItem(uid);
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->progress = progress;
@@ -825,7 +860,7 @@ void TranscoderModel::ReportItemConverted(const std::string& uid, const std::str
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindItem(uid);
+        Item* item = FindRunItem(uid);
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->status = ITranscoderDataItemInfo::STATUS_CONVERTED;
@@ -845,7 +880,7 @@ void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Pro
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindItem(uid);
+        Item* item = FindRunItem(uid);
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->status = ITranscoderDataItemInfo::STATUS_TRANSCODING_FAILED;
@@ -862,7 +897,7 @@ void TranscoderModel::ReportItemStopped(const std::string& uid)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindItem(uid);
+        Item* item = FindRunItem(uid);
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->status = ITranscoderDataItemInfo::STATUS_READY;
@@ -937,6 +972,11 @@ TranscoderModel::Item* TranscoderModel::FindItem(const std::string& uid)
 const TranscoderModel::Item* TranscoderModel::FindItem(const std::string& uid) const
 {
     return const_cast<TranscoderModel*>(this)->FindItem(uid);
+}
+
+TranscoderModel::Item* TranscoderModel::FindRunItem(const std::string& uid)
+{
+    return uid == m_joinedUid ? &m_joined : FindItem(uid);
 }
 
 TranscoderModel::Item TranscoderModel::NewItem(const std::string& path, const std::string& destinationDirectory,
@@ -1022,9 +1062,7 @@ const TranscoderModel::Item* TranscoderModel::FirstCheckedItem() const
 TranscoderDataItemInfo TranscoderModel::JoinedSnapshot() const
 {
     const Item* first = FirstCheckedItem();
-    Item joined;
-    joined.uid = m_joinedUid;
-    joined.status = ITranscoderDataItemInfo::STATUS_READY;
+    Item joined = m_joined;
     joined.selected = first != nullptr;
     if (first) {
         joined.sourcePath = first->sourcePath;

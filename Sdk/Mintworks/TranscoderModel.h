@@ -160,7 +160,8 @@ public:
     void SetPreviewParams(int width, int height, int percent, long long limitMs);
     void SetLosslessConversionEnabled(bool enabled);
     bool IsLosslessConversionEnabled() const;
-    // lastUsed: the kind a conversion used (the error texts read it); otherwise the item's capability.
+    // lastUsed: the kind a conversion used (the error texts read it); otherwise the item's capability. Also for
+    // the joined item.
     void SetTranscodingAccelerationCapabilitiesForItem(
         const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
         bool lastUsed);
@@ -177,6 +178,12 @@ public:
     // until it leaves that status; false (item untouched) for an unknown, unanalysed, failed-to-open or converting
     // item.
     bool TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& item);
+    // The joined item, which becomes CONVERTING with the general preset kept, and copies of the given members that
+    // are still checked and can be converted, in list order; false (nothing touched) outside join mode or while
+    // the joined item converts. The members themselves are left as they are.
+    bool TakeJoinedItemForConversion(const std::vector<std::string>& memberUids, TranscoderDataItemInfo& joined,
+                                     std::vector<TranscoderDataItemInfo>& members);
+    // These reports also take the joined item's uid.
     // Reports for an item that is no longer CONVERTING (removed, say) are ignored.
     void ReportItemProgress(const std::string& uid, const Ordane::Progress& progress);
     void ReportTotalProgress(const Ordane::Progress& progress);
@@ -233,6 +240,8 @@ private:
     // m_mutex held for all of these.
     Item* FindItem(const std::string& uid);
     const Item* FindItem(const std::string& uid) const;
+    // An item of the list, or the joined item's conversion state.
+    Item* FindRunItem(const std::string& uid);
     Item NewItem(const std::string& path, const std::string& destinationDirectory, const PresetPtr& preset,
                  const PropertyList& videoEffects, const PropertyList& globalEffects) const;
     PresetPtr EffectivePreset(const Item& item) const;
@@ -275,6 +284,9 @@ private:
     bool m_sameAsSource = false;
     bool m_joinMode = false;
     std::string m_joinedStem;
+    // The joined item's own state: its uid, conversion status, progress, error, output and accelerations; the
+    // rest of its snapshot comes from its members.
+    Item m_joined;
     bool m_transcoding = false;
     bool m_lossless = false;
     int m_previewWidth = 0;

@@ -7,8 +7,10 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include "Sdk/Keystone/IOException.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputFile.h"
+#include "Sdk/Pipeworks/LosslessCopy.h"
 #include "Sdk/Pipeworks/MediaConverter.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
@@ -34,23 +36,45 @@ Ordane::Progress ProgressOf(double share, double elapsed)
 std::vector<std::string> SourcesOf(const Ordane::Proc::ConversionRequest& request)
 {
     std::vector<std::string> sources;
-    for (const auto* streams : {&request.videoStreams, &request.audioStreams, &request.subtitleStreams}) {
-        for (const auto& stream : *streams)
+    const auto add = [&sources](const std::vector<Ordane::Proc::ConversionStream>& streams) {
+        for (const auto& stream : streams)
             sources.insert(sources.end(), stream.sourceFiles.begin(), stream.sourceFiles.end());
+    };
+    for (const auto* streams : {&request.videoStreams, &request.audioStreams, &request.subtitleStreams})
+        add(*streams);
+    for (const auto& member : request.joinMembers) {
+        add(member.videoStreams);
+        add(member.audioStreams);
     }
     if (!request.watermarkPicture.empty())
         sources.push_back(request.watermarkPicture);
     return sources;
 }
 
+// Marks every stream of the request copied when the lossless fast mode can copy them all.
+bool CopiesEveryStream(Ordane::Proc::ConversionRequest& request)
+{
+    try {
+        return Ordane::Proc::LosslessCopy::Apply(request);
+    } catch (const Ordane::Core::IOException&) {
+        // The conversion then reports what is wrong with the source.
+        LOG(WARNING) << "The lossless copy could not read the sources: "
+                     << boost::current_exception_diagnostic_information();
+        return false;
+    }
+}
+
 } // namespace
 
 TranscodingRun::TranscodingRun(TranscoderModel& model, const std::vector<std::string>& uids, const Options& options)
-    : m_model(model), m_uids(uids), m_options(options)
+    : m_model(model),
+      m_options(options),
+      m_uids(options.join ? std::vector<std::string>{model.GetJoinedItemUid()} : uids),
+      m_members(options.join ? uids : std::vector<std::string>())
 {
     double known = 0;
     std::size_t knownCount = 0;
-    for (const std::string& uid : m_uids) {
+    for (const std::string& uid : uids) {
         const double duration = static_cast<double>(ConvertedDuration(m_model.GetItem(uid)));
         m_weights.push_back(duration);
         if (duration > 0) {
@@ -65,6 +89,9 @@ TranscodingRun::TranscodingRun(TranscoderModel& model, const std::vector<std::st
             weight = fallback;
         m_totalWeight += weight;
     }
+    // The joined item is all of the run.
+    if (m_options.join)
+        m_weights.assign(1, m_totalWeight);
 }
 
 TranscodingRun::~TranscodingRun()
@@ -140,16 +167,20 @@ TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std:
     }
     Outcome outcome = SKIPPED;
     TranscoderDataItemInfo item;
-    // Gone, or no longer convertible since the start: skipped.
-    if (m_model.TakeItemForConversion(uid, item)) {
+    std::vector<TranscoderDataItemInfo> members;
+    // Gone, or no longer convertible since the start (the join: join mode switched off): skipped.
+    const bool taken = m_options.join ? m_model.TakeJoinedItemForConversion(m_members, item, members)
+                                      : m_model.TakeItemForConversion(uid, item);
+    if (taken) {
         m_uid = uid;
         m_itemStart = std::chrono::steady_clock::now();
         m_lastReport = m_itemStart;
         m_itemPercent = 0;
+        m_acceleration = ITranscoderDataItemInfo::ACCELERATION_NONE;
         std::string path;
         ProcessingError error;
         try {
-            path = Convert(item, convertedPaths);
+            path = Convert(item, members, convertedPaths);
         } catch (const Ordane::Proc::TranscodingException& e) {
             error = e.GetProcessingError();
         } catch (const std::bad_alloc&) {
@@ -158,19 +189,22 @@ TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std:
             error = ProcessingError(Ordane::Proc::UNKNOWN_CONVERSION_ERROR, "",
                                     boost::current_exception_diagnostic_information());
         }
+        // The joined item has no source of its own.
+        const std::string what = m_options.join ? "the join into [" + item.GetDestinationFilePath() + "]"
+                                                : "[" + item.GetSourcePath() + "]";
         if (!path.empty()) {
             OnProgress(1.0);
             m_model.ReportItemConverted(uid, path);
             convertedPaths.push_back(path);
             outcome = CONVERTED;
         } else if (m_stopItem.load()) {
-            LOG(INFO) << "The conversion of [" << item.GetSourcePath() << "] was stopped";
+            LOG(INFO) << "The conversion of " << what << " was stopped";
             m_model.ReportItemStopped(uid);
             outcome = STOPPED;
         } else {
-            LOG(ERROR) << "The conversion of [" << item.GetSourcePath() << "] failed with the code ["
-                       << error.GetErrorCode() << "]: " << error.GetMessage();
-            m_model.ReportItemFailed(uid, error, ITranscoderDataItemInfo::ACCELERATION_NONE);
+            LOG(ERROR) << "The conversion of " << what << " failed with the code [" << error.GetErrorCode()
+                       << "]: " << error.GetMessage();
+            m_model.ReportItemFailed(uid, error, m_acceleration);
             outcome = FAILED;
         }
     }
@@ -187,9 +221,12 @@ void TranscodingRun::ReleaseItem()
     m_released.notify_all();
 }
 
-std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item, const std::vector<std::string>& convertedPaths)
+std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
+                                    const std::vector<TranscoderDataItemInfo>& members,
+                                    const std::vector<std::string>& convertedPaths)
 {
-    Ordane::Proc::ConversionRequest request = MakeConversionRequest(item);
+    Ordane::Proc::ConversionRequest request =
+        m_options.join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
     request.threads = m_options.threads;
     request.autoDeinterlace = m_options.autoDeinterlace;
     request.deinterlaceMethod = m_options.deinterlaceMethod;
@@ -200,6 +237,9 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item, const st
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
+    if (m_options.lossless && CopiesEveryStream(request))
+        m_acceleration = ITranscoderDataItemInfo::ACCELERATION_VELOCAST;
+    m_model.SetTranscodingAccelerationCapabilitiesForItem(m_uid, m_acceleration, true);
     Ordane::Proc::MediaConverter converter(request);
     converter.Run([this](double share) { OnProgress(share); }, m_stopItem);
     return output.Commit();

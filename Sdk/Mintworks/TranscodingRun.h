@@ -15,8 +15,9 @@
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Rulebook/IPolicyEx.h"
 
-// One conversion run: the items given, in that order, converted one after the other on one worker thread, every
-// step reported through the model's run hooks (TakeItemForConversion ... EndTranscoding).
+// One conversion run: the items given, in that order, converted one after the other on one worker thread, or
+// joined into the model's joined item; every step reported through the model's run hooks (TakeItemForConversion
+// or TakeJoinedItemForConversion ... EndTranscoding).
 //
 // Threads and locks:
 // - Made, started and destroyed on the GUI thread; Stop and StopItem may be called on any thread, also from a
@@ -36,12 +37,17 @@ public:
         std::string deinterlaceMethod;  // an FFmpeg deinterlacing filter
         boost::intrusive_ptr<const Ordane::Proc::IPolicyEx> decoderPolicy;
         boost::intrusive_ptr<const Ordane::Proc::IPolicyEx> encoderPolicy;
+        // The lossless fast mode: an item whose every stream can be copied is converted by copying them.
+        bool lossless = false;
+        // The items are the members of one output, the model's joined item.
+        bool join = false;
     };
 
     // An item's progress is reported at most this often, unless it reaches 100.
     static constexpr std::chrono::milliseconds PROGRESS_INTERVAL{200};
 
-    // Reads the items' durations (for the total progress) from the model; call on the GUI thread.
+    // Reads the items' durations (for the total progress) from the model; call on the GUI thread. A join needs
+    // one item or more (the pipeline refuses fewer than two).
     TranscodingRun(TranscoderModel& model, const std::vector<std::string>& uids, const Options& options);
     ~TranscodingRun() override;
     TranscodingRun(const TranscodingRun&) = delete;
@@ -64,17 +70,21 @@ private:
 
     void Work();
     Outcome ConvertItem(const std::string& uid, std::vector<std::string>& convertedPaths);
-    // Converts the taken item, never over the run's earlier outputs; answers the output's path. Throws what made
-    // it fail.
-    std::string Convert(const TranscoderDataItemInfo& item, const std::vector<std::string>& convertedPaths);
+    // Converts the taken item (of the members given, when it is the joined one), never over the run's earlier
+    // outputs; answers the output's path. Throws what made it fail.
+    std::string Convert(const TranscoderDataItemInfo& item, const std::vector<TranscoderDataItemInfo>& members,
+                        const std::vector<std::string>& convertedPaths);
     // Nothing of the run touches the item any more: StopItem returns.
     void ReleaseItem();
     // The converter's share of the item done, 0..1: reported as the item's and the run's progress.
     void OnProgress(double share);
 
     TranscoderModel& m_model;
-    const std::vector<std::string> m_uids;
     const Options m_options;
+    // The items converted one after the other: the joined item alone in a join.
+    const std::vector<std::string> m_uids;
+    // A join's members; empty otherwise.
+    const std::vector<std::string> m_members;
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;
     double m_totalWeight = 0;
@@ -87,6 +97,9 @@ private:
     double m_doneWeight = 0;
     double m_itemWeight = 0;
     int m_itemPercent = 0;
+    // What the item's conversion uses, reported with its failure.
+    ITranscoderDataItemInfo::TranscodingAccelerationCapabilities m_acceleration =
+        ITranscoderDataItemInfo::ACCELERATION_NONE;
 
     std::atomic<bool> m_stopRun{false};
     std::atomic<bool> m_stopItem{false};

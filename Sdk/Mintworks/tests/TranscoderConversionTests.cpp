@@ -26,6 +26,7 @@
 #include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/PacketList.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Testing;
@@ -161,6 +162,15 @@ double OutputSeconds(const std::string& path)
     Ordane::Proc::MediaInput output(path);
     output.FindStreamInfo();
     return DurationSeconds(output);
+}
+
+// The cut entry that keeps the media from start to end (microseconds).
+Ordane::Core::Property CutEntry(Ordane::avTime start, Ordane::avTime end)
+{
+    Ordane::Core::Property entry = Ordane::Proc::IFilterCutController::MakeEmptySettings();
+    Ordane::Proc::IFilterCutController::AddInterval(entry,
+                                                    Ordane::Proc::IFilterCutController::MakeInterval(start, end, true));
+    return entry;
 }
 
 class TranscoderConversionTest : public ::testing::Test {
@@ -428,10 +438,7 @@ TEST_F(TranscoderConversionTest, TheCutEntryKeepsItsIntervalAndSubtitlesTheConta
 {
     const std::string folder = NewFolder("out");
     const std::string cut = AddAnalysed({MediaFixture("h264_aac.mp4")}, folder)[0];
-    Ordane::Core::Property entry = Ordane::Proc::IFilterCutController::MakeEmptySettings();
-    Ordane::Proc::IFilterCutController::AddInterval(
-        entry, Ordane::Proc::IFilterCutController::MakeInterval(500000, 1500000, true));
-    Model().AddGlobalEffectForItem(cut, entry);
+    Model().AddGlobalEffectForItem(cut, CutEntry(500000, 1500000));
     const std::string subtitled = AddAnalysed({MediaFixture("multitrack.mkv")}, folder, "mp3_128")[0];
     const auto subtitles = Model().GetItem(subtitled).GetSubtitleStreamList();
     ASSERT_FALSE(subtitles.empty());
@@ -576,6 +583,187 @@ TEST_F(TranscoderConversionTest, RemovingTheConvertingItemStopsItFirst)
     EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"video_only.mp4"}));
     EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
     EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
+TEST_F(TranscoderConversionTest, LosslessModeCopiesEveryStreamOfAnItemThatNeedsNoChange)
+{
+    const struct {
+        std::string name;
+        bool lossless;
+        std::string preset;
+        bool cut;
+        bool copied;
+    } cases[] = {
+        {"same codecs", true, "mp4_h264_aac", false, true},
+        // Copied streams would start at the key frame before the cut.
+        {"cut", true, "mp4_h264_aac", true, false},
+        {"other codecs", true, "webm_vp8_vorbis", false, false},
+        {"mode off", false, "mp4_h264_aac", false, false},
+    };
+    const std::string source = MediaFixture("h264_aac.mp4");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().RemoveAllItems();
+        Model().SetLosslessConversionEnabled(c.lossless);
+        const std::string uid = AddAnalysed({source}, NewFolder(c.name), c.preset)[0];
+        // A kind left from an earlier run must be replaced by this one's.
+        Model().SetTranscodingAccelerationCapabilitiesForItem(uid, Info::ACCELERATION_CUDA, true);
+        if (c.cut)
+            Model().AddGlobalEffectForItem(uid, CutEntry(700000, 1500000));
+        ASSERT_TRUE(Convert());
+
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(item.GetLastUsedTranscodingAccelerationCapabilities(),
+                  c.copied ? Info::ACCELERATION_VELOCAST : Info::ACCELERATION_NONE);
+        EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), c.cut ? 0.8 : 2.0, 0.1);
+        if (!c.copied)
+            continue;
+        for (int stream = 0; stream < 2; ++stream) {
+            SCOPED_TRACE(stream);
+            const std::vector<PacketRecord> in = ReadPackets(source, stream);
+            const std::vector<PacketRecord> out = ReadPackets(item.GetDestinationFilePath(), stream);
+            ASSERT_EQ(out.size(), in.size());
+            for (std::size_t i = 0; i < in.size(); ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_EQ(out[i].data, in[i].data);
+                EXPECT_NEAR(out[i].seconds, in[i].seconds, 0.001);
+            }
+        }
+    }
+}
+
+TEST_F(TranscoderConversionTest, JoinModeConvertsTheCheckedItemsIntoTheJoinedItemsFile)
+{
+    const std::string folder = NewFolder("out");
+    Model().UpdateGeneralPreset(ShippedPreset("mp4_h264_aac"));
+    // Join never copies, lossless mode or not.
+    Model().SetLosslessConversionEnabled(true);
+    // The unchecked audio file would make the join impossible.
+    const auto uids = AddAnalysed(
+        {MediaFixture("h264_aac.mp4"), MediaFixture("sine.mp3"), MediaFixture("multitrack.mkv")}, folder);
+    Model().SelectItem(uids[1], false);
+    Model().SetJoinModeEnabled(true);
+    const std::string joined = Model().GetJoinedItemUid();
+    ProgressRecorder progress(Model(), nullptr);
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    const TranscoderDataItemInfo item = Model().GetItem(joined);
+    ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+    EXPECT_EQ(item.GetLastUsedTranscodingAccelerationCapabilities(), Info::ACCELERATION_NONE);
+    EXPECT_EQ(item.GetDestinationFilePath(), folder + "/h264_aac.mp4");
+    Ordane::Proc::MediaInput output(item.GetDestinationFilePath());
+    output.FindStreamInfo();
+    EXPECT_EQ(output.GetStreamCount(), 2);
+    EXPECT_NEAR(DurationSeconds(output), 4.0, 0.1);
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"h264_aac.mp4"});
+
+    EXPECT_EQ(events.Count("complete", joined), 1u);
+    const std::vector<int> percents = progress.Item(joined);
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_GT(percents.size(), 1u) << "progress through both members";
+    ASSERT_FALSE(progress.Total().empty());
+    EXPECT_EQ(progress.Total().back().percent, 100);
+    // The members are read, not converted.
+    for (const std::string& uid : uids) {
+        EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
+        EXPECT_EQ(events.Count("complete", uid), 0u);
+        EXPECT_TRUE(progress.Item(uid).empty());
+    }
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
+TEST_F(TranscoderConversionTest, AJoinFollowsTheListOrder)
+{
+    // Later members are scaled to the first one's picture, and the output is named after it.
+    Model().UpdateGeneralPreset(ShippedPreset("mp4_h264_aac"));
+    const std::string folder = NewFolder("out");
+    const auto uids = AddAnalysed({MediaFixture("video_only.mkv"), MediaFixture("red.mp4")}, folder);
+    Model().SetJoinModeEnabled(true);
+    const struct {
+        std::vector<std::string> order;
+        std::string name;
+        int height;
+    } cases[] = {
+        {{uids[0], uids[1]}, "video_only.mp4", 240},
+        {{uids[1], uids[0]}, "red.mp4", 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().ReorderItems(c.order);
+        ASSERT_TRUE(Convert());
+        const TranscoderDataItemInfo item = Model().GetItem(Model().GetJoinedItemUid());
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + c.name);
+        Ordane::Proc::MediaInput output(item.GetDestinationFilePath());
+        output.FindStreamInfo();
+        ASSERT_EQ(output.GetStreamCount(), 1);
+        EXPECT_EQ(output.GetStreamParameters(0).width, 320);
+        EXPECT_EQ(output.GetStreamParameters(0).height, c.height);
+        EXPECT_NEAR(DurationSeconds(output), 3.0, 0.1);
+    }
+}
+
+TEST_F(TranscoderConversionTest, AJoinThePipelineRefusesFailsTheJoinedItemWithItsCode)
+{
+    Model().UpdateGeneralPreset(ShippedPreset("mp4_h264_aac"));
+    Model().SetJoinModeEnabled(true);
+    const std::string joined = Model().GetJoinedItemUid();
+    const struct {
+        std::string name;
+        std::vector<std::string> fixtures;
+        Ordane::Proc::TranscodingErrors code;
+    } cases[] = {
+        {"video with audio only", {"h264_aac.mp4", "sine.mp3"}, Ordane::Proc::INCONSISTENT_VIDEO_STREAMS_FOR_JOIN},
+        {"one member", {"h264_aac.mp4"}, Ordane::Proc::NOT_ENOUGH_FILES_FOR_JOIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().RemoveAllItems();
+        std::vector<std::string> paths;
+        for (const std::string& fixture : c.fixtures)
+            paths.push_back(MediaFixture(fixture));
+        const std::string folder = NewFolder(c.name);
+        const auto uids = AddAnalysed(paths, folder);
+        const std::size_t failedBefore = events.Count("allCompleted:failed");
+        ASSERT_TRUE(Convert());
+
+        EXPECT_EQ(events.Count("allCompleted:failed"), failedBefore + 1);
+        const TranscoderDataItemInfo item = Model().GetItem(joined);
+        EXPECT_EQ(item.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+        EXPECT_EQ(item.GetErrorCode(), c.code) << item.GetProcessingError().GetMessage();
+        EXPECT_TRUE(FilesIn(folder).empty());
+        for (const std::string& uid : uids)
+            EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
+    }
+    EXPECT_EQ(events.Count("complete", joined), 0u);
+    // None checked: nothing to join.
+    Model().SelectAllItems(false);
+    EXPECT_THROW(transcoder.Start(), NothingToConvertException);
+}
+
+TEST_F(TranscoderConversionTest, StopDuringAJoinLeavesNoFileAndReportsTheJoinedItemAborted)
+{
+    const std::string folder = NewFolder("out");
+    Model().UpdateGeneralPreset(ShippedPreset("mp4_h264_aac"));
+    AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("h264_aac.mp4")}, folder);
+    Model().SetJoinModeEnabled(true);
+    const std::string joined = Model().GetJoinedItemUid();
+    ProgressRecorder stopper(Model(), [&](const std::string& uid) {
+        if (uid == joined)
+            transcoder.Stop();
+    });
+    ASSERT_TRUE(Convert());
+
+    EXPECT_EQ(events.Count("allCompleted:failed"), 1u);
+    EXPECT_EQ(events.Count("aborted", joined), 1u);
+    EXPECT_EQ(events.Count("complete", joined), 0u);
+    EXPECT_EQ(Model().GetItem(joined).GetStatus(), Info::STATUS_READY);
+    EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(transcoder.ReadyToStart());
 }
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
