@@ -1,6 +1,7 @@
 #include "Sdk/Mintworks/OutputFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -21,6 +22,16 @@ namespace {
 
 // The temporary name keeps this much of the real one, so that with its suffix it stays within NAME_MAX.
 const std::size_t kTemporaryNameKept = 200;
+
+// At most that many leading bytes of the name, cut between UTF-8 characters.
+std::string Utf8Prefix(const std::string& name, std::size_t bytes)
+{
+    if (name.size() <= bytes)
+        return name;
+    while (bytes > 0 && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return name.substr(0, bytes);
+}
 
 [[noreturn]] void Fail(const std::string& message, int error)
 {
@@ -69,7 +80,7 @@ OutputFile::OutputFile(const std::string& destinationPath, const std::vector<std
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, "",
                                             "The destination folder [" + folder.string() +
                                                 "] cannot be created: " + error.message());
-    const std::string stem = "." + destination.filename().string().substr(0, kTemporaryNameKept) + ".part-";
+    const std::string stem = "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + ".part-";
     for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_ATTEMPTS; ++attempt) {
         const std::string path = (folder / (stem + RandomSuffix())).string();
         // 0666 as any new file, narrowed by the user's umask (mkstemp would make it 0600).
@@ -104,7 +115,8 @@ std::string OutputFile::Commit()
     ::close(fd);
     for (int n = 0; n <= MAX_NUMBERED_NAMES; ++n) {
         const std::string path = n == 0 ? m_destinationPath : NumberedPath(n);
-        if (!IsKept(path) && MoveTo(path)) {
+        // Overwriting replaces the destination itself only, never another file that has a numbered name.
+        if (!IsKept(path) && MoveTo(path, m_overwrite && n == 0)) {
             m_committed = true;
             return path;
         }
@@ -115,9 +127,10 @@ std::string OutputFile::Commit()
 std::string OutputFile::NumberedPath(int n) const
 {
     const fs::path destination(m_destinationPath);
-    return (destination.parent_path() /
-            (destination.stem().string() + " (" + std::to_string(n) + ")" + destination.extension().string()))
-        .string();
+    const std::string number = " (" + std::to_string(n) + ")" + destination.extension().string();
+    // A name that fills NAME_MAX already still gets numbered ones.
+    const std::size_t room = number.size() < NAME_MAX ? NAME_MAX - number.size() : 0;
+    return (destination.parent_path() / (Utf8Prefix(destination.stem().string(), room) + number)).string();
 }
 
 bool OutputFile::IsKept(const std::string& path) const
@@ -129,9 +142,9 @@ bool OutputFile::IsKept(const std::string& path) const
     return false;
 }
 
-bool OutputFile::MoveTo(const std::string& path) const
+bool OutputFile::MoveTo(const std::string& path, bool replace) const
 {
-    if (m_overwrite) {
+    if (replace) {
         if (std::rename(m_temporaryPath.c_str(), path.c_str()) != 0)
             Fail("The output cannot be named [" + path + "]", errno);
         return true;

@@ -7,6 +7,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputFile.h"
@@ -51,6 +52,39 @@ std::vector<std::string> SourcesOf(const Ordane::Proc::ConversionRequest& reques
     return sources;
 }
 
+// Every file the item reads or may come to read: its source (a DVD's title files), each stream's file (added
+// subtitle files), its watermark picture.
+void AddFilesOf(const ITranscoderDataItemInfo& item, std::vector<std::string>& files)
+{
+    files.push_back(item.GetSourcePath());
+    for (const auto& streams : {item.GetVideoStreamList(), item.GetAudioStreamList(), item.GetSubtitleStreamList()}) {
+        for (const auto& stream : streams)
+            files.push_back(Ordane::Frontdoor::GetSourceFilePath(stream));
+    }
+    if (const auto watermark = item.GetWatermarkStream())
+        files.push_back(Ordane::Frontdoor::GetSourceFilePath(watermark));
+    const auto metadata = item.GetSourceMetadata();
+    const Ordane::Core::Property* titleFiles =
+        metadata ? metadata->GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
+    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
+        files.push_back((*titleFiles)[i].GetString());
+}
+
+// The files of all the model's items, checked or not, and of the joined item: the user's, which no output replaces.
+std::vector<std::string> UserFilesOf(const TranscoderModel& model)
+{
+    std::vector<std::string> uids = model.GetItemUids();
+    uids.push_back(model.GetJoinedItemUid());
+    std::vector<std::string> files;
+    for (const std::string& uid : uids)
+        AddFilesOf(model.GetItem(uid), files);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    // An unknown uid's empty snapshot names no file.
+    files.erase(std::remove(files.begin(), files.end(), std::string()), files.end());
+    return files;
+}
+
 // Marks every stream of the request copied when the lossless fast mode can copy them all.
 bool CopiesEveryStream(Ordane::Proc::ConversionRequest& request)
 {
@@ -70,7 +104,8 @@ TranscodingRun::TranscodingRun(TranscoderModel& model, const std::vector<std::st
     : m_model(model),
       m_options(options),
       m_uids(options.join ? std::vector<std::string>{model.GetJoinedItemUid()} : uids),
-      m_members(options.join ? uids : std::vector<std::string>())
+      m_members(options.join ? uids : std::vector<std::string>()),
+      m_userFiles(UserFilesOf(model))
 {
     double known = 0;
     std::size_t knownCount = 0;
@@ -232,7 +267,9 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
     request.deinterlaceMethod = m_options.deinterlaceMethod;
     request.decoderPolicy = m_options.decoderPolicy;
     request.encoderPolicy = m_options.encoderPolicy;
+    // The item's own sources as they are now, too: it may have been given another file since the start.
     std::vector<std::string> kept = SourcesOf(request);
+    kept.insert(kept.end(), m_userFiles.begin(), m_userFiles.end());
     kept.insert(kept.end(), convertedPaths.begin(), convertedPaths.end());
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);

@@ -46,8 +46,8 @@ public:
     // An item's progress is reported at most this often, unless it reaches 100.
     static constexpr std::chrono::milliseconds PROGRESS_INTERVAL{200};
 
-    // Reads the items' durations (for the total progress) from the model; call on the GUI thread. A join needs
-    // one item or more (the pipeline refuses fewer than two).
+    // Reads the items' durations (for the total progress) and the files of all the model's items from the model;
+    // call on the GUI thread. A join needs one item or more (the pipeline refuses fewer than two).
     TranscodingRun(TranscoderModel& model, const std::vector<std::string>& uids, const Options& options);
     ~TranscodingRun() override;
     TranscodingRun(const TranscodingRun&) = delete;
@@ -70,8 +70,8 @@ private:
 
     void Work();
     Outcome ConvertItem(const std::string& uid, std::vector<std::string>& convertedPaths);
-    // Converts the taken item (of the members given, when it is the joined one), never over the run's earlier
-    // outputs; answers the output's path. Throws what made it fail.
+    // Converts the taken item (of the members given, when it is the joined one), never over a file of the model's
+    // items or the run's earlier outputs; answers the output's path. Throws what made it fail.
     std::string Convert(const TranscoderDataItemInfo& item, const std::vector<TranscoderDataItemInfo>& members,
                         const std::vector<std::string>& convertedPaths);
     // Nothing of the run touches the item any more: StopItem returns.
@@ -85,6 +85,8 @@ private:
     const std::vector<std::string> m_uids;
     // A join's members; empty otherwise.
     const std::vector<std::string> m_members;
+    // The files of the model's items at the start (read on the GUI thread), never replaced by an output.
+    const std::vector<std::string> m_userFiles;
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;
     double m_totalWeight = 0;

@@ -363,14 +363,15 @@ TEST_F(TranscoderConversionTest, AnOutputThatWouldBeItsSourceGetsAFreeName)
 
 TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
 {
-    // Two sources of the same name: overwriting replaces the file that was there, never the run's own output.
+    // Two sources of the same name: overwriting replaces the file that was there, never the run's own output nor a
+    // file of a numbered name.
     const struct {
         bool overwrite;
         std::vector<std::string> outputs;
         std::set<std::string> files;
     } cases[] = {
         {false, {"movie (2).mp4", "movie (3).mp4"}, {"movie.mp4", "movie (1).mp4", "movie (2).mp4", "movie (3).mp4"}},
-        {true, {"movie.mp4", "movie (1).mp4"}, {"movie.mp4", "movie (1).mp4"}},
+        {true, {"movie.mp4", "movie (2).mp4"}, {"movie.mp4", "movie (1).mp4", "movie (2).mp4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.overwrite);
@@ -395,8 +396,45 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
         }
         if (!c.overwrite) {
             EXPECT_EQ(Contents(folder + "/movie.mp4"), "old");
-            EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
         }
+        EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
+    }
+}
+
+TEST_F(TranscoderConversionTest, OverwritingNeverReplacesTheSourceOfAnotherItem)
+{
+    // movie.mkv's output is named movie.mp4, the source of the list's other item, checked or not; that item's
+    // output is named movie (1).mp4, which the first output then holds.
+    settings.SetBool(Settings::overWriteExistingFiles, true);
+    const struct {
+        std::string name;
+        bool mp4Checked;
+        std::vector<std::string> outputs;
+    } cases[] = {
+        {"unchecked", false, {"movie (1).mp4"}},
+        {"checked", true, {"movie (1).mp4", "movie (1) (1).mp4"}},
+    };
+    const std::string original = Contents(MediaFixture("h264_aac.mp4"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = NewFolder(c.name);
+        fs::copy_file(MediaFixture("video_only.mkv"), folder + "/movie.mkv");
+        const std::string movie = CopyOfMovie(folder + "/movie.mp4");
+        Model().RemoveAllItems();
+        const auto uids = AddAnalysed({folder + "/movie.mkv", movie}, folder);
+        Model().SelectItem(uids[1], c.mp4Checked);
+        ASSERT_TRUE(Convert());
+
+        EXPECT_TRUE(Contents(movie) == original) << "the other item's source is untouched";
+        std::set<std::string> files = {"movie.mkv", "movie.mp4"};
+        for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+            const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+            ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+            EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + c.outputs[i]);
+            EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+            files.insert(c.outputs[i]);
+        }
+        EXPECT_EQ(FilesIn(folder), files);
     }
 }
 
