@@ -103,10 +103,5 @@ int FilterGraph::GetChannels() const
     return av_buffersink_get_channels(m_sink);
 }
 
-void FilterGraph::SetAudioFrameSize(int samples)
-{
-    av_buffersink_set_frame_size(m_sink, static_cast<unsigned int>(samples));
-}
-
 } // namespace Proc
 } // namespace Ordane

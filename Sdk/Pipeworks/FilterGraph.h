@@ -46,10 +46,6 @@ public:
     std::uint64_t GetChannelLayout() const;
     int GetChannels() const;
 
-    // Makes every audio frame out of the chain hold exactly that many samples (the last one fewer), for encoders
-    // that take fixed frames.
-    void SetAudioFrameSize(int samples);
-
 private:
     friend class FilterGraphBuilder;
     friend class MediaEncoder;

@@ -64,7 +64,6 @@ struct Track {
     int sampleRate = 0;
     std::string sampleFormat;
     std::uint64_t channelLayout = 0;
-    int frameSize = 0;
     BoundedQueue<std::unique_ptr<MediaFrame>> frames{MediaConverter::FRAME_QUEUE_LENGTH};
     std::thread worker;
 };
@@ -334,8 +333,6 @@ std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& t
         if (track.channelLayout != 0)
             filters.channelLayouts = {track.channelLayout};
         graph = builder.BuildAudio(filters);
-        if (track.frameSize > 0)
-            graph->SetAudioFrameSize(track.frameSize);
     }
     return graph;
 }
@@ -386,9 +383,6 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         track->sampleRate = graph.GetSampleRate();
         track->sampleFormat = graph.GetSampleFormat();
         track->channelLayout = graph.GetChannelLayout();
-        track->frameSize = track->encoder->GetFrameSize();
-        if (track->frameSize > 0)
-            route.graph->SetAudioFrameSize(track->frameSize);
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);
     return track;

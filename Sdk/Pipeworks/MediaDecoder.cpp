@@ -3,6 +3,8 @@
 #include <memory>
 #include <new>
 
+#include <glog/logging.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -65,12 +67,25 @@ void MediaDecoder::Fail(const std::string& action, int error) const
                     FFmpegErrorText(error) + "]");
 }
 
+void MediaDecoder::Skip(const std::string& action, int error)
+{
+    ++m_skipped;
+    if (m_skipped > kToleratedSkips && 2 * m_skipped > m_packets)
+        Fail(action + " (" + std::to_string(m_skipped) + " of " + std::to_string(m_packets) + " packets damaged)",
+             error);
+    LOG_IF(WARNING, m_skipped == 1) << "Skipping damaged packets of the stream [" << m_streamIndex << "] ["
+                                    << avcodec_get_name(m_context->codec_id) << "]: " << FFmpegErrorText(error);
+}
+
 bool MediaDecoder::SendPacket(const MediaPacket& packet)
 {
     const int error = avcodec_send_packet(m_context, packet.m_packet);
     if (error == AVERROR(EAGAIN))
         return false;
-    if (error < 0)
+    ++m_packets;
+    if (error == AVERROR_INVALIDDATA)
+        Skip("decode a packet", error);
+    else if (error < 0)
         Fail("decode a packet", error);
     return true;
 }
@@ -84,7 +99,10 @@ void MediaDecoder::SendEnd()
 
 bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
 {
-    const int error = avcodec_receive_frame(m_context, m_received);
+    int error = avcodec_receive_frame(m_context, m_received);
+    // Decoders that work on threads tell of a damaged packet here.
+    for (; error == AVERROR_INVALIDDATA; error = avcodec_receive_frame(m_context, m_received))
+        Skip("decode a frame", error);
     if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
         return false;
     if (error < 0)

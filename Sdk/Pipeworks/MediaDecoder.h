@@ -15,7 +15,8 @@ class MediaInput;
 class MediaPacket;
 
 // FFmpeg's decoder of one stream of a MediaInput. Packets go in, frames come out, in FFmpeg's send and receive
-// rhythm. Failures throw Ordane::Core::IOException. One thread at a time.
+// rhythm. A damaged packet is skipped with a warning; failures throw Ordane::Core::IOException, as does a stream
+// with too many damaged packets. One thread at a time.
 class MediaDecoder {
 public:
     // Opens the decoder of the input's stream with that many threads of its own (0: as many as FFmpeg picks):
@@ -40,10 +41,17 @@ public:
 private:
     // Throws IOException naming the codec, the action and FFmpeg's error text.
     [[noreturn]] void Fail(const std::string& action, int error) const;
+    // Counts a damaged packet, or throws when the stream has too many.
+    void Skip(const std::string& action, int error);
+
+    // Past this many skips, a stream with more than half its packets so far damaged is broken, not damaged in spots.
+    static constexpr int kToleratedSkips = 3;
 
     const int m_streamIndex;
     // The input's start, which frame times are counted from.
     const avTime m_start;
+    int m_packets = 0;
+    int m_skipped = 0;
     AVCodecContext* m_context = nullptr;
     AVFrame* m_received = nullptr;  // what FFmpeg decodes into, moved to the caller's frame on success
 };

@@ -1,10 +1,13 @@
 #include "Sdk/Pipeworks/MediaEncoder.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavfilter/buffersink.h>
+#include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/pixdesc.h>
 }
@@ -29,6 +32,10 @@ std::vector<T> ListOf(const T* values, End end)
     return list;
 }
 
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+
 } // namespace
 
 MediaEncoder::MediaEncoder(const std::string& codecId, const std::string& implementation)
@@ -42,6 +49,8 @@ MediaEncoder::MediaEncoder(const std::string& codecId, const std::string& implem
 
 MediaEncoder::~MediaEncoder()
 {
+    if (m_samples)
+        av_audio_fifo_free(m_samples);
     avcodec_free_context(&m_context);
 }
 
@@ -125,52 +134,126 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
     const int error = avcodec_open2(m_context, m_codec, nullptr);
     if (error < 0)
         Fail("open", error);
+    if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
+        m_samples = av_audio_fifo_alloc(m_context->sample_fmt, m_context->ch_layout.nb_channels,
+                                        std::max(1, FrameSize()));
+        if (!m_samples)
+            throw std::bad_alloc();
+    }
 }
 
-int MediaEncoder::GetFrameSize() const
+int MediaEncoder::FrameSize() const
 {
     return m_codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE ? 0 : m_context->frame_size;
+}
+
+AVFrame* MediaEncoder::NewAudioFrame(int samples) const
+{
+    std::unique_ptr<AVFrame, FrameDeleter> frame(av_frame_alloc());
+    if (!frame)
+        throw std::bad_alloc();
+    frame->format = m_context->sample_fmt;
+    frame->sample_rate = m_context->sample_rate;
+    frame->nb_samples = samples;
+    int error = av_channel_layout_copy(&frame->ch_layout, &m_context->ch_layout);
+    if (error >= 0)
+        error = av_frame_get_buffer(frame.get(), 0);
+    if (error < 0)
+        Fail("make a frame", error);
+    return frame.release();
+}
+
+void MediaEncoder::QueueSilence(int samples)
+{
+    const std::unique_ptr<AVFrame, FrameDeleter> silence(NewAudioFrame(samples));
+    av_samples_set_silence(silence->extended_data, 0, samples, m_context->ch_layout.nb_channels,
+                           m_context->sample_fmt);
+    const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(silence->extended_data), samples);
+    if (error < 0)
+        Fail("queue silence", error);
+}
+
+void MediaEncoder::Send(const AVFrame* frame)
+{
+    const int error = avcodec_send_frame(m_context, frame);
+    if (error < 0)
+        Fail("encode a frame", error);
 }
 
 void MediaEncoder::SendFrame(MediaFrame& frame)
 {
     AVFrame* raw = frame.m_frame;
     const long long time = frame.GetTime();
+    long long pts = time == avTimeNone ? kNoTime : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
     if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
-        if (m_nextSample == kNoTime)
-            m_nextSample = time == avTimeNone ? 0 : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
-        raw->pts = m_nextSample;
-        m_nextSample += raw->nb_samples;
-    } else {
-        long long pts = time == avTimeNone ? kNoTime : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
-        if (m_lastPts != kNoTime && (pts == kNoTime || pts <= m_lastPts))
-            pts = m_lastPts + 1;
-        raw->pts = m_lastPts = pts == kNoTime ? 0 : pts;
-        // The encoder picks the picture types itself.
-        raw->pict_type = AV_PICTURE_TYPE_NONE;
+        if (m_nextSample == kNoTime) {
+            m_nextSample = pts == kNoTime ? 0 : pts;
+        } else if (pts != kNoTime) {
+            // A join member whose sound ends before its picture leaves a hole, which stays one in the output.
+            const long long hole = pts - m_nextSample - av_audio_fifo_size(m_samples);
+            const long long longest = static_cast<long long>(kMaxSilenceSeconds) * m_context->sample_rate;
+            if (hole > std::max(FrameSize(), raw->nb_samples) && hole <= longest)
+                QueueSilence(static_cast<int>(hole));
+        }
+        const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(raw->extended_data), raw->nb_samples);
+        av_frame_unref(raw);
+        if (error < 0)
+            Fail("queue a frame", error);
+        return;
     }
-    const int error = avcodec_send_frame(m_context, raw);
+    if (m_lastPts != kNoTime && (pts == kNoTime || pts <= m_lastPts))
+        pts = m_lastPts + 1;
+    raw->pts = m_lastPts = pts == kNoTime ? 0 : pts;
+    // The encoder picks the picture types itself.
+    raw->pict_type = AV_PICTURE_TYPE_NONE;
+    Send(raw);
     av_frame_unref(raw);
-    if (error < 0)
-        Fail("encode a frame", error);
+}
+
+bool MediaEncoder::SendQueued()
+{
+    const int queued = m_samples ? av_audio_fifo_size(m_samples) : 0;
+    const int size = FrameSize() > 0 ? FrameSize() : queued;
+    if (queued > 0 && (queued >= size || m_ending)) {
+        // Only the last frame may be short.
+        const int samples = std::min(queued, size);
+        const std::unique_ptr<AVFrame, FrameDeleter> frame(NewAudioFrame(samples));
+        const int error = av_audio_fifo_read(m_samples, reinterpret_cast<void**>(frame->extended_data), samples);
+        if (error < 0)
+            Fail("take queued samples", error);
+        frame->pts = m_nextSample;
+        m_nextSample += samples;
+        Send(frame.get());
+        return true;
+    }
+    if (!m_ending || m_ended)
+        return false;
+    m_ended = true;
+    const int error = avcodec_send_frame(m_context, nullptr);
+    if (error < 0 && error != AVERROR_EOF)
+        Fail("end the stream", error);
+    return true;
 }
 
 void MediaEncoder::SendEnd()
 {
-    const int error = avcodec_send_frame(m_context, nullptr);
-    if (error < 0 && error != AVERROR_EOF)
-        Fail("end the stream", error);
+    m_ending = true;
 }
 
 bool MediaEncoder::ReceivePacket(MediaPacket& packet)
 {
     av_packet_unref(packet.m_packet);
-    const int error = avcodec_receive_packet(m_context, packet.m_packet);
-    if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
-        return false;
-    if (error < 0)
-        Fail("encode a packet", error);
-    return true;
+    while (true) {
+        const int error = avcodec_receive_packet(m_context, packet.m_packet);
+        if (error >= 0)
+            return true;
+        if (error == AVERROR_EOF)
+            return false;
+        if (error != AVERROR(EAGAIN))
+            Fail("encode a packet", error);
+        if (!SendQueued())
+            return false;
+    }
 }
 
 } // namespace Proc

@@ -7,8 +7,10 @@
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Ratio.h"
 
+struct AVAudioFifo;
 struct AVCodec;
 struct AVCodecContext;
+struct AVFrame;
 
 namespace Ordane {
 namespace Proc {
@@ -53,12 +55,12 @@ public:
 
     // Opens the encoder for the frames that come out of the graph.
     void Open(const FilterGraph& frames, const Settings& settings);
-    // Samples per frame the opened encoder needs every frame to hold (the last one may hold fewer); 0: any.
-    int GetFrameSize() const;
 
-    // Hands the encoder a frame (its time counted from the output's start); the frame is left empty.
+    // Hands the encoder a frame (its time counted from the output's start); the frame is left empty. Audio of any
+    // frame size is regrouped into the encoder's own; a hole of more than a frame (and at most kMaxSilenceSeconds)
+    // before it is filled with silence.
     void SendFrame(MediaFrame& frame);
-    // Tells the encoder that no frame follows, so that it gives out the packets it holds back.
+    // Tells the encoder that no frame follows, so that it gives out the samples and packets it holds back.
     void SendEnd();
     // The next packet; false when the encoder needs more frames or has given out everything.
     bool ReceivePacket(MediaPacket& packet);
@@ -68,15 +70,32 @@ private:
 
     // Throws the TranscodingException of an FFmpeg error of the action.
     [[noreturn]] void Fail(const std::string& action, int error) const;
+    // Samples per frame the encoder needs every frame but the last to hold; 0: any.
+    int FrameSize() const;
+    // An audio frame of the encoder's format with room for that many samples; the caller frees it.
+    AVFrame* NewAudioFrame(int samples) const;
+    void QueueSilence(int samples);
+    // Hands the encoder what it can take next: a frame of queued samples, or the end; false when nothing is due.
+    bool SendQueued();
+    void Send(const AVFrame* frame);
 
     // No frame stamped yet.
     static constexpr long long kNoTime = INT64_MIN;
+    // A longer hole in the sound is a jump of the source's clock, not missing sound: it is closed, never held in
+    // memory as silence.
+    static constexpr int kMaxSilenceSeconds = 10;
 
     const std::string m_codecId;
     const AVCodec* m_codec = nullptr;
     AVCodecContext* m_context = nullptr;
-    // Audio frames are stamped by their count of samples, so rounding never leaves a gap or an overlap.
+    // Audio waits here until it fills a frame of the encoder's size: frames of a size the encoder does not take,
+    // or a short one before the end, would be refused.
+    AVAudioFifo* m_samples = nullptr;
+    // Audio frames are stamped by their count of samples, so rounding never leaves a gap or an overlap: the time
+    // of the first queued sample.
     long long m_nextSample = kNoTime;
+    bool m_ending = false;
+    bool m_ended = false;
     // Video frames never share a time, which encoders refuse.
     long long m_lastPts = kNoTime;
 };

@@ -270,12 +270,31 @@ void MediaInput::Seek(avTime position)
         Fail("seek in", error);
 }
 
+void MediaInput::CheckIndexWithinFile() const
+{
+    // Damaged packets are skipped when decoding, so a cut-off file is told by its index, not by its last packet.
+    const long long size = m_context->pb ? avio_size(m_context->pb) : -1;
+    if (size <= 0)
+        return;
+    for (unsigned int i = 0; i < m_context->nb_streams; ++i) {
+        AVStream* stream = m_context->streams[i];
+        const int count = avformat_index_get_entries_count(stream);
+        for (int entry = 0; entry < count; ++entry) {
+            const AVIndexEntry* indexed = avformat_index_get_entry(stream, entry);
+            if (indexed->pos + indexed->size > size)
+                Fail("read the whole of", AVERROR_INVALIDDATA);
+        }
+    }
+}
+
 bool MediaInput::ReadPacket(MediaPacket& packet)
 {
     av_packet_unref(packet.m_packet);
     const int error = av_read_frame(m_context, packet.m_packet);
-    if (error == AVERROR_EOF)
+    if (error == AVERROR_EOF) {
+        CheckIndexWithinFile();
         return false;
+    }
     if (error < 0)
         Fail("read", error);
     return true;

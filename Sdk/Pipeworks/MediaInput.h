@@ -66,7 +66,8 @@ public:
 
     // Moves the reading position to the key frame at or before the position, counted from the media's start.
     void Seek(avTime position);
-    // The next packet of any stream; false at the end of the media.
+    // The next packet of any stream; false at the end of the media. A file that ends before the media its index
+    // promises (a cut-off copy) fails there.
     bool ReadPacket(MediaPacket& packet);
 
 private:
@@ -81,6 +82,8 @@ private:
     static int OnInterrupt(void* input);
     // Throws IOException naming the input, the action and FFmpeg's error text.
     [[noreturn]] void Fail(const std::string& action, int error) const;
+    // Throws when an index entry of a stream lies past the end of the file.
+    void CheckIndexWithinFile() const;
 
     std::string m_name;
     Interrupt m_interrupt;

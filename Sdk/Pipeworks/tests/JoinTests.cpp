@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -118,13 +119,60 @@ TEST(JoinTest, MembersThatCannotMakeOneOutputFailWithTheJoinsCode)
 
 TEST(JoinTest, AnAudioPresetJoinsTheSoundOfEachMember)
 {
-    const ConversionRequest request =
-        JoinRequest("mp3_128", {Member("sine.mp3", -1, 0), Member("h264_aac.mp4", 0, 1)});
+    // A cut member ends on a part of a frame of the encoder's size; AC3 and WMA take no short frame before the end.
+    const std::vector<ConversionSegment> cutThenWhole = {Member("h264_aac.mp4", 0, 1, 500000, 1500000),
+                                                         Member("h264_aac.mp4", 0, 1)};
+    const struct {
+        std::string preset, codec;
+        std::vector<ConversionSegment> members;
+        double seconds;
+    } cases[] = {
+        {"mp3_128", "mp3", {Member("sine.mp3", -1, 0), Member("h264_aac.mp4", 0, 1)}, 4.0},
+        {"mp3_128", "mp3", cutThenWhole, 3.0},
+        {"ac3_448", "ac3", cutThenWhole, 3.0},
+        {"wma_128", "wmav2", cutThenWhole, 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preset + " " + std::to_string(c.members.size()) + " " + std::to_string(c.seconds));
+        const ConversionRequest request = JoinRequest(c.preset, c.members);
+        const RunResult result = RunConversion(request);
+        ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+        MediaInput output(request.outputPath);
+        output.FindStreamInfo();
+        ASSERT_EQ(output.GetStreamCount(), 1);
+        EXPECT_EQ(output.GetStreamParameters(0).codecName, c.codec);
+        EXPECT_NEAR(DurationSeconds(output), c.seconds, 0.1);
+    }
+}
+
+TEST(JoinTest, SoundThatEndsBeforeThePictureKeepsEachMemberInStep)
+{
+    // 2 s of pictures with 1.5 s of sound: the second member's sound starts with its picture, at 2 s.
+    const std::string member = OutputPath("short_sound.mp4");
+    const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y"
+                             " -f lavfi -i testsrc=size=320x240:rate=25:duration=2"
+                             " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=1.5"
+                             " -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac '" +
+                             member + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    ConversionSegment shortSound;
+    shortSound.videoStreams = {SourceStream(member, 0)};
+    shortSound.audioStreams = {SourceStream(member, 1)};
+    const ConversionRequest request = JoinRequest("mp4_h264_aac", {shortSound, shortSound});
     const RunResult result = RunConversion(request);
     ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
     MediaInput output(request.outputPath);
     output.FindStreamInfo();
-    ASSERT_EQ(output.GetStreamCount(), 1);
-    EXPECT_EQ(output.GetStreamParameters(0).codecName, "mp3");
-    EXPECT_NEAR(DurationSeconds(output), 4.0, 0.1);
+    ASSERT_EQ(output.GetStreamCount(), 2);
+    EXPECT_NEAR(StreamDurationSeconds(output, 0), 4.0, 0.05);
+    EXPECT_NEAR(StreamDurationSeconds(output, 1), 3.5, 0.05);
+    // AAC codes silence in a few bytes a frame, a tone in hundreds; the encoder's first frame is short too.
+    const std::vector<PacketRecord> sound = ReadPackets(request.outputPath, 1);
+    const auto silent = [](const PacketRecord& packet) { return packet.seconds > 0.5 && packet.data.size() < 32; };
+    const auto hole = std::find_if(sound.begin(), sound.end(), silent);
+    ASSERT_NE(hole, sound.end());
+    const auto resumed = std::find_if_not(hole, sound.end(), silent);
+    ASSERT_NE(resumed, sound.end());
+    EXPECT_NEAR(hole->seconds, 1.5, 0.05);
+    EXPECT_NEAR(resumed->seconds, 2.0, 0.05);
 }

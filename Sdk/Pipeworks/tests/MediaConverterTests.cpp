@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,31 @@ TEST(MediaConverterTest, ATruncatedSourceFailsNamingIt)
     const RunResult result = RunConversion(request);
     EXPECT_EQ(result.code, SOURCE_FILE_IO_ERROR);
     EXPECT_NE(result.message.find(source), std::string::npos) << result.message;
+}
+
+TEST(MediaConverterTest, ASourceDamagedInASpotConvertsWhole)
+{
+    // One byte in every 7 over 4 KB a third of the way in: some packets do not decode, the rest still make the sound.
+    std::ifstream fixture(MediaFixture("sine.mp3"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+    const std::size_t first = bytes.size() / 3;
+    ASSERT_GT(bytes.size(), first + 4000);
+    for (std::size_t i = first; i < first + 4000; i += 7)
+        bytes[i] = static_cast<char>(~bytes[i]);
+    const std::string source = OutputPath("damaged.mp3");
+    std::ofstream(source, std::ios::binary) << bytes;
+
+    ConversionRequest request;
+    request.audioStreams = {SourceStream(source, 0)};
+    request.preset = ShippedPreset("mp3_128");
+    request.outputPath = OutputPath("repaired.mp3");
+    const RunResult result = RunConversion(request);
+    ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+    MediaInput output(request.outputPath);
+    output.FindStreamInfo();
+    ASSERT_EQ(output.GetStreamCount(), 1);
+    EXPECT_EQ(output.GetStreamParameters(0).codecName, "mp3");
+    EXPECT_NEAR(DurationSeconds(output), 2.0, 0.15);
 }
 
 TEST(MediaConverterTest, InterlacedPicturesAreDeinterlacedWhenAsked)
