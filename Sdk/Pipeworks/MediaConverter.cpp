@@ -566,12 +566,13 @@ void DecodeRoute(Conversion& run, Route& route)
                 DrainDecoder(run, route, decoded);
             DrainDecoder(run, route, decoded);
         }
-        if (Ending(run))
-            return;
-        route.decoder->SendEnd();
-        DrainDecoder(run, route, decoded);
-        route.graph->SendEnd();
-        DrainGraph(run, route);
+        // On a stop or failure the queue below must still be aborted: the reading thread may wait for room in it.
+        if (!Ending(run)) {
+            route.decoder->SendEnd();
+            DrainDecoder(run, route, decoded);
+            route.graph->SendEnd();
+            DrainGraph(run, route);
+        }
     } catch (const Core::IOException& error) {
         try {
             ThrowSourceError(run, route.source, error);
@@ -597,10 +598,11 @@ void EncodeTrack(Conversion& run, Track& track)
             track.encoder->SendFrame(*frame);
             DrainEncoder(run, track, packet);
         }
-        if (Ending(run))
-            return;
-        track.encoder->SendEnd();
-        DrainEncoder(run, track, packet);
+        // On a stop or failure the queue below must still be aborted: a route's worker may wait for room in it.
+        if (!Ending(run)) {
+            track.encoder->SendEnd();
+            DrainEncoder(run, track, packet);
+        }
     } catch (...) {
         Fail(run, std::current_exception());
     }
