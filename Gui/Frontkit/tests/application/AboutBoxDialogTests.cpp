@@ -17,15 +17,11 @@
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 
 namespace {
-
-// Qt keeps the count and the vector for the application's whole life.
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 const QString kHomePage = "https://reel.example.org/home";
 

@@ -10,15 +10,12 @@
 #include "Gui/Frontkit/ILookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::TestCustomizationManager;
 
 namespace {
-
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 // Only the locale matters to links.
 class FixedLocale : public Ordane::Core::ILookAndFeelManager {

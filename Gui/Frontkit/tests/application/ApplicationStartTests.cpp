@@ -23,16 +23,13 @@
 #include "Gui/Frontkit/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::CaseFolder;
 using Ordane::Testing::TestCustomizationManager;
 
 namespace {
-
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 const char kVersion[] = "3.2";
 const char kInstallPage[] = "https://example.org/install";

@@ -24,6 +24,7 @@
 #include "tests/support/LogRecorder.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Sdk/Keystone/Exception.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::CaseFolder;
@@ -34,11 +35,6 @@ using Ordane::Testing::WriteTextFile;
 namespace fs = boost::filesystem;
 
 namespace {
-
-// Qt keeps the count and the vector for the application's whole life.
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 const std::time_t kDay = 86400;
 

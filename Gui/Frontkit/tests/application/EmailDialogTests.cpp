@@ -16,16 +16,12 @@
 #include "Gui/Frontkit/EmailDialog.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/SettingsTestSupport.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::RecordingSettingsObserver;
 
 namespace {
-
-// Qt keeps the count and the vector for the application's whole life.
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 class EmailDialogTest : public ::testing::Test {
 protected:

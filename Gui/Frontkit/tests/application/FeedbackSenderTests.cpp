@@ -17,16 +17,12 @@
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
 #include "Gui/Frontkit/tests/application/SupportServer.h"
+#include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::SupportServer;
 
 namespace {
-
-// Qt keeps the count and the vector for the application's whole life.
-int g_argc = 1;
-char g_program[] = "FrontkitApplicationTests";
-char* g_argv[] = {g_program, nullptr};
 
 const int kWaitMs = 10000;
 
