@@ -9,13 +9,13 @@
 #include <boost/filesystem/path.hpp>
 #include <glog/logging.h>
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Pipeworks/FormatLookup.h"

@@ -1,11 +1,11 @@
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/Preset.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Ratio.h"
 
 namespace Ordane {

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/Preset.h"
 #include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
