@@ -13,8 +13,8 @@
 #include <QWidget>
 
 #include "Gui/Frontkit/AddStackForms.h"
-#include "Sdk/Dialset/ConfigFileException.h"
 #include "Sdk/Startwise/ConfigFile.h"
+#include "Sdk/Startwise/ConfigFileException.h"
 
 namespace Ordane {
 namespace Gui {
