@@ -32,6 +32,18 @@ function(reelforge_add_tests name)
     PROPERTIES ${properties})
 endfunction()
 
+# reelforge_add_test_support(<name> SOURCES ... [LINKS ...])
+# A static library of test helpers that other libraries' tests link too (fixtures, fakes, readers of outputs),
+# built with the tests only.
+function(reelforge_add_test_support name)
+  if(NOT REELFORGE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC TestSupport ${ARG_LINKS})
+endfunction()
+
 # reelforge_add_benchmark(<name> SOURCES ... [LINKS ...])
 # A program in build/bin that prints figures; never registered with ctest.
 function(reelforge_add_benchmark name)
