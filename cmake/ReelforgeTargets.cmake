@@ -6,18 +6,21 @@ function(reelforge_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT] [X11])
+# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT | QTCORE] [X11])
 # One GoogleTest executable; its cases are discovered when ctest runs, each in its own process with the
 # user's folders redirected (see tests/support). QT gives the cases a QApplication (offscreen unless told
-# otherwise); X11 labels them "x11" and runs them on the real X server of xvfb-run.
+# otherwise), QTCORE a QCoreApplication for tests that must not load the GUI libraries; X11 labels them "x11" and
+# runs them on the real X server of xvfb-run.
 function(reelforge_add_tests name)
   if(NOT REELFORGE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;X11" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QTCORE;X11" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT OR ARG_X11)
     target_link_libraries(${name} PRIVATE TestMainQt)
+  elseif(ARG_QTCORE)
+    target_link_libraries(${name} PRIVATE TestMainQtCore)
   else()
     target_link_libraries(${name} PRIVATE TestMain)
   endif()

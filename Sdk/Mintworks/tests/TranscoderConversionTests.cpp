@@ -14,7 +14,6 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-#include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
@@ -23,6 +22,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
@@ -176,8 +176,7 @@ Ordane::Core::Property CutEntry(Ordane::avTime start, Ordane::avTime end)
 class TranscoderConversionTest : public ::testing::Test {
 protected:
     TranscoderConversionTest()
-        : settings("MintworksTests", "Ordane"),
-          queue(MediaInfoExtractorQueue::Create(
+        : queue(MediaInfoExtractorQueue::Create(
               Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
           transcoder(settings, {0, 0, 0, 0})
     {
@@ -227,7 +226,7 @@ protected:
         }));
     }
 
-    Ordane::Gui::SettingsManager settings;
+    Ordane::Testing::MemorySettingsManager settings;
     boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
     Transcoder transcoder;
     RecordingModelEvents events{transcoder.GetModel()};
@@ -806,7 +805,7 @@ TEST_F(TranscoderConversionTest, StopDuringAJoinLeavesNoFileAndReportsTheJoinedI
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
 {
-    Ordane::Gui::SettingsManager settings("MintworksTests", "Ordane");
+    Ordane::Testing::MemorySettingsManager settings;
     const std::string folder = NewFolder("out");
     {
         Transcoder transcoder(settings, {0, 0, 0, 0});
