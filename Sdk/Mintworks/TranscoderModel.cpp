@@ -131,12 +131,12 @@ void TranscoderModel::SetAnalyser(const std::shared_ptr<IMediaAnalyser>& analyse
 
 void TranscoderModel::RegisterEventHandler(ITranscoderModelEvent* handler)
 {
-    m_handlers.RegisterEventHandler(handler);
+    m_events.RegisterEventHandler(handler);
 }
 
 void TranscoderModel::UnregisterEventHandler(ITranscoderModelEvent* handler)
 {
-    m_handlers.UnregisterEventHandler(handler);
+    m_events.UnregisterEventHandler(handler);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -264,14 +264,14 @@ void TranscoderModel::RemoveItem(const std::string& uid)
         }
     }
     const std::shared_ptr<IMediaAnalyser> analyser = m_analyser;
-    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
+    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
     FinishChange();
     lock.unlock();
     if (analyser) {
         for (const std::string& key : dropped)
             analyser->Remove(key);
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::RemoveAllItems()
@@ -321,7 +321,7 @@ void TranscoderModel::SelectAllItems(bool selected)
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ToggleItemSelection(const std::string& uid)
@@ -404,7 +404,7 @@ void TranscoderModel::SetJoinModeEnabled(bool enabled)
             PostItemChanged(item.uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -456,7 +456,7 @@ void TranscoderModel::SetDestinationFileNameForItem(const std::string& uid, cons
             PostItemChanged(uid);
             FinishChange();
         }
-        Deliver();
+        m_events.Deliver();
         return;
     }
     EditItem(uid, EDIT_UNLESS_CONVERTING, [&](Item& item) {
@@ -475,7 +475,7 @@ void TranscoderModel::UpdateDestFilePathForItems()
             PostItemChanged(item.uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -492,13 +492,13 @@ void TranscoderModel::UpdateGeneralPreset(const PresetPtr& preset)
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             if (EffectivePreset(m_items[i]) != before[i]) {
                 const std::string uid = m_items[i].uid;
-                Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
+                m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
                 PostItemChanged(uid);
             }
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::UpdateCustomizedPresetForItem(const std::string& uid, const PresetPtr& preset)
@@ -685,7 +685,7 @@ void TranscoderModel::NotifyChangesRejected(const std::string& uid)
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::RaiseExtractionPriority(const std::string& uid)
@@ -734,7 +734,7 @@ void TranscoderModel::SetTranscodingAccelerationCapabilitiesForItem(
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status)
@@ -749,7 +749,7 @@ void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscode
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -768,20 +768,20 @@ void TranscoderModel::BeginTranscoding()
         m_transcoding = true;
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Post([isSuccess, convertedPaths](ITranscoderModelEvent& handler) {
+        m_events.Post([isSuccess, convertedPaths](ITranscoderModelEvent& handler) {
             handler.OnAllTranscodingCompleted(isSuccess, convertedPaths);
         });
         m_transcoding = false;
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& taken)
@@ -801,7 +801,7 @@ bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDa
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
     return true;
 }
 
@@ -828,7 +828,7 @@ bool TranscoderModel::TakeJoinedItemForConversion(const std::vector<std::string>
         PostItemChanged(m_joinedUid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
     return true;
 }
 
@@ -840,20 +840,20 @@ void TranscoderModel::ReportItemProgress(const std::string& uid, const Ordane::P
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->progress = progress;
-        Post([uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
+        m_events.Post([uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportTotalProgress(const Ordane::Progress& progress)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Post([progress](ITranscoderModelEvent& handler) { handler.OnTotalProgressChanged(progress); });
+        m_events.Post([progress](ITranscoderModelEvent& handler) { handler.OnTotalProgressChanged(progress); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemConverted(const std::string& uid, const std::string& outputPath)
@@ -869,10 +869,10 @@ void TranscoderModel::ReportItemConverted(const std::string& uid, const std::str
         item->convertedPath = outputPath;
         item->conversionPreset.reset();
         PostItemChanged(uid);
-        Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskComplete(uid); });
+        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskComplete(uid); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
@@ -890,7 +890,7 @@ void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Pro
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemStopped(const std::string& uid)
@@ -903,10 +903,10 @@ void TranscoderModel::ReportItemStopped(const std::string& uid)
         item->status = ITranscoderDataItemInfo::STATUS_READY;
         item->progress = Ordane::Progress();
         item->conversionPreset.reset();
-        Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskAborted(uid); });
+        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskAborted(uid); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -930,7 +930,7 @@ void TranscoderModel::OnMediaInfoExtracted(const std::string& key, const Extract
                     ApplyAnalysis(request.dvd, result);
                     m_items.push_back(request.dvd);
                     const std::string uid = request.dvd.uid;
-                    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
+                    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
                 } else {
                     dvdFailed = true;
                 }
@@ -952,7 +952,7 @@ void TranscoderModel::OnMediaInfoExtracted(const std::string& key, const Extract
             if (request.onFailure)
                 request.onFailure(request.path);
         }
-        Deliver();
+        m_events.Deliver();
     } catch (...) {
         LOG(ERROR) << "Handling the analysis of [" << key
                    << "] failed: " << boost::current_exception_diagnostic_information();
@@ -1184,14 +1184,9 @@ void TranscoderModel::AppendStreams(Item& item, const MediaSourceInfo& info, boo
     }
 }
 
-void TranscoderModel::Post(const EventCall& call)
-{
-    m_events.push_back(call);
-}
-
 void TranscoderModel::PostItemChanged(const std::string& uid)
 {
-    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemChanged(uid); });
+    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemChanged(uid); });
 }
 
 void TranscoderModel::FinishChange()
@@ -1199,43 +1194,12 @@ void TranscoderModel::FinishChange()
     const unsigned int status = ComputeStatus();
     if (status != m_reportedStatus) {
         m_reportedStatus = status;
-        Post([](ITranscoderModelEvent& handler) { handler.OnModelStatusChanged(); });
+        m_events.Post([](ITranscoderModelEvent& handler) { handler.OnModelStatusChanged(); });
     }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers, no lock held
-
-void TranscoderModel::Deliver()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        // Another delivery, on this thread (a handler calling the model) or another, takes these events next.
-        if (m_delivering)
-            return;
-        m_delivering = true;
-    }
-    for (;;) {
-        EventCall call;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_events.empty()) {
-                m_delivering = false;
-                return;
-            }
-            call = std::move(m_events.front());
-            m_events.pop_front();
-        }
-        m_handlers.PerformForEachEventHandler([&call](ITranscoderModelEvent* handler) {
-            try {
-                call(*handler);
-            } catch (...) {
-                LOG(ERROR) << "An event handler of the item model failed: "
-                           << boost::current_exception_diagnostic_information();
-            }
-        });
-    }
-}
 
 void TranscoderModel::SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests)
 {
@@ -1268,15 +1232,15 @@ void TranscoderModel::AppendItems(std::vector<Item> items, const std::vector<std
             m_requests[request.first] = request.second;
         if (uids.size() == 1) {
             const std::string uid = uids.front();
-            Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
+            m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
         } else {
-            Post([uids](ITranscoderModelEvent& handler) { handler.OnItemListAdded(uids); });
+            m_events.Post([uids](ITranscoderModelEvent& handler) { handler.OnItemListAdded(uids); });
         }
         FinishChange();
     }
     // Queued after the add is, so no result can be reported before it.
     SubmitRequests(requests);
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::EditItem(const std::string& uid, EditRule rule, const std::function<bool(Item&)>& edit,
@@ -1290,9 +1254,9 @@ void TranscoderModel::EditItem(const std::string& uid, EditRule rule, const std:
         const bool refused =
             rule == EDIT_UNLESS_CONVERTING && item->status == ITranscoderDataItemInfo::STATUS_CONVERTING;
         if (!refused && edit(*item) && presetChanged)
-            Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
+            m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }

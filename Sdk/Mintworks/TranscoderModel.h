@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,13 +11,13 @@
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 
-#include "Core/Interfaces/EventHandlerList.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractorQueueEvent.h"
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Mintworks/IMediaAnalyser.h"
 #include "Sdk/Mintworks/ITranscoderModelEvent.h"
 #include "Sdk/Mintworks/ITranscodingRun.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
+#include "Sdk/Mintworks/TranscoderModelEventQueue.h"
 
 // The conversion list: items in list order, each analysed by the analyser, edited by the user and converted by the
 // run; every change reported to the event handlers.
@@ -28,12 +27,11 @@
 //   threads (OnMediaInfoExtracted), the run's reports on its worker. Getters may be called on any thread.
 // - m_mutex guards every member declared after it. It is never held while a handler, the analyser, the run or a
 //   DVD failure callback is called.
-// - A change queues its events under m_mutex, so they are queued in the order the changes happened, and the caller
-//   then delivers the queue (Deliver) with no lock held: one thread delivers at a time, in queue order, until the
-//   queue is empty. A call made while another delivery runs (on another thread, or from inside a handler) leaves
-//   its events to that delivery, so its events are reported during or after the call.
-// - Handlers are called through the event-handler list (its dispatch lock: no call after UnregisterEventHandler
-//   returns); an exception from a handler is caught and logged, and the other handlers are still called.
+// - A change posts its events to the event queue under m_mutex, so they are queued in the order the changes
+//   happened, and the caller then delivers the queue with no lock held (TranscoderModelEventQueue: one delivery at
+//   a time, in queue order; a call made while another delivery runs leaves its events to that delivery, so its
+//   events are reported during or after the call; no call reaches a handler once UnregisterEventHandler returns;
+//   an exception from a handler is caught and logged, and the other handlers are still called).
 // - The destructor detaches from the analyser first, which waits for a report in progress; the run must be ended
 //   (SetTranscodingRun(nullptr)) before.
 class TranscoderModel : public Ordane::Frontdoor::IMediaInfoExtractorQueueEvent {
@@ -234,7 +232,6 @@ private:
         Item dvd;           // REQUEST_DVD: the item to add once the DVD opens
         DVDFailureCallback onFailure;
     };
-    typedef std::function<void(ITranscoderModelEvent&)> EventCall;
     enum EditRule { EDIT_ALWAYS, EDIT_UNLESS_CONVERTING };
 
     // m_mutex held for all of these.
@@ -255,13 +252,11 @@ private:
     void ApplyAnalysis(Item& item, const Ordane::Frontdoor::ExtractionResult& result);
     // Appends the source's streams (or its subtitle streams alone) to the item's lists, each with a new id.
     static void AppendStreams(Item& item, const Ordane::Frontdoor::MediaSourceInfo& info, bool subtitlesOnly);
-    void Post(const EventCall& call);
     void PostItemChanged(const std::string& uid);
     // Queues OnModelStatusChanged when the status word changed.
     void FinishChange();
 
     // No lock held for these.
-    void Deliver();
     void SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests);
     void AppendItems(std::vector<Item> items, const std::vector<std::pair<std::string, Request>>& requests);
     // Finds the item and, unless the rule refuses it, applies the edit; the item is reported changed either way,
@@ -272,9 +267,10 @@ private:
     void ClearStreams(const std::string& uid, StreamKind kind);
 
     const std::string m_joinedUid;
-    Ordane::Core::EventHandlerList<ITranscoderModelEvent> m_handlers;
 
     mutable std::mutex m_mutex;
+    // Its queue is guarded by m_mutex, its handler list by its own locks.
+    TranscoderModelEventQueue m_events{m_mutex};
     std::vector<Item> m_items;
     std::map<std::string, Request> m_requests;
     std::shared_ptr<IMediaAnalyser> m_analyser;
@@ -294,6 +290,4 @@ private:
     int m_previewPercent = 0;
     long long m_previewLimitMs = 0;
     unsigned int m_reportedStatus = 0;
-    std::deque<EventCall> m_events;
-    bool m_delivering = false;
 };
