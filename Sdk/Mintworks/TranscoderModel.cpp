@@ -4,9 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/exception/diagnostic_information.hpp>
-#include <boost/filesystem/path.hpp>
 #include <glog/logging.h>
 
 #include "Core/Interfaces/PropertySetters.h"
@@ -17,6 +15,7 @@
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/Uuid.h"
+#include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Pipeworks/FormatLookup.h"
 
@@ -29,48 +28,9 @@ using Ordane::Frontdoor::StreamInfoBase;
 
 namespace {
 
-// The file name of the path without its extension; a DVD is named after the folder that holds VIDEO_TS.
-std::string TitleOf(const std::string& path, bool isDvd)
-{
-    boost::filesystem::path source(path);
-    if (source.filename() == "." || source.filename().empty())
-        source = source.parent_path();
-    if (isDvd) {
-        if (boost::algorithm::to_upper_copy(source.filename().string()) == "VIDEO_TS" && source.has_parent_path())
-            source = source.parent_path();
-        return source.filename().string();
-    }
-    return source.stem().string();
-}
-
 std::string ExtensionOf(const TranscoderModel::PresetPtr& preset)
 {
     return preset ? preset->GetExtension() : std::string();
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The output name without the preset's extension, which the destination adds again.
-std::string StemOf(const std::string& fileName, const TranscoderModel::PresetPtr& preset)
-{
-    const std::string suffix = "." + ExtensionOf(preset);
-    return EndsWith(fileName, suffix) && fileName.size() > suffix.size()
-               ? fileName.substr(0, fileName.size() - suffix.size())
-               : fileName;
-}
-
-// A name of one file in its folder, short enough once the preset's extension is added.
-bool IsValidFileName(const std::string& name, const TranscoderModel::PresetPtr& preset)
-{
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos)
-        return false;
-    const std::string extension = ExtensionOf(preset);
-    return StemOf(name, preset).size() + (extension.empty() ? 0 : extension.size() + 1) <=
-           TranscoderModel::MAX_FILE_NAME_LENGTH;
 }
 
 bool ContainerTakesSubtitles(const TranscoderModel::PresetPtr& preset)
@@ -150,8 +110,9 @@ std::string TranscoderModel::AddItem(const std::string& path, const std::string&
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         item = NewItem(path, destinationDirectory, preset, videoEffects, globalEffects);
-        if (IsValidFileName(outputFileName, EffectivePreset(item)))
-            item.outputStem = StemOf(outputFileName, EffectivePreset(item));
+        const std::string extension = ExtensionOf(EffectivePreset(item));
+        if (IsValidOutputFileName(outputFileName, extension))
+            item.outputStem = OutputStem(outputFileName, extension);
     }
     const std::string uid = item.uid;
     Request request;
@@ -196,7 +157,7 @@ void TranscoderModel::AddDVD(const std::string& folder, const std::string& desti
         std::lock_guard<std::mutex> lock(m_mutex);
         request.dvd = NewItem(folder, destinationDirectory, preset, videoEffects, globalEffects);
         request.dvd.isDvd = true;
-        request.dvd.title = TitleOf(folder, true);
+        request.dvd.title = ItemTitle(folder, true);
         request.uid = request.dvd.uid;
         m_requests[request.uid] = request;
     }
@@ -451,8 +412,9 @@ void TranscoderModel::SetDestinationFileNameForItem(const std::string& uid, cons
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_joinMode)
                 return;
-            if (IsValidFileName(fileName, m_generalPreset) && !m_transcoding)
-                m_joinedStem = StemOf(fileName, m_generalPreset);
+            const std::string extension = ExtensionOf(m_generalPreset);
+            if (IsValidOutputFileName(fileName, extension) && !m_transcoding)
+                m_joinedStem = OutputStem(fileName, extension);
             PostItemChanged(uid);
             FinishChange();
         }
@@ -460,9 +422,10 @@ void TranscoderModel::SetDestinationFileNameForItem(const std::string& uid, cons
         return;
     }
     EditItem(uid, EDIT_UNLESS_CONVERTING, [&](Item& item) {
-        if (!IsValidFileName(fileName, EffectivePreset(item)))
+        const std::string extension = ExtensionOf(EffectivePreset(item));
+        if (!IsValidOutputFileName(fileName, extension))
             return false;
-        item.outputStem = StemOf(fileName, EffectivePreset(item));
+        item.outputStem = OutputStem(fileName, extension);
         return true;
     });
 }
@@ -986,7 +949,7 @@ TranscoderModel::Item TranscoderModel::NewItem(const std::string& path, const st
     Item item;
     item.uid = Ordane::Core::GenerateStringUuid();
     item.sourcePath = path;
-    item.title = TitleOf(path, false);
+    item.title = ItemTitle(path, false);
     item.destinationDirectory = destinationDirectory;
     if (preset != m_generalPreset)
         item.individualPreset = preset;
@@ -1008,23 +971,11 @@ std::string TranscoderModel::DestinationPath(const Item& item) const
 {
     if (item.status == ITranscoderDataItemInfo::STATUS_CONVERTED && !item.convertedPath.empty())
         return item.convertedPath;
-    boost::filesystem::path folder;
-    if (m_sameAsSource) {
-        boost::filesystem::path source(item.sourcePath);
-        folder = source.parent_path();
-        if (item.isDvd && boost::algorithm::to_upper_copy(source.filename().string()) == "VIDEO_TS")
-            folder = folder.parent_path();
-    } else {
-        folder = item.destinationDirectory.empty() ? m_destinationDirectory : item.destinationDirectory;
-    }
-    const std::string stem = item.outputStem.empty() ? item.title : item.outputStem;
-    const std::string extension = ExtensionOf(EffectivePreset(item));
-    const std::string suffix = extension.empty() ? std::string() : "." + extension;
-    std::string path = (folder / (stem + suffix)).string();
-    // The output is never written over its own source.
-    for (int n = 1; path == item.sourcePath; ++n)
-        path = (folder / (stem + " (" + std::to_string(n) + ")" + suffix)).string();
-    return path;
+    const std::string folder = m_sameAsSource ? SourceFolder(item.sourcePath, item.isDvd)
+                               : item.destinationDirectory.empty() ? m_destinationDirectory
+                                                                   : item.destinationDirectory;
+    return IntendedOutputPath(folder, item.outputStem.empty() ? item.title : item.outputStem,
+                              ExtensionOf(EffectivePreset(item)), item.sourcePath);
 }
 
 TranscoderDataItemInfo TranscoderModel::Snapshot(const Item& item) const

@@ -16,6 +16,7 @@
 #include "Sdk/Mintworks/IMediaAnalyser.h"
 #include "Sdk/Mintworks/ITranscoderModelEvent.h"
 #include "Sdk/Mintworks/ITranscodingRun.h"
+#include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscoderModelEventQueue.h"
 
@@ -45,9 +46,8 @@ public:
     // Called with the folder when a DVD cannot be opened, on an analyser thread.
     typedef boost::function<void(const std::string&)> DVDFailureCallback;
 
-    // An output file name, its extension included, may be at most this many bytes, as Linux file systems allow
-    // (NAME_MAX).
-    static constexpr std::size_t MAX_FILE_NAME_LENGTH = 255;
+    // An output file name, its extension included, may be at most this many bytes.
+    static constexpr std::size_t MAX_FILE_NAME_LENGTH = MAX_OUTPUT_FILE_NAME_LENGTH;
 
     TranscoderModel();
     ~TranscoderModel() override;
@@ -109,8 +109,8 @@ public:
 
     // --- Destinations ---
     std::string GetDestinationDirectoryPath() const;
-    // Every item's destination folder. An output path that would be the source's own gets " (1)", " (2)", ... added
-    // to its name.
+    // Every item's destination folder. An output path that would be the source's own is shown numbered, as the
+    // run's output file names it (IntendedOutputPath).
     void SetDestinationDirectoryPath(const std::string& path);
     bool IsDestinationTheSameAsSource() const;
     void SetDestinationTheSameAsSource(bool sameAsSource);
@@ -205,7 +205,7 @@ private:
         boost::intrusive_ptr<const Ordane::Frontdoor::MediaSourceInfo> metadata;
         std::string destinationDirectory;
         std::string outputStem;  // the user's output name without the extension; empty: the title
-        std::string convertedPath;
+        std::string convertedPath;  // the name the run gave the output (OutputFile); shown once CONVERTED
         PresetPtr individualPreset;
         PresetPtr customizedPreset;
         PresetPtr conversionPreset;  // kept while CONVERTING

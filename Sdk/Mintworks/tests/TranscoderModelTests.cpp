@@ -545,6 +545,10 @@ TEST_F(TranscoderModelTest, DestinationsFollowTheFolderOrTheSourceAndNeverTheSou
     EXPECT_EQ(model.GetItem(mkv).GetDestinationFilePath(), "/m/clip.mp4");
     EXPECT_EQ(model.GetItem(mp4).GetDestinationFilePath(), "/m/movie (1).mp4");
     EXPECT_EQ(events.Count("changed", mp4), 1u);
+    // A source name that fills NAME_MAX: its numbered name is shortened to fit, as the output file will be.
+    const std::string longest = Add("/m/" + std::string(251, 'x') + ".mp4");
+    EXPECT_EQ(model.GetItem(longest).GetDestinationFilePath(), "/m/" + std::string(247, 'x') + " (1).mp4");
+    model.RemoveItem(longest);
     model.SetDestinationTheSameAsSource(false);
     model.SetDestinationDirectoryPath("/elsewhere");
     EXPECT_EQ(model.GetDestinationDirectoryPath(), "/elsewhere");
