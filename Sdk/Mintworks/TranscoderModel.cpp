@@ -15,6 +15,7 @@
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/Uuid.h"
+#include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Pipeworks/FormatLookup.h"
@@ -724,6 +725,28 @@ void TranscoderModel::SetTranscodingRun(ITranscodingRun* run)
     m_run = run;
 }
 
+TranscodingRunPlan TranscoderModel::PlanRun() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TranscodingRunPlan plan;
+    plan.join = m_joinMode;
+    plan.joinedUid = m_joinedUid;
+    // The joined item's files are its members'.
+    for (const Item& item : m_items) {
+        const TranscoderDataItemInfo info = Snapshot(item);
+        const std::vector<std::string> files = GetTranscoderDataItemFiles(info);
+        plan.userFiles.insert(plan.userFiles.end(), files.begin(), files.end());
+        // A join's members need no preset of their own: the joined output is made with the general one.
+        if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item)))
+            plan.items.push_back({item.uid, ConvertedDuration(info)});
+    }
+    if (m_joinMode && !EffectivePreset(m_joined))
+        plan.items.clear();
+    std::sort(plan.userFiles.begin(), plan.userFiles.end());
+    plan.userFiles.erase(std::unique(plan.userFiles.begin(), plan.userFiles.end()), plan.userFiles.end());
+    return plan;
+}
+
 void TranscoderModel::BeginTranscoding()
 {
     {
@@ -803,7 +826,8 @@ void TranscoderModel::ReportItemProgress(const std::string& uid, const Ordane::P
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->progress = progress;
-        m_events.Post([uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
+        m_events.Post(
+            [uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
         FinishChange();
     }
     m_events.Deliver();

@@ -19,13 +19,15 @@
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscoderModelEventQueue.h"
+#include "Sdk/Mintworks/TranscodingRunPlan.h"
 
 // The conversion list: items in list order, each analysed by the analyser, edited by the user and converted by the
 // run; every change reported to the event handlers.
 //
 // Threads and locks:
 // - The list operations and setters are called on the GUI thread; analysis results arrive on the analyser's
-//   threads (OnMediaInfoExtracted), the run's reports on its worker. Getters may be called on any thread.
+//   threads (OnMediaInfoExtracted), the run's reports on its worker through TranscoderModelRunHost. Getters may be
+//   called on any thread.
 // - m_mutex guards every member declared after it. It is never held while a handler, the analyser, the run or a
 //   DVD failure callback is called.
 // - A change posts its events to the event queue under m_mutex, so they are queued in the order the changes
@@ -34,7 +36,7 @@
 //   events are reported during or after the call; no call reaches a handler once UnregisterEventHandler returns;
 //   an exception from a handler is caught and logged, and the other handlers are still called).
 // - The destructor detaches from the analyser first, which waits for a report in progress; the run must be ended
-//   (SetTranscodingRun(nullptr)) before.
+//   (TranscoderModelRunHost::SetTranscodingRun(nullptr)) before.
 class TranscoderModel : public Ordane::Frontdoor::IMediaInfoExtractorQueueEvent {
 public:
     // Bits of GetStatus().
@@ -158,43 +160,35 @@ public:
     void SetPreviewParams(int width, int height, int percent, long long limitMs);
     void SetLosslessConversionEnabled(bool enabled);
     bool IsLosslessConversionEnabled() const;
-    // lastUsed: the kind a conversion used (the error texts read it); otherwise the item's capability. Also for
-    // the joined item.
+    // lastUsed: the kind a conversion used (the error texts read it; the run reports it through its host);
+    // otherwise the item's capability. Also for the joined item.
     void SetTranscodingAccelerationCapabilitiesForItem(
         const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
         bool lastUsed);
     // Every item of that source path.
     void SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status);
 
-    // --- The run's side, called by the conversion worker ---
-    // The run RemoveItem asks to stop a converting item; null when none runs.
+    // The analyser's report (IMediaInfoExtractorQueueEvent).
+    void OnMediaInfoExtracted(const std::string& key, const Ordane::Frontdoor::ExtractionResult& result) override;
+
+private:
+    // The run's side, reached through the host that the Transcoder hands to its run (ITranscodingRunHost.h tells
+    // each call), so that no caller of the list can report a run's progress or result.
+    friend class TranscoderModelRunHost;
     void SetTranscodingRun(ITranscodingRun* run);
-    // Sets or clears the Transcoding bit; clearing it reports OnAllTranscodingCompleted(isSuccess, paths) first.
+    TranscodingRunPlan PlanRun() const;
     void BeginTranscoding();
     void EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths);
-    // A consistent copy of an item that can be converted, which becomes CONVERTING with its effective preset kept
-    // until it leaves that status; false (item untouched) for an unknown, unanalysed, failed-to-open or converting
-    // item.
     bool TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& item);
-    // The joined item, which becomes CONVERTING with the general preset kept, and copies of the given members that
-    // are still checked and can be converted, in list order; false (nothing touched) outside join mode or while
-    // the joined item converts. The members themselves are left as they are.
     bool TakeJoinedItemForConversion(const std::vector<std::string>& memberUids, TranscoderDataItemInfo& joined,
                                      std::vector<TranscoderDataItemInfo>& members);
-    // These reports also take the joined item's uid.
-    // Reports for an item that is no longer CONVERTING (removed, say) are ignored.
     void ReportItemProgress(const std::string& uid, const Ordane::Progress& progress);
     void ReportTotalProgress(const Ordane::Progress& progress);
     void ReportItemConverted(const std::string& uid, const std::string& outputPath);
     void ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
                           ITranscoderDataItemInfo::TranscodingAccelerationCapabilities usedAcceleration);
-    // Back to READY.
     void ReportItemStopped(const std::string& uid);
 
-    // The analyser's report (IMediaInfoExtractorQueueEvent).
-    void OnMediaInfoExtracted(const std::string& key, const Ordane::Frontdoor::ExtractionResult& result) override;
-
-private:
     struct Item {
         std::string uid;
         std::string sourcePath;

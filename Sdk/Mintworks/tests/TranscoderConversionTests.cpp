@@ -22,9 +22,9 @@
 #include "Sdk/Mintworks/NothingToConvertException.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/PacketList.h"
@@ -153,15 +153,6 @@ double OutputSeconds(const std::string& path)
     Ordane::Proc::MediaInput output(path);
     output.FindStreamInfo();
     return DurationSeconds(output);
-}
-
-// The cut entry that keeps the media from start to end (microseconds).
-Ordane::Core::Property CutEntry(Ordane::avTime start, Ordane::avTime end)
-{
-    Ordane::Core::Property entry = Ordane::Proc::IFilterCutController::MakeEmptySettings();
-    Ordane::Proc::IFilterCutController::AddInterval(entry,
-                                                    Ordane::Proc::IFilterCutController::MakeInterval(start, end, true));
-    return entry;
 }
 
 class TranscoderConversionTest : public ::testing::Test {
