@@ -14,31 +14,15 @@
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Mintworks/tests/SilentModelEvents.h"
 
 using namespace Ordane::Testing;
 using Ordane::Frontdoor::ExtractionResult;
 
 namespace {
 
-// Does nothing but may be told to act on the calls it gets.
-class SilentHandler : public ITranscoderModelEvent {
-public:
-    void OnModelStatusChanged() override {}
-    void OnItemAdded(const std::string&) override {}
-    void OnItemListAdded(const std::vector<std::string>&) override {}
-    void OnItemChanged(const std::string&) override {}
-    void OnItemRemoved(const std::string&) override {}
-    void OnItemPresetChanged(const std::string&) override {}
-    void OnItemProgressChanged(const std::string&, const Ordane::Progress&) override {}
-    void OnTotalProgressChanged(const Ordane::Progress&) override {}
-    void OnTranscodingTaskComplete(const std::string&) override {}
-    void OnTranscodingTaskAborted(const std::string&) override {}
-    void OnTranscodingTaskCompositionCreated(const std::string&, const std::vector<std::string>&) override {}
-    void OnAllTranscodingCompleted(bool, const std::vector<std::string>&) override {}
-};
-
 // Counts changes, and notes one that comes after it was told it is unregistered.
-class UnregisteringHandler : public SilentHandler {
+class UnregisteringHandler : public SilentModelEvents {
 public:
     void OnItemChanged(const std::string&) override
     {
@@ -90,7 +74,7 @@ TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
 }
 
 // Unregisters itself from inside its first call.
-class SelfUnregisteringHandler : public SilentHandler {
+class SelfUnregisteringHandler : public SilentModelEvents {
 public:
     explicit SelfUnregisteringHandler(TranscoderModel& model) : m_model(model) {}
     void OnItemChanged(const std::string&) override
@@ -120,7 +104,7 @@ TEST(TranscoderModelThreadTest, AHandlerMayUnregisterItselfFromInsideACall)
 }
 
 // Throws from every call it gets.
-class ThrowingHandler : public SilentHandler {
+class ThrowingHandler : public SilentModelEvents {
 public:
     void OnItemAdded(const std::string&) override { throw std::runtime_error("handler failure"); }
     void OnItemChanged(const std::string&) override { throw 42; }
