@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Gui/Frontkit/Application.h"
-#include "Gui/Frontkit/ILookAndFeelManager.h"
+#include "Gui/Frontkit/LookAndFeel/ILookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
