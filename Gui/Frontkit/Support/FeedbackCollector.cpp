@@ -1,10 +1,10 @@
 #include "Gui/Frontkit/Support/FeedbackCollector.h"
 
-#include <array>
+#include <memory>
 
 #include <glog/logging.h>
+#include <zip.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,54 +25,15 @@ const QString FeedbackCollector::resultExtention = QStringLiteral(".zip");
 
 namespace {
 
-quint32 Crc32(const QByteArray& data)
+void LogArchiveFailure(const QString& archive, const char* reason)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> values{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            values[i] = c;
-        }
-        return values;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data)
-        crc = table[(crc ^ static_cast<quint8>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    LOG(ERROR) << "Cannot write the support-request archive " << QStringToUtf8(archive) << ": " << reason;
 }
 
-void Put16(QByteArray& out, quint32 value)
-{
-    out.append(static_cast<char>(value & 0xFF));
-    out.append(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(QByteArray& out, quint32 value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-// The fields that the local and the central header of a stored (uncompressed) entry share, from "version needed".
-QByteArray EntryFields(const QByteArray& name, const QByteArray& data, const QDateTime& time)
-{
-    const QDate date = time.date();
-    const QTime clock = time.time();
-    QByteArray fields;
-    Put16(fields, 20);     // version needed: 2.0
-    Put16(fields, 0x0800); // names are UTF-8
-    Put16(fields, 0);      // stored
-    Put16(fields, (clock.hour() << 11) | (clock.minute() << 5) | (clock.second() / 2));
-    Put16(fields, ((date.year() - 1980) << 9) | (date.month() << 5) | date.day());
-    Put32(fields, Crc32(data));
-    Put32(fields, static_cast<quint32>(data.size()));
-    Put32(fields, static_cast<quint32>(data.size()));
-    Put16(fields, static_cast<quint32>(name.size()));
-    Put16(fields, 0); // no extra field
-    return fields;
-}
+// Frees an archive that was not closed, leaving its file as it was.
+struct ArchiveDiscarder {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
 
 } // namespace
 
@@ -150,41 +111,38 @@ bool FeedbackCollector::GenerateSysinfo()
 
 bool FeedbackCollector::ZipData(const QString& archive)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    QByteArray out;
-    QByteArray directory;
-    for (const Entry& entry : m_entries) {
-        const QByteArray name = entry.name.toUtf8();
-        const QByteArray fields = EntryFields(name, entry.data, now);
-        Put32(directory, 0x02014b50);
-        Put16(directory, 20); // made by: 2.0
-        directory += fields;
-        Put16(directory, 0); // no comment
-        Put16(directory, 0); // disk
-        Put16(directory, 0); // internal attributes
-        Put32(directory, 0); // external attributes
-        Put32(directory, static_cast<quint32>(out.size()));
-        directory += name;
-        Put32(out, 0x04034b50);
-        out += fields + name + entry.data;
-    }
-    const quint32 directoryOffset = static_cast<quint32>(out.size());
-    out += directory;
-    Put32(out, 0x06054b50);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, static_cast<quint32>(m_entries.size()));
-    Put16(out, static_cast<quint32>(m_entries.size()));
-    Put32(out, static_cast<quint32>(directory.size()));
-    Put32(out, directoryOffset);
-    Put16(out, 0); // no comment
-
-    QFile file(archive);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size() || !file.flush()) {
-        LOG(ERROR) << "Cannot write the support-request archive " << QStringToUtf8(archive) << ": "
-                   << QStringToUtf8(file.errorString());
+    int openError = ZIP_ER_OK;
+    std::unique_ptr<zip_t, ArchiveDiscarder> zip(
+        zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
+    if (!zip) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        LogArchiveFailure(archive, zip_error_strerror(&error));
+        zip_error_fini(&error);
         return false;
     }
+    for (const Entry& entry : m_entries) {
+        // The entries outlive the archive, so libzip reads their bytes in place when it writes.
+        zip_source_t* source =
+            zip_source_buffer(zip.get(), entry.data.constData(), static_cast<zip_uint64_t>(entry.data.size()), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(zip.get(), entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(source);
+            LogArchiveFailure(archive, zip_strerror(zip.get()));
+            return false;
+        }
+        if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0) {
+            LogArchiveFailure(archive, zip_strerror(zip.get()));
+            return false;
+        }
+    }
+    if (zip_close(zip.get()) != 0) {
+        LogArchiveFailure(archive, zip_strerror(zip.get()));
+        return false;
+    }
+    // Closed: the archive is written and freed.
+    zip.release();
     return true;
 }
 

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "Gui/Frontkit/Support/FeedbackCollector.h"
+#include "tests/support/LogRecorder.h"
 
 using Ordane::Gui::FeedbackCollector;
 
@@ -85,4 +90,40 @@ TEST_F(FeedbackCollectorTest, WithoutALogFolderOnlyTheSystemDescriptionGoesAndWi
 
     EXPECT_TRUE(FeedbackCollector(m_logs.path(), QString(), QString()).Collect().isEmpty());
     EXPECT_TRUE(FeedbackCollector(m_logs.path(), m_work.filePath("missing/"), QString()).Collect().isEmpty());
+}
+
+TEST_F(FeedbackCollectorTest, DeflatesTheEntries)
+{
+    const QByteArray text = QByteArray("a line that repeats in every log file\n").repeated(2000);
+    Write(m_logs.filePath("Reel.user.WARNING.20261219-031500.1"), text);
+    const QString archive = Collect(m_logs.path());
+    ASSERT_FALSE(archive.isEmpty());
+
+    // unzip -v lists "Length Method Size Cmpr Date Time CRC-32 Name" per entry.
+    const QList<QByteArray> fields =
+        Unzip({"-v", archive, "LOG/Reel.user.WARNING.20261219-031500.1"}).split('\n').value(3).simplified().split(' ');
+    ASSERT_EQ(8, fields.size());
+    EXPECT_EQ(QByteArray::number(text.size()), fields[0]);
+    EXPECT_TRUE(fields[1].startsWith("Defl")) << fields[1].toStdString();
+    EXPECT_LT(fields[2].toLongLong(), text.size() / 10);
+    EXPECT_EQ(text, Unzip({"-p", archive, "LOG/Reel.user.WARNING.20261219-031500.1"}));
+}
+
+TEST_F(FeedbackCollectorTest, AnArchiveThatCannotBeWrittenIsLoggedAndFails)
+{
+    Write(m_work.filePath("regular"), "not a folder");
+    for (const char* place : {"regular/feedback.zip", "missing/feedback.zip"}) {
+        SCOPED_TRACE(place);
+        const QString archive = m_work.filePath(QString::fromLatin1(place));
+        FeedbackCollector collector(m_logs.path(), m_work.path() + "/", QStringLiteral("Ordane Reel 1.2"));
+        ASSERT_TRUE(collector.GenerateSysinfo());
+        Ordane::Testing::LogRecorder errors(google::GLOG_ERROR);
+
+        EXPECT_FALSE(collector.ZipData(archive));
+        const std::vector<std::string> messages = errors.Messages();
+        ASSERT_EQ(1u, messages.size());
+        EXPECT_EQ(0u, messages[0].find("Cannot write the support-request archive " + archive.toStdString() + ": "))
+            << messages[0];
+        EXPECT_FALSE(QFileInfo::exists(archive));
+    }
 }
