@@ -64,8 +64,6 @@ const QList<QPixmap>& StyledFrame::ButtonImages(FrameButton button) const
     return m_buttonImages.at(button);
 }
 
-void StyledFrame::UpdateRects() {}
-
 QByteArray StyledFrame::SaveGeometry()
 {
     return QByteArray();

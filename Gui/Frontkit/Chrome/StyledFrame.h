@@ -34,7 +34,6 @@ public:
     // The four frames (normal, hover, pressed, disabled) of a button's strip from the theme.
     const QList<QPixmap>& ButtonImages(FrameButton button) const;
 
-    void UpdateRects();
     QByteArray SaveGeometry();
     bool RestoreGeometry(const QByteArray& geometry);
     QRect FrameGeometry() const;
