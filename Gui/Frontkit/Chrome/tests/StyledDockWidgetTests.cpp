@@ -11,9 +11,11 @@
 
 #include "Gui/Frontkit/Chrome/StyledDockWidget.h"
 #include "Gui/Frontkit/Chrome/StyledDockWidgetTitlebar.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Gui::StyledDockWidget;
 using Ordane::Gui::StyledDockWidgetTitlebar;
+using Ordane::Testing::NamedChild;
 
 namespace {
 
@@ -26,13 +28,7 @@ protected:
         m_window.show();
     }
 
-    QPushButton* TitlebarButton(const char* name) const
-    {
-        auto* button = m_dock->findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!button)
-            ADD_FAILURE() << "no " << name;
-        return button;
-    }
+    QPushButton* TitlebarButton(const char* name) const { return NamedChild<QPushButton>(m_dock, name); }
 
     QWidget* Titlebar() const { return m_dock->findChild<StyledDockWidgetTitlebar*>(); }
 

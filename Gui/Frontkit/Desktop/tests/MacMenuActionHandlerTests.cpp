@@ -13,8 +13,10 @@
 
 #include "Gui/Frontkit/Base/ObjectNameComparator.h"
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Gui;
+using Ordane::Testing::NamedChild;
 
 namespace {
 
@@ -45,9 +47,7 @@ struct Fixture {
 
     QAction* Action(const char* name)
     {
-        QAction* action = window.menuBar()->findChild<QAction*>(name);
-        EXPECT_NE(action, nullptr) << name;
-        return action;
+        return NamedChild<QAction>(window.menuBar(), name);
     }
 
     QMainWindow window;

@@ -5,19 +5,10 @@
 #include <QTranslator>
 
 #include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Gui::AboutBoxDialog;
-
-namespace {
-
-QString LabelText(const AboutBoxDialog& box, const char* name)
-{
-    auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
-    EXPECT_TRUE(label) << name;
-    return label ? label->text() : QString();
-}
-
-} // namespace
+using Ordane::Testing::ChildText;
 
 // Every catalogue translates the box's texts under the contexts the running box asks for, and a language change
 // reaches the form's rights line.
@@ -28,20 +19,20 @@ TEST(AboutBoxDialogTranslationTest, EveryLocaleTranslatesTheBox)
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(FRONTKIT_LOCALES_DIR "/%1/Frontkit_%1.qm").arg(locale)));
         AboutBoxDialog box("Reel 12.1", "https://reel.example.org/", nullptr);
-        const QString rights = LabelText(box, "rightsLabel");
+        const QString rights = ChildText<QLabel>(&box, "rightsLabel");
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
         // Qt posts the language change to each window.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        EXPECT_NE(LabelText(box, "rightsLabel"), rights);
+        EXPECT_NE(ChildText<QLabel>(&box, "rightsLabel"), rights);
 
         AboutBoxDialog translated("Reel 12.1", "https://reel.example.org/", nullptr);
-        EXPECT_FALSE(LabelText(translated, "homePageLabel").contains("Visit homepage"));
+        EXPECT_FALSE(ChildText<QLabel>(&translated, "homePageLabel").contains("Visit homepage"));
         const QString copied = translator.translate(AboutBoxDialog::staticMetaObject.className(),
                                                     "Email address has been copied to the clipboard");
         EXPECT_FALSE(copied.isEmpty());
         EXPECT_NE(copied, "Email address has been copied to the clipboard");
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        EXPECT_EQ(LabelText(box, "rightsLabel"), rights);
+        EXPECT_EQ(ChildText<QLabel>(&box, "rightsLabel"), rights);
     }
 }

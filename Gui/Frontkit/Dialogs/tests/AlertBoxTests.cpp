@@ -13,8 +13,10 @@
 
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/tests/ThemeRegistration.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Gui::AlertBox;
+using Ordane::Testing::NamedChild;
 using Ordane::Testing::ThemeRegistration;
 
 namespace {
@@ -37,7 +39,7 @@ int SpacersOfWidth(const AlertBox& box, int width)
 
 QLabel* TextLabel(const AlertBox& box)
 {
-    return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    return NamedChild<QLabel>(&box, "qt_msgbox_label");
 }
 
 // What the label shows, without markup: the text a user selects with the mouse.

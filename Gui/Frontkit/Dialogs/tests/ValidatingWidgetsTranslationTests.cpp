@@ -1,5 +1,3 @@
-#include <type_traits>
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,25 +10,10 @@
 #include "Gui/Frontkit/Dialogs/WidgetDialog.h"
 #include "Gui/Frontkit/Widgets/ChooseDirectoryWidget.h"
 #include "Gui/Frontkit/Widgets/ProgressConversionWidget.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Gui;
-
-namespace {
-
-template <class Child>
-QString ChildText(const QWidget& parent, const char* name)
-{
-    auto* child = parent.findChild<Child*>(QString::fromLatin1(name));
-    EXPECT_TRUE(child) << name;
-    if (!child)
-        return QString();
-    if constexpr (std::is_same_v<Child, QGroupBox>)
-        return child->title();
-    else
-        return child->text();
-}
-
-} // namespace
+using Ordane::Testing::ChildText;
 
 // Each catalogue translates the forms and the texts of the code under the contexts the running widgets ask for.
 TEST(ValidatingWidgetsTranslationTest, EveryLocaleTranslatesTheWidgets)
@@ -43,14 +26,14 @@ TEST(ValidatingWidgetsTranslationTest, EveryLocaleTranslatesTheWidgets)
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
 
         ChooseDirectoryWidget choose("/tmp", false);
-        EXPECT_NE("Destination:", ChildText<QLabel>(choose, "label"));
-        EXPECT_NE("Always use this path", ChildText<QCheckBox>(choose, "useThisPath"));
+        EXPECT_NE("Destination:", ChildText<QLabel>(&choose, "label"));
+        EXPECT_NE("Always use this path", ChildText<QCheckBox>(&choose, "useThisPath"));
         ProgressConversionWidget progress(false);
-        EXPECT_NE("Splitting...", ChildText<QLabel>(progress, "label_5"));
-        EXPECT_NE("Remaining Time: ", ChildText<QLabel>(progress, "label_2"));
+        EXPECT_NE("Splitting...", ChildText<QLabel>(&progress, "label_5"));
+        EXPECT_NE("Remaining Time: ", ChildText<QLabel>(&progress, "label_2"));
         PreferencesDialog preferences(nullptr);
-        EXPECT_NE("Interface Language", ChildText<QGroupBox>(preferences, "groupBox"));
-        EXPECT_NE("Overwrite existing files", ChildText<QCheckBox>(preferences, "useThisPath_3"));
+        EXPECT_NE("Interface Language", ChildText<QGroupBox>(&preferences, "groupBox"));
+        EXPECT_NE("Overwrite existing files", ChildText<QCheckBox>(&preferences, "useThisPath_3"));
         ChooseDirectoryWidget hosted("/tmp", false);
         WidgetDialog dialog(&hosted, nullptr);
         EXPECT_NE("WidgetDialog", dialog.windowTitle());

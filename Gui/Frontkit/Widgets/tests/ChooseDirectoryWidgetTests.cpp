@@ -17,26 +17,24 @@
 #include "Gui/Frontkit/Widgets/ChooseDirectoryWidget.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Gui::ChooseDirectoryWidget;
 using Ordane::Testing::AnswerModal;
 using Ordane::Testing::CaseFolder;
+using Ordane::Testing::NamedChild;
 using Ordane::Testing::WriteTextFile;
 
 namespace {
 
 QLineEdit* Field(const ChooseDirectoryWidget& widget)
 {
-    auto* field = widget.findChild<QLineEdit*>(QStringLiteral("outputDirectry"));
-    EXPECT_TRUE(field);
-    return field;
+    return NamedChild<QLineEdit>(&widget, "outputDirectry");
 }
 
 QCheckBox* Box(const ChooseDirectoryWidget& widget)
 {
-    auto* box = widget.findChild<QCheckBox*>(QStringLiteral("useThisPath"));
-    EXPECT_TRUE(box);
-    return box;
+    return NamedChild<QCheckBox>(&widget, "useThisPath");
 }
 
 struct AlertSeen {

@@ -6,22 +6,17 @@
 #include <QRegularExpression>
 
 #include "Gui/Frontkit/Widgets/ProgressConversionWidget.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Gui::ProgressConversionWidget;
+using Ordane::Testing::ChildText;
+using Ordane::Testing::NamedChild;
 
 namespace {
 
-QString LabelText(const ProgressConversionWidget& widget, const char* name)
-{
-    auto* label = widget.findChild<QLabel*>(QString::fromLatin1(name));
-    EXPECT_TRUE(label) << name;
-    return label ? label->text() : QString();
-}
-
 int BarValue(const ProgressConversionWidget& widget)
 {
-    auto* bar = widget.findChild<QProgressBar*>(QStringLiteral("progressBar"));
-    EXPECT_TRUE(bar);
+    auto* bar = NamedChild<QProgressBar>(&widget, "progressBar");
     return bar ? bar->value() : -1;
 }
 
@@ -33,7 +28,7 @@ TEST(ProgressConversionWidgetTest, StartsAtZeroWithTheFolderBoxHidden)
 {
     ProgressConversionWidget widget(true);
     EXPECT_EQ(nullptr, widget.parentWidget());
-    EXPECT_EQ("0", LabelText(widget, "percents"));
+    EXPECT_EQ("0", ChildText<QLabel>(&widget, "percents"));
     EXPECT_EQ(0, BarValue(widget));
     EXPECT_TRUE(widget.Validate());
     auto* box = widget.findChild<QCheckBox*>(QStringLiteral("openOutputFolder"));
@@ -80,19 +75,19 @@ TEST(ProgressConversionWidgetTest, ProgressShowsOnTheLabelsAndTheBar)
     ProgressConversionWidget widget(false);
     // The given elapsed time is not what is shown: the widget's own stopwatch is.
     widget.OnProgressTotal(42, 90000, 90);
-    EXPECT_EQ("42%", LabelText(widget, "percents"));
+    EXPECT_EQ("42%", ChildText<QLabel>(&widget, "percents"));
     EXPECT_EQ(42, BarValue(widget));
-    EXPECT_EQ("00:01:30", LabelText(widget, "remaining"));
-    const QString elapsed = LabelText(widget, "elapsed");
+    EXPECT_EQ("00:01:30", ChildText<QLabel>(&widget, "remaining"));
+    const QString elapsed = ChildText<QLabel>(&widget, "elapsed");
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     EXPECT_TRUE(time.match(elapsed).hasMatch()) << elapsed.toStdString();
     EXPECT_NE("25:00:00", elapsed);
 
     widget.OnProgressTotal(43, 0, -1);
-    EXPECT_EQ("43%", LabelText(widget, "percents"));
-    EXPECT_EQ(kBlank, LabelText(widget, "remaining"));
+    EXPECT_EQ("43%", ChildText<QLabel>(&widget, "percents"));
+    EXPECT_EQ(kBlank, ChildText<QLabel>(&widget, "remaining"));
 
     widget.OnProgressTotal(100, 0, 90000);
     EXPECT_EQ(100, BarValue(widget));
-    EXPECT_EQ("25:00:00", LabelText(widget, "remaining"));
+    EXPECT_EQ("25:00:00", ChildText<QLabel>(&widget, "remaining"));
 }

@@ -18,8 +18,10 @@
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Gui;
+using Ordane::Testing::NamedChild;
 
 namespace {
 
@@ -68,14 +70,6 @@ protected:
         EXPECT_TRUE(box);
         return box;
     }
-    template <class Widget>
-    static Widget* Child(const QWidget* box, const char* name)
-    {
-        auto* child = box->findChild<Widget*>(QString::fromLatin1(name));
-        if (!child)
-            ADD_FAILURE() << "no " << name;
-        return child;
-    }
     static void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     Application m_application{g_argc, g_argv};
@@ -92,21 +86,22 @@ TEST_F(AboutBoxDialogTest, ThePictureIsTheInterfaceLanguagesOwn)
         UseLocale(locale);
         AboutBoxDialog box("Reel 12.1", kHomePage, nullptr);
         const QString image = QString(":/About/about_") + locale + ".png";
-        EXPECT_EQ(Child<QWidget>(&box, "topPlaceHolder")->styleSheet(), "background-image: url(" + image + ");");
+        EXPECT_EQ(NamedChild<QWidget>(&box, "topPlaceHolder")->styleSheet(), "background-image: url(" + image + ");");
         EXPECT_EQ(QImage(image).size(), QSize(450, 219));
     }
     UseLocale("xx_XX");
     AboutBoxDialog box("Reel 12.1", kHomePage, nullptr);
-    EXPECT_TRUE(Child<QWidget>(&box, "topPlaceHolder")->styleSheet().isEmpty());
+    EXPECT_TRUE(NamedChild<QWidget>(&box, "topPlaceHolder")->styleSheet().isEmpty());
 }
 
 TEST_F(AboutBoxDialogTest, ShowsTheNameTheHomePageAndThisYear)
 {
     UseSupportMail(nullptr);
     AboutBoxDialog box("Reel 12.1", kHomePage, nullptr);
-    EXPECT_EQ(Child<QLabel>(&box, "applicationVersionLabel")->text(), "Reel 12.1");
-    EXPECT_EQ(Child<QLabel>(&box, "homePageLabel")->text(), "<a href=\"" + kHomePage + "\">Visit homepage</a>");
-    EXPECT_TRUE(Child<QLabel>(&box, "noticeLabel")->text().contains(QString::number(QDate::currentDate().year())));
+    EXPECT_EQ(NamedChild<QLabel>(&box, "applicationVersionLabel")->text(), "Reel 12.1");
+    EXPECT_EQ(NamedChild<QLabel>(&box, "homePageLabel")->text(), "<a href=\"" + kHomePage + "\">Visit homepage</a>");
+    EXPECT_TRUE(
+        NamedChild<QLabel>(&box, "noticeLabel")->text().contains(QString::number(QDate::currentDate().year())));
 }
 
 TEST_F(AboutBoxDialogTest, TheMailLabelShowsTheBareAddress)
@@ -126,7 +121,7 @@ TEST_F(AboutBoxDialogTest, TheMailLabelShowsTheBareAddress)
         UseSupportMail(c.configured);
         AboutBoxDialog box("Reel 12.1", kHomePage, nullptr);
         box.show();
-        auto* mail = Child<QLabel>(&box, "mailLabel");
+        auto* mail = NamedChild<QLabel>(&box, "mailLabel");
         EXPECT_EQ(mail->isVisible(), c.visible);
         if (c.visible) {
             EXPECT_EQ(mail->text(), c.text);
@@ -140,7 +135,7 @@ TEST_F(AboutBoxDialogTest, AMailLinkNoHandlerOpensGoesToTheClipboard)
     QGuiApplication::clipboard()->setText("before");
     QPointer<AboutBoxDialog> box = Show();
     ASSERT_TRUE(box);
-    auto* mail = Child<QLabel>(box, "mailLabel");
+    auto* mail = NamedChild<QLabel>(box, "mailLabel");
     QTest::mouseClick(mail, Qt::LeftButton, {}, mail->rect().center());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "help@example.org");
     RunDeferredDeletes();
@@ -155,7 +150,7 @@ TEST_F(AboutBoxDialogTest, AMailLinkAMailClientOpensStaysOffTheClipboard)
     QGuiApplication::clipboard()->setText("before");
     QPointer<AboutBoxDialog> box = Show();
     ASSERT_TRUE(box);
-    auto* mail = Child<QLabel>(box, "mailLabel");
+    auto* mail = NamedChild<QLabel>(box, "mailLabel");
     QTest::mouseClick(mail, Qt::LeftButton, {}, mail->rect().center());
     EXPECT_EQ(mailClient.Last(), QUrl("mailto:help@example.org"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
@@ -185,7 +180,7 @@ TEST_F(AboutBoxDialogTest, AClickOutsideTheLinksClosesTheBox)
         QPointer<AboutBoxDialog> box = Show();
         ASSERT_TRUE(box);
         if (c.widget) {
-            auto* widget = Child<QWidget>(box, c.widget);
+            auto* widget = NamedChild<QWidget>(box, c.widget);
             QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         } else {
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(-30, -30));

@@ -17,8 +17,10 @@
 #include "Gui/Frontkit/Support/EmailDialog.h"
 #include "Gui/Frontkit/tests/SettingsTestSupport.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Gui;
+using Ordane::Testing::NamedChild;
 using Ordane::Testing::RecordingSettingsObserver;
 
 namespace {
@@ -34,15 +36,6 @@ protected:
         m_dialog.reset(new EmailDialog);
     }
     ~EmailDialogTest() override { m_settings->UnregisterObserver(&m_observer); }
-
-    template <class Widget>
-    static Widget* Child(const QWidget* dialog, const char* name)
-    {
-        auto* child = dialog->findChild<Widget*>(QString::fromLatin1(name));
-        if (!child)
-            ADD_FAILURE() << "no " << name;
-        return child;
-    }
 
     // Runs the dialog modally; the answer acts on it once it is up.
     int Run(const std::function<void(QDialog*)>& answer)
@@ -61,8 +54,8 @@ protected:
 
     static void Fill(QDialog* dialog, const QString& name, const QString& email)
     {
-        Child<QLineEdit>(dialog, "fullNameEdit")->setText(name);
-        Child<QLineEdit>(dialog, "emailEdit")->setText(email);
+        NamedChild<QLineEdit>(dialog, "fullNameEdit")->setText(name);
+        NamedChild<QLineEdit>(dialog, "emailEdit")->setText(email);
     }
 
     Application m_application{g_argc, g_argv};
@@ -77,7 +70,7 @@ TEST_F(EmailDialogTest, RegisteringWritesTheAnswersInOrderAndAccepts)
 {
     const int result = Run([](QDialog* dialog) {
         Fill(dialog, QString::fromUtf8("Ann \xc3\x85s"), "ann@mail.example.org");
-        Child<QPushButton>(dialog, "registerButton")->click();
+        NamedChild<QPushButton>(dialog, "registerButton")->click();
     });
     EXPECT_EQ(QDialog::Accepted, result);
     const std::vector<std::string> expected = {
@@ -91,7 +84,7 @@ TEST_F(EmailDialogTest, SkippingWritesOnlyTheDeclinedMark)
 {
     const int result = Run([](QDialog* dialog) {
         Fill(dialog, "Ann", "ann@example.org");
-        Child<QPushButton>(dialog, "noRegisterButton")->click();
+        NamedChild<QPushButton>(dialog, "noRegisterButton")->click();
     });
     EXPECT_EQ(QDialog::Rejected, result);
     EXPECT_EQ(std::vector<std::string>{"String(emailRegistered, \"2\", none)"}, m_observer.Take());
@@ -123,14 +116,14 @@ TEST_F(EmailDialogTest, InvalidFieldsKeepTheDialogOpenAndWriteNothing)
         {"   ", "", "valid", "invalid", "Please enter a valid email address"},
     };
     const int result = Run([&](QDialog* dialog) {
-        auto* nameEdit = Child<QLineEdit>(dialog, "fullNameEdit");
-        auto* emailEdit = Child<QLineEdit>(dialog, "emailEdit");
+        auto* nameEdit = NamedChild<QLineEdit>(dialog, "fullNameEdit");
+        auto* emailEdit = NamedChild<QLineEdit>(dialog, "emailEdit");
         for (const Case& entry : cases) {
             SCOPED_TRACE(testing::Message() << "\"" << entry.name << "\", \"" << entry.email << "\"");
             nameEdit->setToolTip(QString());
             emailEdit->setToolTip(QString());
             Fill(dialog, entry.name, entry.email);
-            Child<QPushButton>(dialog, "registerButton")->click();
+            NamedChild<QPushButton>(dialog, "registerButton")->click();
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(entry.nameState, nameEdit->property("state").toString());
             EXPECT_EQ(entry.emailState, emailEdit->property("state").toString());
@@ -146,10 +139,10 @@ TEST_F(EmailDialogTest, InvalidFieldsKeepTheDialogOpenAndWriteNothing)
 TEST_F(EmailDialogTest, TypedCharactersThatCannotFormAnAddressDoNotAppear)
 {
     Run([](QDialog* dialog) {
-        auto* emailEdit = Child<QLineEdit>(dialog, "emailEdit");
+        auto* emailEdit = NamedChild<QLineEdit>(dialog, "emailEdit");
         QTest::keyClicks(emailEdit, "aB c@d@e");
         EXPECT_EQ("ac@de", emailEdit->text());
-        EXPECT_FALSE(Child<QCheckBox>(dialog, "recieveNewsCheckBox")->isVisible());
+        EXPECT_FALSE(NamedChild<QCheckBox>(dialog, "recieveNewsCheckBox")->isVisible());
         dialog->reject();
     });
 }

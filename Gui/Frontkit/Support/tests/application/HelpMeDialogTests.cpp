@@ -31,8 +31,10 @@
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Gui;
+using Ordane::Testing::NamedChild;
 using Ordane::Testing::SupportServer;
 
 namespace {
@@ -79,24 +81,15 @@ protected:
         m_application.SetCustomizationManager(customization);
     }
 
-    template <class Widget>
-    static Widget* Child(const QWidget* dialog, const char* name)
-    {
-        auto* child = dialog->findChild<Widget*>(QString::fromLatin1(name));
-        if (!child)
-            ADD_FAILURE() << "no " << name;
-        return child;
-    }
-
     static QPushButton* BoxButton(const QWidget* dialog, QDialogButtonBox::StandardButton which)
     {
-        return Child<QDialogButtonBox>(dialog, "buttonBox")->button(which);
+        return NamedChild<QDialogButtonBox>(dialog, "buttonBox")->button(which);
     }
 
     static void Fill(QWidget* dialog, const QString& name, const QString& email)
     {
-        Child<QLineEdit>(dialog, "fullNameEdit")->setText(name);
-        Child<QLineEdit>(dialog, "emailEdit")->setText(email);
+        NamedChild<QLineEdit>(dialog, "fullNameEdit")->setText(name);
+        NamedChild<QLineEdit>(dialog, "emailEdit")->setText(email);
     }
 
     // The diagnostics archives in the program's temporary folder.
@@ -106,7 +99,7 @@ protected:
             .entryList({QStringLiteral("feedback*")}, QDir::Files);
     }
 
-    static QString Uploading(const QWidget* dialog) { return Child<QLabel>(dialog, "uploadingLabel")->text(); }
+    static QString Uploading(const QWidget* dialog) { return NamedChild<QLabel>(dialog, "uploadingLabel")->text(); }
 
     Application m_application{g_argc, g_argv};
     boost::shared_ptr<SettingsManager> m_settings;
@@ -133,7 +126,7 @@ TEST_F(HelpMeDialogTest, TheLocaleAndTheLiveChatLinkChooseTheButtons)
         SCOPED_TRACE(testing::Message() << entry.locale << " " << entry.liveChat);
         Configure(entry.locale, entry.liveChat);
         HelpMeDialog dialog;
-        EXPECT_EQ(entry.chatBlock, !Child<QWidget>(&dialog, "liveChatWidget")->isHidden());
+        EXPECT_EQ(entry.chatBlock, !NamedChild<QWidget>(&dialog, "liveChatWidget")->isHidden());
         ASSERT_NE(nullptr, BoxButton(&dialog, QDialogButtonBox::Cancel));
         EXPECT_EQ(QStringLiteral("Back"), BoxButton(&dialog, QDialogButtonBox::Cancel)->text());
         QPushButton* ok = BoxButton(&dialog, QDialogButtonBox::Ok);
@@ -141,8 +134,8 @@ TEST_F(HelpMeDialogTest, TheLocaleAndTheLiveChatLinkChooseTheButtons)
         if (ok) {
             EXPECT_EQ(QStringLiteral("Submit"), ok->text());
         }
-        EXPECT_EQ(entry.chatBlock ? 1 : 2, Child<QDialogButtonBox>(&dialog, "buttonBox")->buttons().size());
-        EXPECT_EQ(entry.chatBlock, Child<QLabel>(&dialog, "chatLabel")->text().contains("href"));
+        EXPECT_EQ(entry.chatBlock ? 1 : 2, NamedChild<QDialogButtonBox>(&dialog, "buttonBox")->buttons().size());
+        EXPECT_EQ(entry.chatBlock, NamedChild<QLabel>(&dialog, "chatLabel")->text().contains("href"));
     }
 }
 
@@ -152,7 +145,7 @@ TEST_F(HelpMeDialogTest, TheLiveChatLinkIsEscapedAndOpensWhenClicked)
     Configure("en_US", link);
     m_application.setProperty("linkStyle", "color: red\" onclick=\"x");
     HelpMeDialog dialog;
-    auto* label = Child<QLabel>(&dialog, "chatLabel");
+    auto* label = NamedChild<QLabel>(&dialog, "chatLabel");
     ASSERT_NE(nullptr, label);
 
     // The rich text parses back to exactly one anchor carrying the whole link.
@@ -200,8 +193,8 @@ TEST_F(HelpMeDialogTest, PrefillsFromTheLastRequestElseFromTheSignUp)
         m_settings->SetString(ISettingsManager::KEY_HELPME_EMAIL, entry.helpEmail);
         m_settings->SetString(ISettingsManager::KEY_EMAIL, entry.signUpEmail);
         HelpMeDialog dialog;
-        EXPECT_EQ(QString::fromUtf8(entry.name), Child<QLineEdit>(&dialog, "fullNameEdit")->text());
-        EXPECT_EQ(QString::fromUtf8(entry.email), Child<QLineEdit>(&dialog, "emailEdit")->text());
+        EXPECT_EQ(QString::fromUtf8(entry.name), NamedChild<QLineEdit>(&dialog, "fullNameEdit")->text());
+        EXPECT_EQ(QString::fromUtf8(entry.email), NamedChild<QLineEdit>(&dialog, "emailEdit")->text());
     }
 }
 
@@ -224,14 +217,14 @@ TEST_F(HelpMeDialogTest, InvalidFieldsAreMarkedAndOnlyTheFirstShowsItsMessage)
         NewSettings();
         HelpMeDialog dialog;
         Fill(&dialog, entry.name, entry.email);
-        Child<QPushButton>(&dialog, "submit")->click();
-        auto* name = Child<QLineEdit>(&dialog, "fullNameEdit");
-        auto* email = Child<QLineEdit>(&dialog, "emailEdit");
+        NamedChild<QPushButton>(&dialog, "submit")->click();
+        auto* name = NamedChild<QLineEdit>(&dialog, "fullNameEdit");
+        auto* email = NamedChild<QLineEdit>(&dialog, "emailEdit");
         EXPECT_EQ(QString(entry.nameState), name->property("state").toString());
         EXPECT_EQ(QString(entry.emailState), email->property("state").toString());
         EXPECT_EQ(QString(entry.nameTip), name->toolTip());
         EXPECT_EQ(QString(entry.emailTip), email->toolTip());
-        EXPECT_EQ(0, Child<QStackedWidget>(&dialog, "stackedWidget")->currentIndex());
+        EXPECT_EQ(0, NamedChild<QStackedWidget>(&dialog, "stackedWidget")->currentIndex());
         EXPECT_EQ("", m_settings->GetString(ISettingsManager::KEY_HELPME_USERNAME, ""));
     }
 }
@@ -257,16 +250,16 @@ TEST_F(HelpMeDialogTest, ASubmissionIsUploadedAndItsOutcomeShown)
         HelpMeDialog dialog;
         dialog.show();
         Fill(&dialog, QString::fromUtf8("Ann \xc3\x85s"), "ann@example.org");
-        Child<QTextEdit>(&dialog, "desriptionEdit")->setPlainText("It stops.");
-        Child<QCheckBox>(&dialog, "sendSysinfo")->setChecked(entry.sysinfo);
+        NamedChild<QTextEdit>(&dialog, "desriptionEdit")->setPlainText("It stops.");
+        NamedChild<QCheckBox>(&dialog, "sendSysinfo")->setChecked(entry.sysinfo);
         auto* sender = dialog.findChild<FeedbackSender*>();
         ASSERT_NE(nullptr, sender);
         QSignalSpy finished(sender, &FeedbackSender::Finished);
         const QStringList archivesBefore = Archives();
 
         QPushButton* submit = BoxButton(&dialog, QDialogButtonBox::Ok);
-        (submit ? submit : Child<QPushButton>(&dialog, "submit"))->click();
-        EXPECT_EQ(1, Child<QStackedWidget>(&dialog, "stackedWidget")->currentIndex());
+        (submit ? submit : NamedChild<QPushButton>(&dialog, "submit"))->click();
+        EXPECT_EQ(1, NamedChild<QStackedWidget>(&dialog, "stackedWidget")->currentIndex());
         EXPECT_EQ(entry.sysinfo ? QStringLiteral("Collecting info...") : QStringLiteral("UPLOADING..."),
                   Uploading(&dialog));
         EXPECT_EQ("Ann \xc3\x85s", m_settings->GetString(ISettingsManager::KEY_HELPME_USERNAME, ""));
