@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "Gui/Frontkit/AddStackForms.h"
+#include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Sdk/Startwise/ConfigFile.h"
 #include "Sdk/Startwise/ConfigFileException.h"
 
