@@ -12,6 +12,7 @@
 
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
+#include "Sdk/Mintworks/tests/LateCallDetector.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
@@ -20,34 +21,6 @@ using namespace Ordane::Testing;
 using Ordane::Frontdoor::ExtractionResult;
 
 namespace {
-
-// Counts changes, and notes one that comes after it was told it is unregistered.
-class UnregisteringHandler : public SilentModelEvents {
-public:
-    void OnItemChanged(const std::string&) override
-    {
-        if (unregistered)
-            late = true;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_calls;
-        }
-        m_called.notify_all();
-    }
-    bool WaitForCall()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_called.wait_for(lock, RecordingModelEvents::PATIENCE, [this] { return m_calls > 0; });
-    }
-
-    std::atomic<bool> unregistered{false};
-    std::atomic<bool> late{false};
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_called;
-    int m_calls = 0;
-};
 
 TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
 {
@@ -60,7 +33,7 @@ TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
             model.SelectItem(uid, selected);
     });
     for (int round = 0; round < 200; ++round) {
-        UnregisteringHandler handler;
+        LateCallDetector handler;
         model.RegisterEventHandler(&handler);
         ASSERT_TRUE(handler.WaitForCall());
         model.UnregisterEventHandler(&handler);
