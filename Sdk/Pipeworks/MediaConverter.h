@@ -11,7 +11,9 @@ namespace Proc {
 
 // Converts one request: demux -> decode -> filter graph -> encode -> mux, writing request.outputPath. Each codec's
 // implementation is the first in the request's policy order that works here and opens; a join reads its members
-// one after the other into the encoders made for the first.
+// one after the other into the encoders made for the first. Where the container stores them, the output also takes
+// the tags and cover pictures of its main source (that of the first video or audio stream) and the file attachments
+// (fonts) of the sources of its subtitles.
 //
 // Run is called on the caller's worker thread, which reads the sources, and returns when the file is complete; each
 // decoded stream and each encoder has a worker thread of its own for the run, joined before Run returns. Failures throw

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Sdk/Keystone/AvTime.h"
 
 struct AVFormatContext;
+struct AVStream;
 
 namespace Ordane {
 namespace Proc {
@@ -51,6 +53,15 @@ public:
     int AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end);
     int AddStream(const SubtitleConverter& converter, const Metadata& metadata);
 
+    // Takes the input's container tags (title, artist, album, ...), but those that describe the input's own file.
+    void CopyMetadata(const MediaInput& input);
+    // Adds the input's JPEG and PNG cover pictures where the container stores them: as picture streams in MP3,
+    // FLAC and MPEG-4, as file attachments in Matroska; elsewhere they are left out. Written at Open.
+    void AddCoverPictures(const MediaInput& input);
+    // Adds the input's file attachments (the fonts that styled subtitles name) where the container stores them
+    // (Matroska).
+    void AddAttachments(const MediaInput& input);
+
     // Creates the file and writes its header.
     void Open();
     // Writes a packet of an output stream, emptying it; answers the output time (microseconds) up to which the
@@ -73,8 +84,16 @@ private:
         bool started = true;
     };
 
+    // A cover picture and the stream it goes into.
+    struct Cover {
+        int stream;
+        std::unique_ptr<MediaPacket> picture;
+    };
+
     // A new output stream with the tags; answers its index.
     int NewStream(const Metadata& metadata);
+    // A new stream of what the input's stream holds: its codec parameters, tags and time base.
+    AVStream* NewStreamLike(const MediaInput& input, int streamIndex);
     static int OnInterrupt(void* output);
     // Throws the TranscodingException of an FFmpeg error of the action; creating: the file could not be made.
     [[noreturn]] void Fail(const std::string& action, int error, bool creating = false) const;
@@ -83,6 +102,7 @@ private:
     Interrupt m_interrupt;
     AVFormatContext* m_context = nullptr;
     std::vector<Source> m_sources;  // by output stream
+    std::vector<Cover> m_covers;
 };
 
 } // namespace Proc
