@@ -896,10 +896,17 @@ void ConvertAll(Conversion& run)
     const std::atomic<bool>& stop = run.stop;
     const std::string container = request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
     run.output = std::make_unique<MediaOutput>(request.outputPath, container, [&stop] { return stop.load(); });
+    const std::size_t mediaCount = videoCount + audioCount;
+    // Told before any source is read: the muxer would refuse the second stream only at the header.
+    if (mediaCount > 1 && run.output->HoldsOneStream())
+        ThrowTranscodingError(TOO_MANY_STREAMS_FOR_FORMAT, "",
+                              "The container [" + container + "] holds one audio or video stream, and [" +
+                                  request.outputPath + "] is given " + std::to_string(mediaCount) +
+                                  ": keep only one of them enabled");
     SetUpSegment(run, first, video, audio);
     for (std::size_t i = 0; i < subtitleCount; ++i)
         AddSubtitles(run, request.subtitleStreams[i]);
-    if (videoCount + audioCount > 0)
+    if (mediaCount > 0)
         AddMainSourceExtras(run);
     if (subtitleCount > 0)
         AddSubtitleAttachments(run);

@@ -24,6 +24,8 @@ namespace Proc {
 
 namespace {
 
+// Muxers that refuse a second audio or video stream at the header.
+const char* const kOneStreamMuxers[] = {"ac3", "aiff", "au", "caf", "eac3", "flac", "gif", "mp3", "wav"};
 // Container tags that describe the file they are read from, not its media: the muxer writes its own.
 const char* const kFileTags[] = {"encoder", "major_brand", "minor_version", "compatible_brands"};
 // Muxers that store a cover picture as a stream of one picture, and the one that stores it as a file attachment.
@@ -127,6 +129,11 @@ std::string MediaOutput::GetSubtitleCodec() const
 bool MediaOutput::TakesGlobalHeaders() const
 {
     return (m_context->oformat->flags & AVFMT_GLOBALHEADER) != 0;
+}
+
+bool MediaOutput::HoldsOneStream() const
+{
+    return Lists(kOneStreamMuxers, m_context->oformat->name);
 }
 
 int MediaOutput::NewStream(const Metadata& metadata)

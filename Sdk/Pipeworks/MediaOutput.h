@@ -45,6 +45,8 @@ public:
     std::string GetSubtitleCodec() const;
     // Encoders must put codec headers aside for the container (MediaEncoder::Settings::globalHeader).
     bool TakesGlobalHeaders() const;
+    // The container holds a single audio or video stream (MP3, FLAC, WAV, AC3, ...); cover pictures aside.
+    bool HoldsOneStream() const;
 
     // Adds an output stream and answers its index. An encoded stream takes the encoder's packets; a copied one the
     // packets of the input's stream as they are, its times counted from start, nothing from end on (avTimeNone:

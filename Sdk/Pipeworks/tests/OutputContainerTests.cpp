@@ -156,6 +156,8 @@ std::vector<OutputCase> Cases(const std::string& font)
         const AVCodecParameters& data = *attachment->codecpar;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.extradata), data.extradata_size), Contents(font));
     };
+    const std::string twoTracks = "-f lavfi -i sine=frequency=440:duration=1 -f lavfi -i sine=frequency=880:duration=1"
+                                  " -map 0 -map 1 -c:a aac";
     return {
         {"tagged MP3 with its cover to MP3", kTaggedMusic, "tagged.mp3", "mp3_128", NO_ERROR_CODE, coverStream},
         {"tagged MP3 with its cover to M4A", kTaggedMusic, "tagged.mp3", "m4a_aac_256", NO_ERROR_CODE, coverStream},
@@ -177,12 +179,14 @@ std::vector<OutputCase> Cases(const std::string& font)
              " -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + Quoted(font) +
              " -metadata:s:t mimetype=application/x-truetype-font",
          "styled.mkv", "mkv_h264_aac", NO_ERROR_CODE, fontKept},
+        {"two audio tracks into MP3", twoTracks, "two_tracks.mkv", "mp3_128", TOO_MANY_STREAMS_FOR_FORMAT, nullptr},
+        {"two audio tracks into WAV", twoTracks, "two_tracks.mkv", "wav_pcm", TOO_MANY_STREAMS_FOR_FORMAT, nullptr},
     };
 }
 
 } // namespace
 
-TEST(OutputContainerTest, WhatTheSourceCarriesBesideItsStreams)
+TEST(OutputContainerTest, WhatTheSourceCarriesBesideItsStreamsAndTheContainersStreamLimit)
 {
     const std::string font = FindFontFile("", false, false);
     // Rows of one source make it once.
