@@ -22,6 +22,10 @@ public:
     inline static const std::string TAG_FPS = "fps";
     // Width of a pixel over its height (ratio); 0 in either part means square pixels.
     inline static const std::string TAG_PIXEL_ASPECT = "pixelAspect";
+    // The pixel format the encoder is given where it takes it (FFmpeg's name, text): presets for playing everywhere
+    // name the one players decode ("yuv420p"); without it, the encoder takes what is nearest to the source's
+    // (editing presets).
+    inline static const std::string TAG_PIXEL_FORMAT = "pixelFormat";
 
     // Kinds of video acceleration. Each is a family of FFmpeg implementations, named by FFmpeg's suffix:
     enum AcceleratorType {

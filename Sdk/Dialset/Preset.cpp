@@ -4,6 +4,7 @@
 
 #include "Core/Interfaces/AddStack.h"
 #include "Sdk/Dialset/IFormatCodec.h"
+#include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/PresetException.h"
 
@@ -67,6 +68,9 @@ std::string StreamProblem(const Core::Property& stream)
         if (bitrate.GetType() != ptInt64 || bitrate.GetInt64() <= 0)
             return "codec [" + codecId + "] has no bitrate above 0";
     }
+    const Core::Property& pixelFormat = codec[IFormatCodecVideo::TAG_PIXEL_FORMAT];
+    if (pixelFormat.GetType() != ptNone && !IsText(pixelFormat))
+        return "codec [" + codec[IFormatCodec::TAG_CODEC_ID].GetString() + "] names no pixel format as a text";
     for (std::size_t i = 0; i < stream.Count(); ++i) {
         const Core::Property& child = stream[i];
         if (child.GetName() == IPreset::KEY_TYPE_ID || child.GetName() == codecKey)

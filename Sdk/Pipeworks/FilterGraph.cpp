@@ -25,6 +25,19 @@ void FilterGraph::Fail(const std::string& action, int error)
     ThrowMediaError("Cannot " + action + " [" + FFmpegErrorText(error) + "]");
 }
 
+bool FilterGraph::Takes(const MediaFrame& frame) const
+{
+    const AVFrame* raw = frame.m_frame;
+    const AVFilterLink* source = m_source->outputs[0];
+    if (source->type == AVMEDIA_TYPE_VIDEO)
+        return raw->width == source->w && raw->height == source->h && raw->format == source->format;
+    // The buffer source gives samples that name no speaker positions the ones it was built for.
+    const bool sameLayout = raw->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC
+                                ? raw->ch_layout.nb_channels == source->ch_layout.nb_channels
+                                : av_channel_layout_compare(&raw->ch_layout, &source->ch_layout) == 0;
+    return sameLayout && raw->sample_rate == source->sample_rate && raw->format == source->format;
+}
+
 void FilterGraph::SendFrame(MediaFrame& frame)
 {
     // The sources count in microseconds, the unit of frame times.

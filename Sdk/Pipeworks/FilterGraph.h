@@ -24,6 +24,9 @@ public:
     FilterGraph(const FilterGraph&) = delete;
     FilterGraph& operator=(const FilterGraph&) = delete;
 
+    // Whether the frame is of the size and pixel format, or the sample rate, format and channels, that the chain
+    // was built for: libavfilter cannot change them on the fly, so other frames need a chain of their own.
+    bool Takes(const MediaFrame& frame) const;
     // Hands a frame to the chain; the frame is left empty.
     void SendFrame(MediaFrame& frame);
     // Tells the chain that no frame follows, so that it gives out what it holds back.

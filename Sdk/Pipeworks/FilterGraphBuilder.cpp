@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 extern "C" {
 #include <libavfilter/avfilter.h>
@@ -192,6 +193,21 @@ void FilterGraphBuilder::AppendDeinterlace(const std::string& method)
     Append(method, settings);
 }
 
+FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendTurn(const VideoSettings& settings, int degrees)
+{
+    VideoSettings turned = settings;
+    if (degrees == 180) {
+        Append("hflip", {});
+        Append("vflip", {});
+    } else if (degrees == 90 || degrees == 270) {
+        Append("transpose", {{"dir", std::string(degrees == 90 ? "clock" : "cclock")}});
+        std::swap(turned.width, turned.height);
+        if (ToDouble(settings.pixelAspect) > 0)
+            turned.pixelAspect = Core::Ratio{settings.pixelAspect.denominator, settings.pixelAspect.numerator};
+    }
+    return turned;
+}
+
 void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
 {
     const Core::Property& resize = LastFilter(settings.filters, IFilterResize::CLASS_ID);
@@ -249,7 +265,7 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     Begin("buffer", source);
     AppendTrim("trim", settings.trimStart, settings.trimEnd);
     AppendDeinterlace(settings.deinterlaceMethod);
-    AppendResize(VideoEffectStages::AppendRotate(*this, settings));
+    AppendResize(VideoEffectStages::AppendRotate(*this, AppendTurn(settings, settings.rotation)));
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);

@@ -26,6 +26,8 @@ class FilterGraph;
 //   buffer source
 //   -> trim        (VideoSettings::trimStart/trimEnd)
 //   -> deinterlace (VideoSettings::deinterlaceMethod, interlaced frames only)
+//   -> upright     (VideoSettings::rotation: the stored pictures turned as they are shown, so that every effect
+//                   after it works on what the user sees)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
 //   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
 //   -> colour      (IEffectColorBalance of IFilterApplyEffectsVideo)
@@ -50,6 +52,8 @@ public:
         std::string pixelFormat;
         Core::Ratio pixelAspect{0, 1};
         Core::Ratio frameRate{0, 1};
+        // Degrees the pictures are turned clockwise to be shown (MediaStreamParameters::rotation).
+        int rotation = 0;
         // Filter descriptions, each named by its class id: the preset stream's, then the item's. Of each class the
         // last one counts.
         std::vector<Core::Property> filters;
@@ -111,6 +115,9 @@ private:
 
     void AppendTrim(const std::string& filter, avTime start, avTime end);
     void AppendDeinterlace(const std::string& method);
+    // Turns the picture clockwise by a multiple of 90 degrees; answers the settings with the turned size and pixel
+    // aspect.
+    VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendResize(const VideoSettings& settings);
     void AppendFrameRate(const VideoSettings& settings);
 

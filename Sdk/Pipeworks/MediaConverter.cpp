@@ -78,6 +78,11 @@ struct Route {
     std::unique_ptr<MediaDecoder> decoder;
     std::unique_ptr<FilterGraph> graph;
     Track* track = nullptr;
+    // What the graph is built from again when the decoded frames change (as broadcast recordings do): the stream,
+    // its preset description, and its parameters as the frames last told them. The worker's, once it runs.
+    const ConversionStream* request = nullptr;
+    Core::Property description;
+    MediaStreamParameters parameters;
     std::unique_ptr<SubtitleConverter> subtitles;
     BoundedQueue<std::unique_ptr<MediaPacket>> packets{MediaConverter::PACKET_QUEUE_LENGTH};
     std::thread worker;
@@ -143,6 +148,21 @@ struct WorkerEnd {
 [[noreturn]] void ThrowAborted(const ConversionRequest& request)
 {
     ThrowTranscodingError(OPERATION_ABORTED, "", "The conversion into [" + request.outputPath + "] was stopped");
+}
+
+// Runs a step of a stream's filter chain: a failure there is the conversion's own, not the source's, and keeps
+// FFmpeg's reason.
+template <class Step>
+auto Filtering(const Conversion& run, const ConversionStream& stream, const Step& step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const Core::IOException& error) {
+        ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
+                              "Cannot filter the stream [" + std::to_string(stream.streamIndex) +
+                                  "] of the media file [" + stream.sourceFiles.front() + "] into [" +
+                                  run.request.outputPath + "]: " + error.what());
+    }
 }
 
 // A worker's failure ends the run with what the worker met.
@@ -289,6 +309,7 @@ FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const Medi
     filters.pixelFormat = parameters.pixelFormat;
     filters.pixelAspect = parameters.pixelAspect;
     filters.frameRate = parameters.frameRate;
+    filters.rotation = parameters.rotation;
     filters.filters = StreamFilters(description, stream);
     filters.trimStart = run.segment->cutStart;
     filters.trimEnd = run.segment->cutEnd;
@@ -310,32 +331,46 @@ FilterGraphBuilder::AudioSettings AudioFilters(const Conversion& run, const Medi
     return filters;
 }
 
-// The graph that gives out what the track's encoder was opened for: a later join member's.
+// The preset's pixel format where the encoder takes it; an implementation of other formats (an RGB one that the
+// policy put first) is given the one of its own nearest to the source.
+std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const MediaEncoder& encoder)
+{
+    const std::string named = codec[Conf::IFormatCodecVideo::TAG_PIXEL_FORMAT].GetString();
+    const std::vector<std::string> taken = encoder.GetPixelFormats();
+    if (named.empty() || (!taken.empty() && std::find(taken.begin(), taken.end(), named) == taken.end()))
+        return taken;
+    return {named};
+}
+
+// The graph that gives out what the track's encoder was opened for: a later join member's, or one for frames that
+// changed. Pictures are resized only when the chain would give out another size, so that they keep their shape.
 std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& track,
                                            const MediaStreamParameters& parameters,
                                            const Core::Property& description, const ConversionStream& stream)
 {
-    FilterGraphBuilder builder;
-    std::unique_ptr<FilterGraph> graph;
-    if (track.video) {
+    return Filtering(run, stream, [&] {
+        FilterGraphBuilder builder;
+        if (!track.video) {
+            FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
+            filters.sampleFormats = {track.sampleFormat};
+            filters.sampleRates = {track.sampleRate};
+            if (track.channelLayout != 0)
+                filters.channelLayouts = {track.channelLayout};
+            return builder.BuildAudio(filters);
+        }
         FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
+        filters.pixelFormats = {track.pixelFormat};
+        if (track.frameRate.numerator > 0)
+            filters.frameRates = {track.frameRate};
+        std::unique_ptr<FilterGraph> graph = builder.BuildVideo(filters);
+        if (graph->GetWidth() == track.width && graph->GetHeight() == track.height)
+            return graph;
         Core::Property resize(IFilterResize::CLASS_ID);
         resize.CreateChildT(Conf::IFormatCodecVideo::TAG_WIDTH, static_cast<long long>(track.width));
         resize.CreateChildT(Conf::IFormatCodecVideo::TAG_HEIGHT, static_cast<long long>(track.height));
         filters.filters.push_back(resize);
-        filters.pixelFormats = {track.pixelFormat};
-        if (track.frameRate.numerator > 0)
-            filters.frameRates = {track.frameRate};
-        graph = builder.BuildVideo(filters);
-    } else {
-        FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
-        filters.sampleFormats = {track.sampleFormat};
-        filters.sampleRates = {track.sampleRate};
-        if (track.channelLayout != 0)
-            filters.channelLayouts = {track.channelLayout};
-        graph = builder.BuildAudio(filters);
-    }
-    return graph;
+        return builder.BuildVideo(filters);
+    });
 }
 
 // Picks the encoder by the policy, opens it for the graph built for what it takes, and adds its output stream.
@@ -353,9 +388,9 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         MediaEncoder::Settings settings;
         if (video) {
             FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
-            filters.pixelFormats = encoder->GetPixelFormats();
+            filters.pixelFormats = PixelFormatsFor(codec, *encoder);
             filters.frameRates = encoder->GetFrameRates();
-            route.graph = builder.BuildVideo(filters);
+            route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
             const Core::Ratio rate = route.graph->GetFrameRate();
             const double perSecond =
                 rate.numerator > 0 ? static_cast<double>(rate.numerator) / rate.denominator : 30.0;
@@ -366,7 +401,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
             filters.sampleFormats = encoder->GetSampleFormats();
             filters.sampleRates = encoder->GetSampleRates();
             filters.channelLayouts = encoder->GetChannelLayouts();
-            route.graph = builder.BuildAudio(filters);
+            route.graph = Filtering(run, stream, [&] { return builder.BuildAudio(filters); });
             settings.bitrate = Bitrate(codec, route.graph->GetChannels() / kReferenceChannels);
         }
         settings.threads = run.request.threads;
@@ -414,7 +449,7 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
     auto owned = std::make_unique<Route>();
     Route& route = *owned;
     MediaInput& input = SourceOf(run, stream, route.source);
-    const MediaStreamParameters parameters = ParametersOf(input, stream, kind);
+    MediaStreamParameters parameters = ParametersOf(input, stream, kind);
     std::vector<std::string> encoders;
     if (newTrack) {
         const std::string codecId = CodecOf(description, video)[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
@@ -428,6 +463,10 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
     FirstThatOpens(decoders, [&](const std::string& implementation) {
         route.decoder = std::make_unique<MediaDecoder>(input, route.stream, run.request.threads, implementation);
     });
+    route.decoder->Describe(parameters);
+    route.request = &stream;
+    route.description = description;
+    route.parameters = parameters;
     if (newTrack) {
         run.tracks.push_back(NewTrack(run, route, parameters, description, stream, encoders, video));
         route.track = run.tracks.back().get();
@@ -521,7 +560,7 @@ void DrainGraph(Conversion& run, Route& route)
 {
     const avTime cut = run.segment->cutStart == avTimeNone ? 0 : run.segment->cutStart;
     auto frame = std::make_unique<MediaFrame>();
-    while (route.graph->ReceiveFrame(*frame)) {
+    while (Filtering(run, *route.request, [&] { return route.graph->ReceiveFrame(*frame); })) {
         if (frame->GetTime() != avTimeNone) {
             frame->SetTime(frame->GetTime() - cut + run.offset);
             route.end = std::max(route.end, frame->GetTime() + FrameLength(*route.track, *frame));
@@ -532,10 +571,21 @@ void DrainGraph(Conversion& run, Route& route)
     }
 }
 
+// Gives out what the graph holds and builds it again for frames like this one.
+void Rebuild(Conversion& run, Route& route, const MediaFrame& frame)
+{
+    Filtering(run, *route.request, [&] { route.graph->SendEnd(); });
+    DrainGraph(run, route);
+    frame.Describe(route.parameters);
+    route.graph = GraphForTrack(run, *route.track, route.parameters, route.description, *route.request);
+}
+
 void DrainDecoder(Conversion& run, Route& route, MediaFrame& decoded)
 {
     while (route.decoder->ReceiveFrame(decoded)) {
-        route.graph->SendFrame(decoded);
+        if (!route.graph->Takes(decoded))
+            Rebuild(run, route, decoded);
+        Filtering(run, *route.request, [&] { route.graph->SendFrame(decoded); });
         DrainGraph(run, route);
     }
 }
@@ -571,7 +621,7 @@ void DecodeRoute(Conversion& run, Route& route)
         if (!Ending(run)) {
             route.decoder->SendEnd();
             DrainDecoder(run, route, decoded);
-            route.graph->SendEnd();
+            Filtering(run, *route.request, [&] { route.graph->SendEnd(); });
             DrainGraph(run, route);
         }
     } catch (const Core::IOException& error) {

@@ -8,12 +8,14 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/samplefmt.h>
 }
 
 #include "Sdk/Pipeworks/MediaErrors.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/MediaStreamParameters.h"
 
 namespace Ordane {
 namespace Proc {
@@ -59,6 +61,13 @@ MediaDecoder::~MediaDecoder()
 {
     av_frame_free(&m_received);
     avcodec_free_context(&m_context);
+}
+
+void MediaDecoder::Describe(MediaStreamParameters& parameters) const
+{
+    // A video decoder's format is only known for sure from its first picture (a hardware one may name its device's).
+    if (m_context->codec_type == AVMEDIA_TYPE_AUDIO && m_context->sample_fmt != AV_SAMPLE_FMT_NONE)
+        parameters.sampleFormat = av_get_sample_fmt_name(m_context->sample_fmt);
 }
 
 void MediaDecoder::Fail(const std::string& action, int error) const

@@ -13,6 +13,7 @@ namespace Proc {
 class MediaFrame;
 class MediaInput;
 class MediaPacket;
+struct MediaStreamParameters;
 
 // FFmpeg's decoder of one stream of a MediaInput. Packets go in, frames come out, in FFmpeg's send and receive
 // rhythm. A damaged packet is skipped with a warning; failures throw Ordane::Core::IOException, as does a stream
@@ -29,6 +30,9 @@ public:
     MediaDecoder& operator=(const MediaDecoder&) = delete;
 
     int GetStreamIndex() const { return m_streamIndex; }
+    // Sets what the opened decoder says its frames will be over the container's parameters: an audio decoder
+    // picks its sample format when it opens. The frames may still differ, and tell it (MediaFrame::Describe).
+    void Describe(MediaStreamParameters& parameters) const;
 
     // Hands the decoder a packet of its stream; false when it takes none until a frame has been received.
     bool SendPacket(const MediaPacket& packet);

@@ -11,6 +11,7 @@ class FilterGraph;
 class FrameScaler;
 class MediaDecoder;
 class MediaEncoder;
+struct MediaStreamParameters;
 
 // One decoded picture or block of samples, filled by a MediaDecoder. Owns its data; reusable: each decode replaces
 // what it held. One thread at a time.
@@ -30,6 +31,9 @@ public:
     avTime GetTime() const { return m_time; }
     // Moves the frame on the time line, as a cut does, which counts the output's times from its start.
     void SetTime(avTime time) { m_time = time; }
+    // Sets what the frame tells of its stream into the parameters: a picture's size and pixel format, or the
+    // samples' rate, format and channels.
+    void Describe(MediaStreamParameters& parameters) const;
 
 private:
     friend class FilterGraph;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -97,6 +100,23 @@ std::uint64_t LayoutMask(const AVChannelLayout& layout)
     const std::uint64_t mask = usual.order == AV_CHANNEL_ORDER_NATIVE ? usual.u.mask : 0;
     av_channel_layout_uninit(&usual);
     return mask;
+}
+
+// The display matrix's turn as a multiple of 90 degrees clockwise; a matrix of another angle is not a turn that
+// players honour, and counts as none.
+int RotationOf(const AVStream* stream)
+{
+    const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (!matrix)
+        return 0;
+    // av_display_rotation_get counts anticlockwise.
+    const double degrees = -av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    if (std::isnan(degrees))
+        return 0;
+    const long turn = std::lround(degrees / 90.0);
+    if (std::fabs(degrees - turn * 90.0) > 1.0)
+        return 0;
+    return static_cast<int>((turn % 4 + 4) % 4) * 90;
 }
 
 } // namespace
@@ -238,6 +258,7 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
         const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
         parameters.pixelFormat = format ? format : "";
         parameters.interlaced = codec->field_order != AV_FIELD_UNKNOWN && codec->field_order != AV_FIELD_PROGRESSIVE;
+        parameters.rotation = RotationOf(stream);
     }
     if (parameters.kind == MediaStreamParameters::KIND_AUDIO) {
         parameters.channelLayout = LayoutMask(codec->ch_layout);

@@ -155,6 +155,8 @@ int MediaOutput::AddStream(const MediaEncoder& encoder, const Metadata& metadata
         Fail("add a stream to", error);
     stream->time_base = encoder.m_context->time_base;
     stream->avg_frame_rate = encoder.m_context->framerate;
+    // Matroska and WebM read the display aspect from the stream, not from the codec parameters.
+    stream->sample_aspect_ratio = encoder.m_context->sample_aspect_ratio;
     m_sources.push_back({stream->time_base.num, stream->time_base.den});
     return index;
 }
@@ -186,6 +188,14 @@ int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime star
     stream->r_frame_rate = source->r_frame_rate;
     stream->sample_aspect_ratio = source->sample_aspect_ratio;
     stream->disposition = source->disposition;
+    // The pictures are stored as they were, so they are shown as they were: a phone's display matrix stays.
+    for (int i = 0; i < source->nb_side_data; ++i) {
+        const AVPacketSideData& data = source->side_data[i];
+        uint8_t* copy = av_stream_new_side_data(stream, data.type, data.size);
+        if (!copy)
+            throw std::bad_alloc();
+        std::memcpy(copy, data.data, data.size);
+    }
     const avTime inputStart = input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time;
     Source& packets = m_sources.back();
     packets.offset = ToTimeBase(inputStart + (start == avTimeNone ? 0 : start), source->time_base);

@@ -36,6 +36,9 @@ struct MediaStreamParameters {
     std::string pixelFormat;
     // The pictures are stored as fields, as the demuxer or decoder tells; false when it does not know.
     bool interlaced = false;
+    // Degrees the stored pictures are turned clockwise to be shown upright (the stream's display matrix, as
+    // phones record portrait video): 0, 90, 180 or 270. Width, height and pixel aspect are the stored pictures'.
+    int rotation = 0;
 
     // Audio. The layout is a mask of speaker positions (Conf::ChannelLayout); a stream that names no positions
     // gets the usual layout of its channel count.

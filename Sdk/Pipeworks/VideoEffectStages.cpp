@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 extern "C" {
 #include <libavutil/eval.h>
@@ -118,18 +117,10 @@ VideoSettings VideoEffectStages::AppendRotate(FilterGraphBuilder& builder, const
         return turned;
     }
 
-    int width = settings.width;
-    int height = settings.height;
-    if (turn == 180) {
-        builder.Append("hflip", {});
-        builder.Append("vflip", {});
-    } else {
-        builder.Append("transpose", {{"dir", std::string(turn == 90 ? "clock" : "cclock")}});
-        std::swap(width, height);
-        const Core::Ratio& aspect = settings.pixelAspect;
-        if (aspect.numerator > 0 && aspect.denominator > 0)
-            turned.pixelAspect = Core::Ratio{aspect.denominator, aspect.numerator};
-    }
+    const VideoSettings quarter = builder.AppendTurn(settings, static_cast<int>(turn));
+    const int width = quarter.width;
+    const int height = quarter.height;
+    turned.pixelAspect = quarter.pixelAspect;
     if (width == turned.width && height == turned.height)
         return turned;
     // Scaled until both sides reach the output's, the side that decides exactly, then cut to it at the centre. No

@@ -157,6 +157,11 @@ TEST(PresetTest, ATreeThatBreaksTheLayoutIsRefusedWithTheReason)
         {"a bitrate of 0",
          [](Property& t) { CodecOf(t, 0, IPreset::KEY_FILTER_VIDEO_CODEC).SetChildT(IFormatCodec::TAG_BITRATE, 0); },
          "no bitrate above 0"},
+        {"a pixel format that is a number",
+         [](Property& t) {
+             CodecOf(t, 0, IPreset::KEY_FILTER_VIDEO_CODEC).SetChildT(IFormatCodecVideo::TAG_PIXEL_FORMAT, 420);
+         },
+         "codec [h264] names no pixel format"},
         {"a filter that is a value", [](Property& t) { StreamOf(t, 0).SetChildT("resize", 720); }, "[resize]"},
     };
     for (const auto& c : cases) {

@@ -86,10 +86,16 @@ Core::Property DescribeStream(const MediaStreamParameters& stream, int index, av
     if (duration != avTimeNone)
         description.SetChildT<long long>(MediaSourceInfo::DURATION, duration);
     if (stream.kind == MediaStreamParameters::KIND_VIDEO) {
-        description.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, stream.width);
-        description.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_HEIGHT, stream.height);
+        // The size the user sees: the conversion turns a picture upright before anything else.
+        const bool turned = stream.rotation == 90 || stream.rotation == 270;
+        const Core::Ratio& aspect = stream.pixelAspect;
+        description.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_WIDTH, turned ? stream.height : stream.width);
+        description.SetChildT<long long>(Conf::IFormatCodecVideo::TAG_HEIGHT, turned ? stream.width : stream.height);
         description.SetChildT(Conf::IFormatCodecVideo::TAG_FPS, stream.frameRate);
-        description.SetChildT(Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT, stream.pixelAspect);
+        description.SetChildT(Conf::IFormatCodecVideo::TAG_PIXEL_ASPECT,
+                              turned && aspect.numerator > 0 && aspect.denominator > 0
+                                  ? Core::Ratio{aspect.denominator, aspect.numerator}
+                                  : aspect);
     } else if (stream.kind == MediaStreamParameters::KIND_AUDIO) {
         description.SetChildT(Conf::IFormatCodecAudio::TAG_LAYOUT, Conf::ChannelLayoutToTextID(stream.channelLayout));
         description.SetChildT<long long>(Conf::IFormatCodecAudio::TAG_SAMPLE_RATE, stream.sampleRate);

@@ -1,0 +1,240 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
+#include "Sdk/Frontdoor/StreamInfoEx.h"
+#include "Sdk/Mintworks/MakeConversionRequest.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
+#include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/TestPictures.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace Ordane::Testing;
+using Ordane::Frontdoor::IMediaInfoExtractor;
+using Ordane::Frontdoor::MediaInfoExtractorQueue;
+using Ordane::Proc::MediaInput;
+using Ordane::Proc::MediaStreamParameters;
+namespace fs = boost::filesystem;
+
+namespace {
+
+typedef ITranscoderDataItemInfo Info;
+
+// What converting a source gave: the analysed item, the output file and the run's result.
+struct Outcome {
+    TranscoderDataItemInfo item;
+    std::string output;
+    RunResult result;
+};
+
+// One kind of file that users meet, made with the ffmpeg command and converted with a shipped preset.
+struct SourceCase {
+    std::string name;
+    // ffmpeg's arguments, run one after the other in the case's own folder; the last one writes the source.
+    std::vector<std::string> commands;
+    std::string source;
+    std::string presetId;
+    // What the case changes in the item's conversion request (streams, effects, settings); may be empty.
+    std::function<void(Ordane::Proc::ConversionRequest& request)> adjust;
+    // The code the conversion fails with; NO_ERROR_CODE when it converts.
+    Ordane::Proc::TranscodingErrors code = Ordane::Proc::NO_ERROR_CODE;
+    // Reads the output, or the failure's message.
+    std::function<void(const Outcome& outcome)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const SourceCase& c)
+{
+    return out << c.name;
+}
+
+// The output's streams, in its order.
+std::vector<MediaStreamParameters> StreamsOf(const Outcome& outcome)
+{
+    MediaInput output(outcome.output);
+    output.FindStreamInfo();
+    std::vector<MediaStreamParameters> streams;
+    for (int i = 0; i < output.GetStreamCount(); ++i)
+        streams.push_back(output.GetStreamParameters(i));
+    return streams;
+}
+
+// The output has exactly these codecs, as long as the source.
+std::function<void(const Outcome&)> Converts(const std::vector<std::string>& codecs, double seconds)
+{
+    return [codecs, seconds](const Outcome& outcome) {
+        std::vector<std::string> written;
+        for (const MediaStreamParameters& stream : StreamsOf(outcome))
+            written.push_back(stream.codecName);
+        EXPECT_EQ(written, codecs);
+        MediaInput output(outcome.output);
+        output.FindStreamInfo();
+        EXPECT_NEAR(DurationSeconds(output), seconds, 0.15);
+    };
+}
+
+// The output's video has the codec and pixel format.
+std::function<void(const Outcome&)> PixelFormat(const std::string& codec, const std::string& format)
+{
+    return [codec, format](const Outcome& outcome) {
+        const MediaStreamParameters video = StreamsOf(outcome).at(0);
+        EXPECT_EQ(video.codecName, codec);
+        EXPECT_EQ(video.pixelFormat, format);
+    };
+}
+
+// A 720x480 picture of pixels 32:27 wide is shown 16:9.
+void KeepsTheDisplayAspect(const Outcome& outcome)
+{
+    const MediaStreamParameters video = StreamsOf(outcome).at(0);
+    const Ordane::Core::Ratio& aspect = video.pixelAspect;
+    ASSERT_GT(aspect.numerator, 0);
+    ASSERT_GT(aspect.denominator, 0);
+    EXPECT_NEAR(static_cast<double>(video.width) * aspect.numerator / aspect.denominator / video.height, 16.0 / 9.0,
+                0.01);
+}
+
+// The source's picture is 640x360, black with a white square at the top left, and is shown turned a quarter
+// clockwise: the square is then at the top right of a 360x640 picture.
+void IsUpright(const Outcome& outcome)
+{
+    const Ordane::Core::Property& analysed =
+        dynamic_cast<const Ordane::Frontdoor::StreamInfoEx&>(*outcome.item.GetVideoStreamList().at(0))
+            .GetFormatCodec();
+    EXPECT_EQ(analysed[Ordane::Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64(), 360);
+    EXPECT_EQ(analysed[Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64(), 640);
+
+    const MediaStreamParameters video = StreamsOf(outcome).at(0);
+    EXPECT_EQ(video.width, 360);
+    EXPECT_EQ(video.height, 640);
+    EXPECT_EQ(video.rotation, 0) << "the output is shown as it is stored";
+    EXPECT_EQ(video.metadata.count("rotate"), 0u);
+    const Ordane::Proc::RgbImage picture = FirstPicture(outcome.output);
+    EXPECT_TRUE(IsNear(PixelAt(picture, 360 - 32, 32), {255, 255, 255}));
+    EXPECT_TRUE(IsNear(PixelAt(picture, 32, 32), {0, 0, 0}));
+    EXPECT_TRUE(IsNear(PixelAt(picture, 360 - 32, 640 - 32), {0, 0, 0}));
+}
+
+// A hardware deinterlacer is given pictures in memory, not on its device: libavfilter cannot link it.
+void DeinterlaceOnAMissingDevice(Ordane::Proc::ConversionRequest& request)
+{
+    request.autoDeinterlace = true;
+    request.deinterlaceMethod = "deinterlace_vaapi";
+}
+
+void NamesFFmpegsReason(const Outcome& outcome)
+{
+    EXPECT_NE(outcome.result.message.find("[Function not implemented]"), std::string::npos) << outcome.result.message;
+}
+
+const std::string kMp2 = "-f lavfi -i sine=d=1 -c:a mp2 ";
+// At a rate that MPEG-2 takes.
+const std::string kSmallVideo = "-f lavfi -i testsrc=s=160x120:r=25:d=1 ";
+// 4:2:2 10-bit, as cameras and editors write it.
+const std::string kProRes = "-f lavfi -i testsrc=s=160x120:r=10:d=1 -c:v prores_ks -profile:v 3 -pix_fmt yuv422p10le "
+                            "source.mov";
+const std::string kAnamorphic = "-f lavfi -i testsrc=s=720x480:r=10:d=1 -vf setsar=32/27 -c:v libx264 -preset "
+                                "ultrafast -pix_fmt yuv420p source.mp4";
+
+const SourceCase kCases[] = {
+    {"Mp2InTransportStreamToAudio", {kMp2 + "-f mpegts source.ts"}, "source.ts", "mp3_128", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, Converts({"mp3"}, 1.0)},
+    {"Mp2InTransportStreamToVideo", {kSmallVideo + kMp2 + "-c:v mpeg2video -f mpegts source.ts"}, "source.ts",
+     "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, Converts({"h264", "aac"}, 1.0)},
+    // A broadcast recording: the picture size, the sample rate and the channels change half-way.
+    {"TransportStreamWhoseStreamsChange",
+     {kSmallVideo + "-f lavfi -i sine=d=1:r=44100 -c:v mpeg2video -c:a mp2 -ac 1 first.ts",
+      "-f lavfi -i testsrc=s=320x240:r=25:d=1 -f lavfi -i sine=d=1:r=48000 -c:v mpeg2video -c:a mp2 -ac 2 "
+      "-output_ts_offset 1 second.ts",
+      "-i 'concat:first.ts|second.ts' -c copy source.ts"},
+     "source.ts", "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, Converts({"h264", "aac"}, 2.0)},
+    {"FilterFailureIsNoDamagedSource", {kSmallVideo + "-c:v libx264 -preset ultrafast source.mp4"}, "source.mp4",
+     "mp4_h264_aac", &DeinterlaceOnAMissingDevice, Ordane::Proc::TRANSCODING_EXCEPTION, &NamesFFmpegsReason},
+    // The display matrix of a phone held upright; FFmpeg's tag counts the turn anticlockwise.
+    {"PhoneVideoComesOutUpright",
+     {"-f lavfi -i color=c=black:s=640x360:r=10:d=1 -vf drawbox=x=0:y=0:w=64:h=64:color=white:t=fill -c:v libx264 "
+      "-preset ultrafast -pix_fmt yuv420p stored.mp4",
+      "-i stored.mp4 -c copy -metadata:s:v rotate=-90 source.mp4"},
+     "source.mp4", "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, &IsUpright},
+    {"Vp9WebMKeepsTheDisplayAspect", {kAnamorphic}, "source.mp4", "webm_vp9_opus", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &KeepsTheDisplayAspect},
+    {"Vp8WebMKeepsTheDisplayAspect", {kAnamorphic}, "source.mp4", "webm_vp8_vorbis", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &KeepsTheDisplayAspect},
+    {"TenBitFourTwoTwoToH264IsEightBitFourTwoZero", {kProRes}, "source.mov", "mp4_h264_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, PixelFormat("h264", "yuv420p")},
+    {"TenBitFourTwoTwoToHevcIsEightBitFourTwoZero", {kProRes}, "source.mov", "mp4_hevc_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, PixelFormat("hevc", "yuv420p")},
+    {"TenBitFourTwoTwoToVp9IsEightBitFourTwoZero", {kProRes}, "source.mov", "webm_vp9_opus", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, PixelFormat("vp9", "yuv420p")},
+    {"TenBitFourTwoTwoToProResKeepsIt", {kProRes}, "source.mov", "mov_prores_pcm", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, PixelFormat("prores", "yuv422p10le")},
+};
+
+// Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.
+class SourceVarietyTest : public ::testing::TestWithParam<SourceCase> {
+protected:
+    SourceVarietyTest()
+        : queue(MediaInfoExtractorQueue::Create(
+              Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
+          transcoder(settings, {0, 0, 0, 0})
+    {
+        transcoder.SetMediaInfoExtractionQueue(queue);
+    }
+
+    // The case's source, made in a new folder of its own.
+    std::string MakeSource(const SourceCase& c)
+    {
+        folder = TemporaryDirectory() + "/SourceVariety/" + c.name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const std::string& arguments : c.commands) {
+            const std::string command =
+                "cd '" + folder + "' && ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments;
+            if (std::system(command.c_str()) != 0)
+                ADD_FAILURE() << command;
+        }
+        return folder + "/" + c.source;
+    }
+
+    MemorySettingsManager settings;
+    boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
+    Transcoder transcoder;
+    RecordingModelEvents events{transcoder.GetModel()};
+    std::string folder;
+};
+
+TEST_P(SourceVarietyTest, ConvertsAsUsersExpect)
+{
+    const SourceCase& c = GetParam();
+    const std::string source = MakeSource(c);
+    TranscoderModel& model = transcoder.GetModel();
+    const auto preset = ShippedPreset(c.presetId);
+    const std::string uid = model.AddListItems({source}, folder, preset, {}, {}).at(0);
+    ASSERT_TRUE(events.WaitFor(
+        [&](const std::vector<std::string>&) { return model.GetItem(uid).GetStatus() != Info::STATUS_ANALYZING; }));
+    Outcome outcome{model.GetItem(uid), folder + "/output." + preset->GetExtension(), {}};
+    ASSERT_EQ(outcome.item.GetStatus(), Info::STATUS_READY);
+
+    Ordane::Proc::ConversionRequest request = MakeConversionRequest(outcome.item);
+    request.outputPath = outcome.output;
+    if (c.adjust)
+        c.adjust(request);
+    outcome.result = RunConversion(request);
+    EXPECT_EQ(outcome.result.code, c.code) << outcome.result.message;
+    if (outcome.result.code == c.code)
+        c.check(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SourceVarietyTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+} // namespace
