@@ -80,7 +80,8 @@ TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPl
       m_join(plan.join),
       m_uids(plan.join ? std::vector<std::string>{plan.joinedUid} : UidsOf(plan)),
       m_members(plan.join ? UidsOf(plan) : std::vector<std::string>()),
-      m_userFiles(plan.userFiles)
+      m_userFiles(plan.userFiles),
+      m_destinationFolders(plan.destinationFolders)
 {
     double known = 0;
     std::size_t knownCount = 0;
@@ -146,6 +147,9 @@ void TranscodingRun::Work()
 {
     m_workerId = std::this_thread::get_id();
     m_runStart = std::chrono::steady_clock::now();
+    // What a killed program left would stay hidden there for ever; a live run's files are locked, so kept.
+    for (const std::string& folder : m_destinationFolders)
+        OutputFile::RemoveStaleTemporaryFiles(folder);
     bool success = true;
     std::vector<std::string> convertedPaths;
     try {

@@ -88,6 +88,7 @@ private:
     const std::vector<std::string> m_members;
     // The files of the model's items when the run was planned, never replaced by an output.
     const std::vector<std::string> m_userFiles;
+    const std::vector<std::string> m_destinationFolders;
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;
     double m_totalWeight = 0;
