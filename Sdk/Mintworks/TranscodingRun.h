@@ -101,7 +101,7 @@ private:
     double m_doneWeight = 0;
     double m_itemWeight = 0;
     int m_itemPercent = 0;
-    // What the item's conversion uses, reported with its failure.
+    // What the item's conversion really uses (UsedAcceleration), reported with its failure.
     ITranscoderDataItemInfo::TranscodingAccelerationCapabilities m_acceleration =
         ITranscoderDataItemInfo::ACCELERATION_NONE;
 
