@@ -142,11 +142,9 @@ OutputFile::OutputFile(const std::string& destinationPath, const std::vector<std
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, "",
                                             "The destination folder [" + folder.string() +
                                                 "] cannot be created: " + error.message());
-    const std::string stem =
-        "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + kTemporaryMarker;
+    const std::string stem = "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + kTemporaryMarker;
     for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-        const std::string name = stem + RandomSuffix();
-        const std::string path = (folder / name).string();
+        const std::string path = (folder / (stem + RandomSuffix())).string();
         // 0666 as any new file, narrowed by the user's umask (mkstemp would make it 0600).
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)

@@ -118,7 +118,8 @@ TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAn
             EXPECT_EQ(coder.device, "") << coder.implementation;
         }
         std::sort(coders.begin(), coders.end());
-        EXPECT_EQ(coders, (std::vector<std::string>{"decoder aac", "decoder h264", "encoder aac", "encoder " + c.encoder}));
+        EXPECT_EQ(coders,
+                  (std::vector<std::string>{"decoder aac", "decoder h264", "encoder aac", "encoder " + c.encoder}));
     }
 }
 
