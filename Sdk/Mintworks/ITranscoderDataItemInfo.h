@@ -35,9 +35,9 @@ public:
     enum TranscodingAccelerationCapabilities {
         ACCELERATION_NONE = 0,
         ACCELERATION_VELOCAST = 1,  // fast lossless conversion (stream copy)
-        ACCELERATION_IM_HW = 2,
+        ACCELERATION_IM_HW = 2,  // Intel's hardware coders (Quick Sync, VAAPI)
         ACCELERATION_IM_SW = 3,
-        ACCELERATION_CUDA = 4
+        ACCELERATION_CUDA = 4  // NVIDIA's hardware coders
     };
 
     // Empty for an item the model does not hold.

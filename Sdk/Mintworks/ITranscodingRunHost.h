@@ -40,7 +40,9 @@ public:
                                              std::vector<TranscoderDataItemInfo>& members) = 0;
 
     // These reports also take the joined item's uid.
-    // The kind of acceleration the item's conversion uses, which the error texts read.
+    // The kind of acceleration the item's conversion really uses (the copy mode, or the device of the coders the
+    // converter opened), which the list and the error texts read: at the item's start, and again when its coders
+    // show another.
     virtual void ReportUsedAcceleration(const std::string& uid,
                                         ITranscoderDataItemInfo::TranscodingAccelerationCapabilities used) = 0;
     // Reports for an item that is no longer CONVERTING (removed, say) are ignored.

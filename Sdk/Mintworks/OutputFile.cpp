@@ -6,7 +6,9 @@
 #include <cstring>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,10 @@ namespace {
 
 // The temporary name keeps this much of the real one, so that with its suffix it stays within NAME_MAX.
 const std::size_t kTemporaryNameKept = 200;
+// A temporary name is "." + the kept name + the marker + random letters.
+const char kTemporaryMarker[] = ".part-";
+const char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+const std::size_t kRandomLength = 6;
 
 // At most that many leading bytes of the name, cut between UTF-8 characters.
 std::string Utf8Prefix(const std::string& name, std::size_t bytes)
@@ -41,13 +47,69 @@ std::string Utf8Prefix(const std::string& name, std::size_t bytes)
 
 std::string RandomSuffix()
 {
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof(kLetters) - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(kRandomLetters) - 2);
     std::string suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += kLetters[pick(generator)];
+    for (std::size_t i = 0; i < kRandomLength; ++i)
+        suffix += kRandomLetters[pick(generator)];
     return suffix;
+}
+
+// Exactly a name the constructor gives: hidden, a kept name, the marker and the random letters.
+bool IsTemporaryName(const std::string& name)
+{
+    const std::size_t marker = sizeof(kTemporaryMarker) - 1;
+    if (name.size() < 2 + marker + kRandomLength || name[0] != '.')
+        return false;
+    const std::size_t letters = name.size() - kRandomLength;
+    return name.compare(letters - marker, marker, kTemporaryMarker) == 0 &&
+           name.find_first_not_of(kRandomLetters, letters) == std::string::npos;
+}
+
+bool IsSameInode(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The open file is still the one that has that name.
+bool IsNamed(int fd, int directory, const std::string& name)
+{
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(directory, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           IsSameInode(opened, named);
+}
+
+// A file system without locks answers false: it keeps its temporary files, since no clean-up can tell them apart.
+bool Lock(int fd, int operation)
+{
+    while (::flock(fd, operation) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Removes the named file when no run holds it locked; checked on the open file, so a link or a device is never
+// followed or opened.
+void RemoveIfStale(int directory, const std::string& folder, const std::string& name)
+{
+    struct stat named;
+    if (::fstatat(directory, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return;
+    const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened;
+    // The name is checked again under the lock: the file may have been replaced since it was looked at.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && Lock(fd, LOCK_EX | LOCK_NB) &&
+        IsNamed(fd, directory, name)) {
+        if (::unlinkat(directory, name.c_str(), 0) == 0)
+            LOG(INFO) << "Removed the partial output [" << folder << "/" << name << "] of a run that ended unfinished";
+        else
+            LOG(WARNING) << "The partial output [" << folder << "/" << name
+                         << "] of a run that ended unfinished cannot be removed: " << std::strerror(errno);
+    }
+    ::close(fd);
 }
 
 // The same file by its resolved path or, for files that exist, by device and inode (hard links, bind mounts).
@@ -80,18 +142,23 @@ OutputFile::OutputFile(const std::string& destinationPath, const std::vector<std
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, "",
                                             "The destination folder [" + folder.string() +
                                                 "] cannot be created: " + error.message());
-    const std::string stem = "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + ".part-";
+    const std::string stem = "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + kTemporaryMarker;
     for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_ATTEMPTS; ++attempt) {
         const std::string path = (folder / (stem + RandomSuffix())).string();
         // 0666 as any new file, narrowed by the user's umask (mkstemp would make it 0600).
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
+        if (fd < 0 && errno != EEXIST)
+            Fail("No file can be created in the destination folder [" + folder.string() + "]", errno);
+        if (fd < 0)
+            continue;
+        // Another run's clean-up may have removed the file before it was locked; then another name is tried.
+        Lock(fd, LOCK_EX);
+        if (IsNamed(fd, AT_FDCWD, path)) {
+            m_lock = fd;
             m_temporaryPath = path;
             return;
         }
-        if (errno != EEXIST)
-            Fail("No file can be created in the destination folder [" + folder.string() + "]", errno);
+        ::close(fd);
     }
     Fail("No free temporary name in the destination folder [" + folder.string() + "]", EEXIST);
 }
@@ -100,6 +167,7 @@ OutputFile::~OutputFile()
 {
     if (!m_committed && ::unlink(m_temporaryPath.c_str()) != 0 && errno != ENOENT)
         LOG(WARNING) << "The partial output [" << m_temporaryPath << "] cannot be removed: " << std::strerror(errno);
+    ::close(m_lock);
 }
 
 std::string OutputFile::Commit()
@@ -131,6 +199,29 @@ std::string OutputFile::NumberedPath(const std::string& destinationPath, int n)
     // A name that fills NAME_MAX already still gets numbered ones.
     const std::size_t room = number.size() < NAME_MAX ? NAME_MAX - number.size() : 0;
     return (destination.parent_path() / (Utf8Prefix(destination.stem().string(), room) + number)).string();
+}
+
+void OutputFile::RemoveStaleTemporaryFiles(const std::string& folder)
+{
+    if (!fs::path(folder).is_absolute())
+        return;
+    // Opened once, so every name is looked up in the same folder even if its path is changed meanwhile.
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return;
+    DIR* entries = ::fdopendir(directory);
+    if (!entries) {
+        ::close(directory);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsTemporaryName(entry->d_name))
+            names.push_back(entry->d_name);
+    }
+    for (const std::string& name : names)
+        RemoveIfStale(directory, folder, name);
+    ::closedir(entries);
 }
 
 bool OutputFile::IsKept(const std::string& path) const

@@ -7,7 +7,9 @@
 // temporary name in the destination folder and only renamed to its real name once complete, so a stopped or failed
 // conversion never leaves a partial file and never replaces anything. The kept files (the user's sources, the run's
 // earlier outputs) are never replaced, and with overwriting off no existing file is; with it on only the
-// destination itself is.
+// destination itself is. The temporary file stays locked (flock) while its OutputFile lives, so that another run
+// can tell it from one that a killed program left (RemoveStaleTemporaryFiles); the lock is advisory and keeps no
+// one from writing or renaming the file.
 // Used by one thread (the conversion worker).
 class OutputFile {
 public:
@@ -16,10 +18,10 @@ public:
     // Numbered names "name (n).ext" tried before the output counts as impossible to name.
     static constexpr int MAX_NUMBERED_NAMES = 10000;
 
-    // Creates the destination folder when missing and an empty temporary file in it (UTF-8 paths). Throws
+    // Creates the destination folder when missing and an empty temporary file in it, locked (UTF-8 paths). Throws
     // Ordane::Proc::TranscodingException CAN_NOT_CREATE_OUTPUT_FILE, also for a relative destination.
     OutputFile(const std::string& destinationPath, const std::vector<std::string>& kept, bool overwrite);
-    // Removes the temporary file unless it was committed.
+    // Removes the temporary file unless it was committed, and releases its lock.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -35,6 +37,11 @@ public:
     // characters) to fit NAME_MAX. A pure function of its arguments, any thread.
     static std::string NumberedPath(const std::string& destinationPath, int n);
 
+    // Removes from the folder the temporary files that no OutputFile holds locked: those a killed program left.
+    // Only regular files (never links) with exactly the temporary names OutputFile gives; a relative folder is
+    // left alone. Never throws; what cannot be removed is logged. Any thread.
+    static void RemoveStaleTemporaryFiles(const std::string& folder);
+
 private:
     bool IsKept(const std::string& path) const;
     // Renames the temporary file to path, replacing a file there only when asked; false when path exists and is
@@ -45,5 +52,7 @@ private:
     const std::vector<std::string> m_kept;
     const bool m_overwrite;
     std::string m_temporaryPath;
+    // The open temporary file, which holds its lock.
+    int m_lock = -1;
     bool m_committed = false;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <boost/exception/diagnostic_information.hpp>
+#include <boost/filesystem/path.hpp>
 #include <glog/logging.h>
 
 #include "Sdk/Dialset/IFormatCodecAudio.h"
@@ -45,6 +46,17 @@ bool ContainerTakesSubtitles(const TranscoderModel::PresetPtr& preset)
 bool IsSameStream(const TranscoderModel::StreamPtr& a, const TranscoderModel::StreamPtr& b)
 {
     return a && b && (a == b || (!a->GetId().empty() && a->GetId() == b->GetId()));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return boost::filesystem::path(path).parent_path().string();
+}
+
+void SortUnique(std::vector<std::string>& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
 } // namespace
@@ -737,13 +749,18 @@ TranscodingRunPlan TranscoderModel::PlanRun() const
         const std::vector<std::string> files = GetTranscoderDataItemFiles(info);
         plan.userFiles.insert(plan.userFiles.end(), files.begin(), files.end());
         // A join's members need no preset of their own: the joined output is made with the general one.
-        if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item)))
+        if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item))) {
             plan.items.push_back({item.uid, ConvertedDuration(info)});
+            if (!m_joinMode)
+                plan.destinationFolders.push_back(FolderOf(info.GetDestinationFilePath()));
+        }
     }
     if (m_joinMode && !EffectivePreset(m_joined))
         plan.items.clear();
-    std::sort(plan.userFiles.begin(), plan.userFiles.end());
-    plan.userFiles.erase(std::unique(plan.userFiles.begin(), plan.userFiles.end()), plan.userFiles.end());
+    if (m_joinMode && !plan.items.empty())
+        plan.destinationFolders.push_back(FolderOf(Snapshot(m_joined).GetDestinationFilePath()));
+    SortUnique(plan.userFiles);
+    SortUnique(plan.destinationFolders);
     return plan;
 }
 

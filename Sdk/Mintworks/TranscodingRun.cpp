@@ -10,6 +10,7 @@
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputFile.h"
+#include "Sdk/Mintworks/UsedAcceleration.h"
 #include "Sdk/Pipeworks/LosslessCopy.h"
 #include "Sdk/Pipeworks/MediaConverter.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
@@ -80,7 +81,8 @@ TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPl
       m_join(plan.join),
       m_uids(plan.join ? std::vector<std::string>{plan.joinedUid} : UidsOf(plan)),
       m_members(plan.join ? UidsOf(plan) : std::vector<std::string>()),
-      m_userFiles(plan.userFiles)
+      m_userFiles(plan.userFiles),
+      m_destinationFolders(plan.destinationFolders)
 {
     double known = 0;
     std::size_t knownCount = 0;
@@ -146,6 +148,9 @@ void TranscodingRun::Work()
 {
     m_workerId = std::this_thread::get_id();
     m_runStart = std::chrono::steady_clock::now();
+    // What a killed program left would stay hidden there for ever; a live run's files are locked, so kept.
+    for (const std::string& folder : m_destinationFolders)
+        OutputFile::RemoveStaleTemporaryFiles(folder);
     bool success = true;
     std::vector<std::string> convertedPaths;
     try {
@@ -249,11 +254,19 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
-    if (m_options.lossless && CopiesEveryStream(request))
-        m_acceleration = ITranscoderDataItemInfo::ACCELERATION_VELOCAST;
+    const bool copied = m_options.lossless && CopiesEveryStream(request);
+    m_acceleration = UsedAcceleration(copied, {});
     m_host.ReportUsedAcceleration(m_uid, m_acceleration);
+    // Reported again only when the coders the converter really opened run on a device.
+    const auto opened = [this, copied](const std::vector<Ordane::Proc::MediaConverter::Coder>& coders) {
+        const ITranscoderDataItemInfo::TranscodingAccelerationCapabilities used = UsedAcceleration(copied, coders);
+        if (used != m_acceleration) {
+            m_acceleration = used;
+            m_host.ReportUsedAcceleration(m_uid, used);
+        }
+    };
     Ordane::Proc::MediaConverter converter(request);
-    converter.Run([this](double share) { OnProgress(share); }, m_stopItem);
+    converter.Run([this](double share) { OnProgress(share); }, m_stopItem, opened);
     return output.Commit();
 }
 

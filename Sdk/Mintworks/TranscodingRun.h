@@ -88,6 +88,7 @@ private:
     const std::vector<std::string> m_members;
     // The files of the model's items when the run was planned, never replaced by an output.
     const std::vector<std::string> m_userFiles;
+    const std::vector<std::string> m_destinationFolders;
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;
     double m_totalWeight = 0;
@@ -100,7 +101,7 @@ private:
     double m_doneWeight = 0;
     double m_itemWeight = 0;
     int m_itemPercent = 0;
-    // What the item's conversion uses, reported with its failure.
+    // What the item's conversion really uses (UsedAcceleration), reported with its failure.
     ITranscoderDataItemInfo::TranscodingAccelerationCapabilities m_acceleration =
         ITranscoderDataItemInfo::ACCELERATION_NONE;
 

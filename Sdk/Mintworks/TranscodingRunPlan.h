@@ -23,4 +23,7 @@ struct TranscodingRunPlan {
     // Every file of the model's items, checked or not (sources, DVD title files, subtitle files, watermark
     // pictures), sorted and unique: the user's, which no output replaces.
     std::vector<std::string> userFiles;
+    // The folders of the outputs (in a join the joined item's), sorted and unique: where the run first removes the
+    // partial files that killed runs left.
+    std::vector<std::string> destinationFolders;
 };

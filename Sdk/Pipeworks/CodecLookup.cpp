@@ -100,17 +100,32 @@ bool IsDeviceAvailable(AVHWDeviceType type)
     return found[type] = ProbeDevice(type);
 }
 
-// A hardware implementation works when one of the device types it can be given opens.
-bool HasDevice(const AVCodec* implementation)
+// A hardware implementation works when one of the device types it can be given opens: the first such type, else
+// AV_HWDEVICE_TYPE_NONE.
+AVHWDeviceType FoundDevice(const AVCodec* implementation)
 {
     for (int i = 0;; ++i) {
         const AVCodecHWConfig* config = avcodec_get_hw_config(implementation, i);
         if (!config)
-            return false;
+            return AV_HWDEVICE_TYPE_NONE;
         const int methods = AV_CODEC_HW_CONFIG_METHOD_HW_DEVICE_CTX | AV_CODEC_HW_CONFIG_METHOD_HW_FRAMES_CTX;
         if ((config->methods & methods) && IsDeviceAvailable(config->device_type))
-            return true;
+            return config->device_type;
     }
+}
+
+bool IsUsableHere(const AVCodec* implementation)
+{
+    return IsUsable(implementation) &&
+           (!IsHardware(implementation) || FoundDevice(implementation) != AV_HWDEVICE_TYPE_NONE);
+}
+
+std::string DeviceOf(const AVCodec* implementation)
+{
+    if (!IsUsable(implementation) || !IsHardware(implementation))
+        return std::string();
+    const char* name = av_hwdevice_get_type_name(FoundDevice(implementation));
+    return name ? name : "";
 }
 
 } // namespace
@@ -157,14 +172,22 @@ bool IsHardwareDecoder(const std::string& implementation)
 
 bool IsEncoderUsable(const std::string& implementation)
 {
-    const AVCodec* codec = avcodec_find_encoder_by_name(implementation.c_str());
-    return IsUsable(codec) && (!IsHardware(codec) || HasDevice(codec));
+    return IsUsableHere(avcodec_find_encoder_by_name(implementation.c_str()));
 }
 
 bool IsDecoderUsable(const std::string& implementation)
 {
-    const AVCodec* codec = avcodec_find_decoder_by_name(implementation.c_str());
-    return IsUsable(codec) && (!IsHardware(codec) || HasDevice(codec));
+    return IsUsableHere(avcodec_find_decoder_by_name(implementation.c_str()));
+}
+
+std::string GetEncoderDevice(const std::string& implementation)
+{
+    return DeviceOf(avcodec_find_encoder_by_name(implementation.c_str()));
+}
+
+std::string GetDecoderDevice(const std::string& implementation)
+{
+    return DeviceOf(avcodec_find_decoder_by_name(implementation.c_str()));
 }
 
 std::vector<std::string> OrderByPolicy(const std::string& codecId, const std::vector<std::string>& implementations,

@@ -38,6 +38,10 @@ bool IsHardwareDecoder(const std::string& implementation);
 // none for the OpenMAX wrappers). Each device type is probed once per process, under a lock: safe on any thread.
 bool IsEncoderUsable(const std::string& implementation);
 bool IsDecoderUsable(const std::string& implementation);
+// The device type (FFmpeg's hwcontext name: "cuda", "qsv", "vaapi") that a usable hardware implementation runs on
+// here, the first of its types that the probe found; empty for a software implementation or one without a device.
+std::string GetEncoderDevice(const std::string& implementation);
+std::string GetDecoderDevice(const std::string& implementation);
 // The kernel drivers of Intel's GPUs, whose VAAPI render nodes count as Intel hardware.
 inline const std::vector<std::string> INTEL_KERNEL_DRIVERS = {"i915", "xe"};
 

@@ -94,14 +94,16 @@ struct Route {
 // but what the workers own (above); the output's writes are serialised by outputMutex.
 struct Conversion {
     Conversion(const ConversionRequest& request, const MediaConverter::ProgressCallback& progress,
-               const std::atomic<bool>& stop)
-        : request(request), progress(progress), stop(stop)
+               const std::atomic<bool>& stop, const MediaConverter::CodersCallback& opened)
+        : request(request), progress(progress), stop(stop), opened(opened)
     {
     }
 
     const ConversionRequest& request;
     const MediaConverter::ProgressCallback& progress;
     const std::atomic<bool>& stop;
+    const MediaConverter::CodersCallback& opened;
+    std::vector<MediaConverter::Coder> coders;
     std::unique_ptr<MediaOutput> output;
     std::mutex outputMutex;
     std::vector<std::unique_ptr<Track>> tracks;
@@ -408,6 +410,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         settings.globalHeader = run.output->TakesGlobalHeaders();
         encoder->Open(*route.graph, settings);
         track->encoder = std::move(encoder);
+        run.coders.push_back({true, implementation, GetEncoderDevice(implementation)});
     });
     const FilterGraph& graph = *route.graph;
     if (video) {
@@ -462,6 +465,7 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
                    " of the media file [" + stream.sourceFiles.front() + "]");
     FirstThatOpens(decoders, [&](const std::string& implementation) {
         route.decoder = std::make_unique<MediaDecoder>(input, route.stream, run.request.threads, implementation);
+        run.coders.push_back({false, implementation, GetDecoderDevice(implementation)});
     });
     route.decoder->Describe(parameters);
     route.request = &stream;
@@ -893,6 +897,12 @@ void AddSubtitleAttachments(Conversion& run)
         run.output->AddAttachments(*run.sources[source]);
 }
 
+void ReportCoders(const Conversion& run)
+{
+    if (run.opened)
+        run.opened(run.coders);
+}
+
 // Decoding, filtering and encoding run on workers of their own, so that each stage keeps a core busy; the bounded
 // queues between them keep the memory a run takes small.
 void ReadSegment(Conversion& run)
@@ -954,6 +964,7 @@ void ConvertAll(Conversion& run)
                                   request.outputPath + "] is given " + std::to_string(mediaCount) +
                                   ": keep only one of them enabled");
     SetUpSegment(run, first, video, audio);
+    ReportCoders(run);
     for (std::size_t i = 0; i < subtitleCount; ++i)
         AddSubtitles(run, request.subtitleStreams[i]);
     if (mediaCount > 0)
@@ -972,6 +983,7 @@ void ConvertAll(Conversion& run)
     ReadSegment(run);
     for (std::size_t i = 1; request.join && i < request.joinMembers.size(); ++i) {
         SetUpSegment(run, request.joinMembers[i], video, audio);
+        ReportCoders(run);
         ReadSegment(run);
     }
     for (const std::unique_ptr<Track>& track : run.tracks)
@@ -1011,9 +1023,10 @@ MediaConverter::MediaConverter(const ConversionRequest& request) : m_request(req
 
 MediaConverter::~MediaConverter() = default;
 
-void MediaConverter::Run(const ProgressCallback& progress, const std::atomic<bool>& stop)
+void MediaConverter::Run(const ProgressCallback& progress, const std::atomic<bool>& stop,
+                         const CodersCallback& opened)
 {
-    Conversion run(m_request, progress, stop);
+    Conversion run(m_request, progress, stop, opened);
     try {
         Convert(run);
     } catch (const TranscodingException&) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Sdk/Pipeworks/ConversionRequest.h"
 
@@ -30,6 +32,17 @@ class MediaConverter {
 public:
     // The share of the output's duration written so far, 0..1, rising; called on the thread of Run.
     typedef std::function<void(double)> ProgressCallback;
+    // A codec implementation that the run opened.
+    struct Coder {
+        bool encoder = false;
+        // FFmpeg's name: "libx264", "h264_cuvid".
+        std::string implementation;
+        // The device type it runs on (CodecLookup's GetEncoderDevice, GetDecoderDevice); empty: software.
+        std::string device;
+    };
+    // Every video and audio coder opened so far; called on the thread of Run once the output's are open, before
+    // anything is written, and again when a join member has opened its decoders.
+    typedef std::function<void(const std::vector<Coder>&)> CodersCallback;
 
     explicit MediaConverter(const ConversionRequest& request);
     ~MediaConverter();
@@ -38,7 +51,8 @@ public:
 
     // stop is polled between packets and by libavformat's interrupt callbacks, so a stop ends the run at once; any
     // thread may raise it while Run reads it.
-    void Run(const ProgressCallback& progress, const std::atomic<bool>& stop);
+    void Run(const ProgressCallback& progress, const std::atomic<bool>& stop,
+             const CodersCallback& opened = CodersCallback());
 
     // Packets queued for each decoded stream's worker, and filtered frames for each encoder's: enough to keep every
     // stage busy, few enough that a 1080p run holds only a handful of pictures more than a one-thread loop.

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QString>
 #include <boost/filesystem/operations.hpp>
@@ -164,6 +168,74 @@ TEST(OutputFileTest, NumberedNamesKeepTheExtensionAndFitNameMaxCutBetweenCharact
         EXPECT_LE(fs::path(numbered).filename().string().size(), static_cast<std::size_t>(NAME_MAX));
         EXPECT_TRUE(IsUtf8(numbered));
     }
+}
+
+TEST(OutputFileTest, OnlyUnlockedTemporaryFilesAreRemovedAsStale)
+{
+    const std::string folder = NewFolder("out");
+    Write(folder + "/user.txt", "USERFILE");
+    enum Kind { FILE, LOCKED_FILE, LINK, FOLDER };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {".clip.mp4.part-Ab3dE9", FILE, true},
+        {".a.part-zzzzzz", FILE, true},
+        // Another live run writes it.
+        {".clip.mp4.part-Xy7Qw2", LOCKED_FILE, false},
+        {".clip.mp4", FILE, false},
+        {".hidden", FILE, false},
+        {"clip.mp4.part-Ab3dE9", FILE, false},
+        {".clip.mp4.part-Ab3dE", FILE, false},
+        {".clip.mp4.part-Ab3dE90", FILE, false},
+        {".clip.mp4.part-Ab3_E9", FILE, false},
+        {".clip.mp4.part-Ab3dE9.mp4", FILE, false},
+        {"..part-Ab3dE9", FILE, false},
+        {".user.txt.part-L1nk00", LINK, false},
+        {".dir.part-F0lder", FOLDER, false},
+    };
+    std::vector<int> locks;
+    for (const auto& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        if (c.kind == LINK) {
+            fs::create_symlink("user.txt", path);
+        } else if (c.kind == FOLDER) {
+            fs::create_directory(path);
+        } else {
+            Write(path, "PART");
+        }
+        if (c.kind == LOCKED_FILE) {
+            locks.push_back(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+        }
+    }
+    {
+        // The run's own file, as it is being written.
+        OutputFile live(folder + "/live.mp4", {}, false);
+        Write(live.GetTemporaryPath(), "NEW");
+        const std::string liveName = fs::path(live.GetTemporaryPath()).filename().string();
+        // A relative folder is never cleaned, not even where it leads.
+        OutputFile::RemoveStaleTemporaryFiles(fs::relative(folder).string());
+        EXPECT_TRUE(fs::exists(folder + "/" + cases[0].name));
+        OutputFile::RemoveStaleTemporaryFiles(folder);
+        EXPECT_EQ(Contents(live.GetTemporaryPath()), "NEW");
+
+        std::set<std::string> left = {"user.txt", liveName};
+        for (const auto& c : cases) {
+            if (!c.removed)
+                left.insert(c.name);
+        }
+        EXPECT_EQ(FilesIn(folder), left);
+        EXPECT_EQ(fs::path(live.Commit()).filename().string(), "live.mp4");
+    }
+    EXPECT_EQ(Contents(folder + "/live.mp4"), "NEW");
+    EXPECT_EQ(Contents(folder + "/user.txt"), "USERFILE");
+    for (const int lock : locks)
+        ::close(lock);
+    // Once its run is gone, the file is stale.
+    OutputFile::RemoveStaleTemporaryFiles(folder);
+    EXPECT_EQ(FilesIn(folder).count(".clip.mp4.part-Xy7Qw2"), 0u);
 }
 
 } // namespace

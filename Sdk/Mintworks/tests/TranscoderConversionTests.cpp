@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/split.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -292,6 +296,27 @@ TEST_F(TranscoderConversionTest, StopEndsTheRunAndLeavesNoPartialFile)
     // Stopping when idle does nothing.
     transcoder.Stop();
     EXPECT_EQ(Ends(), 1u);
+}
+
+TEST_F(TranscoderConversionTest, ARunFirstRemovesThePartialFilesKilledRunsLeftInItsDestinationFolders)
+{
+    const std::string folder = NewFolder("out");
+    const std::string elsewhere = NewFolder("elsewhere");
+    const std::string stale = ".movie.mp4.part-Ab3dE9";
+    const std::string live = ".movie.mp4.part-Xy7Qw2";
+    for (const std::string& name : {stale, live, std::string(".hidden")})
+        Write(folder + "/" + name, "PART");
+    Write(elsewhere + "/" + stale, "PART");
+    // Another live run writes this one.
+    const int lock = ::open((folder + "/" + live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4")}, folder);
+    ASSERT_TRUE(Convert());
+    ::close(lock);
+
+    ASSERT_EQ(Model().GetItem(uids[0]).GetStatus(), Info::STATUS_CONVERTED);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"h264_aac.mp4", live, ".hidden"}));
+    EXPECT_EQ(FilesIn(elsewhere), std::set<std::string>{stale});
 }
 
 TEST_F(TranscoderConversionTest, AnOutputThatWouldBeItsSourceGetsAFreeName)

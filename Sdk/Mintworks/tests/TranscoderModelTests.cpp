@@ -779,26 +779,32 @@ TEST_F(TranscoderModelTest, ARunsPlanHoldsTheCheckedItemsToConvertInListOrderAnd
     // Checked or not, converted or not.
     EXPECT_EQ(plan.userFiles, (std::vector<std::string>{"/m/cut.mkv", "/m/extra.srt", "/m/logo.png",
                                                         "/m/open_failed.mkv", "/m/own.mkv", "/m/unchecked.mkv"}));
+    EXPECT_EQ(plan.destinationFolders, std::vector<std::string>{"/out"});
 
     // Outside a join an item needs a preset; a join's members take the general one, and without it there is none.
     const struct {
         std::string name;
         bool join;
         bool generalPreset;
+        bool sameAsSource;
         std::vector<std::string> planned;
+        std::vector<std::string> folders;
     } cases[] = {
-        {"no general preset", false, false, {own}},
-        {"join", true, true, {own, cut}},
-        {"join without a general preset", true, false, {}},
+        {"no general preset", false, false, false, {own}, {"/out"}},
+        {"beside the sources", false, true, true, {own, cut}, {"/m"}},
+        {"join", true, true, false, {own, cut}, {"/out"}},
+        {"join without a general preset", true, false, false, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model.UpdateGeneralPreset(c.generalPreset ? Mp4Preset("general") : nullptr);
         model.SetJoinModeEnabled(c.join);
+        model.SetDestinationTheSameAsSource(c.sameAsSource);
         plan = host.PlanRun();
         EXPECT_EQ(plan.join, c.join);
         EXPECT_EQ(plan.joinedUid, model.GetJoinedItemUid());
         EXPECT_EQ(PlannedUids(plan), c.planned);
+        EXPECT_EQ(plan.destinationFolders, c.folders);
     }
     EXPECT_EQ(model.GetItem(broken).GetStatus(), Info::STATUS_OPEN_FAILED);
 }

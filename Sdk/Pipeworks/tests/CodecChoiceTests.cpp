@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,18 +84,20 @@ TEST(CodecChoiceTest, APolicyDisablingEveryImplementationFailsWithItsCodeAndCode
 
 TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAndUnopenableOnes)
 {
-    // libx264rgb writes RGB pictures, so the output tells which of the two software encoders made it.
+    // libx264rgb writes RGB pictures, so the output tells which of the two software encoders made it; the run
+    // tells it too, with the software decoders, none of them on a device.
     const struct {
         std::string name;
         std::vector<std::string> encoderOrder, decoderOrder, disabledEncoders;
         std::string pixelFormat;
+        std::string encoder;
     } cases[] = {
-        {"FFmpeg's order", {}, {}, {}, "yuv420p"},
+        {"FFmpeg's order", {}, {}, {}, "yuv420p", "libx264"},
         {"missing hardware first", {"h264_nvenc", "h264_vaapi", "h264_qsv"}, {"h264_cuvid", "h264_qsv"}, {},
-         "yuv420p"},
-        {"custom order", {"libx264rgb"}, {}, {}, "gbrp"},
-        {"disabled first choice", {}, {}, {"libx264"}, "gbrp"},
-        {"disabled first of the custom order", {"libx264rgb", "libx264"}, {}, {"libx264rgb"}, "yuv420p"},
+         "yuv420p", "libx264"},
+        {"custom order", {"libx264rgb"}, {}, {}, "gbrp", "libx264rgb"},
+        {"disabled first choice", {}, {}, {"libx264"}, "gbrp", "libx264rgb"},
+        {"disabled first of the custom order", {"libx264rgb", "libx264"}, {}, {"libx264rgb"}, "yuv420p", "libx264"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +112,14 @@ TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAn
         const RunResult result = RunConversion(request);
         ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
         EXPECT_EQ(OutputPixelFormat(request.outputPath), c.pixelFormat);
+        std::vector<std::string> coders;
+        for (const MediaConverter::Coder& coder : result.coders) {
+            coders.push_back((coder.encoder ? "encoder " : "decoder ") + coder.implementation);
+            EXPECT_EQ(coder.device, "") << coder.implementation;
+        }
+        std::sort(coders.begin(), coders.end());
+        EXPECT_EQ(coders,
+                  (std::vector<std::string>{"decoder aac", "decoder h264", "encoder aac", "encoder " + c.encoder}));
     }
 }
 
@@ -161,6 +172,8 @@ TEST(CodecFactoryTest, TheOfferListsWhatTheBuildHasAndTheAvailabilityOnlyWhatWor
         EXPECT_EQ(Contains(offered(0, hardware), c.implementation), c.offered && !c.isHardware);
         // Asked again, the cached probe gives the same answer.
         EXPECT_EQ(Contains(available(0, 0), c.implementation), c.available);
+        // Without a device here, no implementation names one.
+        EXPECT_EQ(c.encoder ? GetEncoderDevice(c.implementation) : GetDecoderDevice(c.implementation), "");
     }
     EXPECT_TRUE(factory->GetEncoderImplementationList("no-such-codec", 0, 0).empty());
 }

@@ -85,7 +85,7 @@ RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgr
                 if (stopAtProgress)
                     stop = true;
             },
-            stop);
+            stop, [&](const std::vector<Proc::MediaConverter::Coder>& coders) { result.coders = coders; });
     } catch (const Proc::TranscodingException& error) {
         result.code = error.GetProcessingError().GetErrorCode();
         result.codecId = error.GetProcessingError().GetCodecID();

@@ -7,6 +7,7 @@
 
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
+#include "Sdk/Pipeworks/MediaConverter.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/TranscodingErrors.h"
 
@@ -32,6 +33,8 @@ struct RunResult {
     std::string codecId;
     std::string message;
     std::vector<double> progress;
+    // The coders of the run's last report of them.
+    std::vector<Proc::MediaConverter::Coder> coders;
 };
 // Runs the conversion; the stop flag is raised at the first progress report when stopAtProgress is set.
 RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgress = false);
