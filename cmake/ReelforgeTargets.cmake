@@ -29,6 +29,11 @@ function(reelforge_add_tests name)
   if(ARG_X11)
     set(properties LABELS x11 ENVIRONMENT QT_QPA_PLATFORM=xcb FIXTURES_REQUIRED MediaFixtures TIMEOUT 300)
   endif()
+  if(REELFORGE_SANITIZE MATCHES "thread")
+    # Every thread-sanitized case reads the one suppressions file, however ctest is started.
+    list(APPEND properties ENVIRONMENT_MODIFICATION
+      "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -28,7 +28,6 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 if [ -n "$sanitize" ]; then
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
-    export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/scripts/tsan.supp}
 fi
 cd "$build"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
