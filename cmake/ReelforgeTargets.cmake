@@ -6,21 +6,24 @@ function(reelforge_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT] [X11] [OWN_MAIN] [ENVIRONMENT <VARIABLE=value>])
+# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT | QTCORE | OWN_MAIN] [X11] [ENVIRONMENT <VARIABLE=value>])
 # One GoogleTest executable; its cases are discovered when ctest runs, each in its own process with the
 # user's folders redirected (see tests/support). QT gives the cases a QApplication (offscreen unless told
-# otherwise); X11 labels them "x11" and runs them on the real X server of xvfb-run. OWN_MAIN: the sources bring
-# their main, which calls the test support's InitTestProcess itself. ENVIRONMENT sets one variable for the cases.
+# otherwise), QTCORE a QCoreApplication for tests that must not load the GUI libraries; X11 labels them "x11" and
+# runs them on the real X server of xvfb-run. OWN_MAIN: the sources bring their main, which calls the test
+# support's InitTestProcess itself. ENVIRONMENT sets one variable for the cases.
 function(reelforge_add_tests name)
   if(NOT REELFORGE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;X11;OWN_MAIN" "ENVIRONMENT" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QTCORE;X11;OWN_MAIN" "ENVIRONMENT" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE TestSupport)
   elseif(ARG_QT OR ARG_X11)
     target_link_libraries(${name} PRIVATE TestMainQt)
+  elseif(ARG_QTCORE)
+    target_link_libraries(${name} PRIVATE TestMainQtCore)
   else()
     target_link_libraries(${name} PRIVATE TestMain)
   endif()
@@ -35,6 +38,18 @@ function(reelforge_add_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
+endfunction()
+
+# reelforge_add_test_support(<name> SOURCES ... [LINKS ...])
+# A static library of test helpers that other libraries' tests link too (fixtures, fakes, readers of outputs),
+# built with the tests only.
+function(reelforge_add_test_support name)
+  if(NOT REELFORGE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC TestSupport ${ARG_LINKS})
 endfunction()
 
 # reelforge_add_benchmark(<name> SOURCES ... [LINKS ...])

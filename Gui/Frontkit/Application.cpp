@@ -27,13 +27,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "Gui/Frontkit/AddStackForms.h"
-#include "Gui/Frontkit/AlertBox.h"
-#include "Gui/Frontkit/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/AddStackForms.h"
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
-#include "Gui/Frontkit/EmailDialog.h"
-#include "Gui/Frontkit/Gesture.h"
 #include "Gui/Frontkit/Logging.h"
+#include "Gui/Frontkit/Support/EmailDialog.h"
 
 namespace Ordane {
 namespace Gui {

@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
-#include "Gui/Frontkit/ILookAndFeelManager.h"
-#include "Gui/Frontkit/StringConversions.h"
+#include "Gui/Frontkit/LookAndFeel/ILookAndFeelManager.h"
 #include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 #include "Sdk/Rulebook/PolicyDefault.h"

@@ -12,9 +12,9 @@
 #include <QObject>
 #include <QWidget>
 
-#include "Gui/Frontkit/AddStackForms.h"
-#include "Sdk/Dialset/ConfigFileException.h"
+#include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Sdk/Startwise/ConfigFile.h"
+#include "Sdk/Startwise/ConfigFileException.h"
 
 namespace Ordane {
 namespace Gui {

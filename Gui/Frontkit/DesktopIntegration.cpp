@@ -24,8 +24,8 @@
 #include <QStringDecoder>
 #include <QWidget>
 
-#include "Gui/Frontkit/AddStackForms.h"
-#include "Gui/Frontkit/StringConversions.h"
+#include "Gui/Frontkit/Base/AddStackForms.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Io/ResourcesFolder.h"
 
 namespace Ordane {

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QSettings>
 
-#include "Gui/Frontkit/StringConversions.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
 
 namespace Ordane {
 namespace Gui {

@@ -5,7 +5,7 @@
 namespace Ordane {
 namespace Conf {
 
-// Base of the configuration layer's exceptions: customization files, presets, format and codec tables.
+// Base of the configuration layer's exceptions: presets, format and codec tables.
 class ConfException : public virtual Ordane::Exception {
 };
 

@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-#include "Gui/Frontkit/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 
 namespace Ordane {
 namespace Gui {

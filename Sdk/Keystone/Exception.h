@@ -10,7 +10,7 @@ namespace Ordane {
 
 // Description text of an exception of the Ordane family; what() answers it.
 typedef boost::error_info<struct TagDescriptionTag, std::string> TagDescription;
-// Call stack text attached by AddStack.
+// Call stack text attached by AddStack; Keystone's own throws attach it directly.
 typedef boost::error_info<struct TagCallStackTag, std::string> TagCallStack;
 
 // Root of the system's own exceptions. Thrown by value, caught by reference; the message travels as

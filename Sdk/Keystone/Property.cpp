@@ -4,7 +4,7 @@
 
 #include <boost/throw_exception.hpp>
 
-#include "Core/Interfaces/AddStack.h"
+#include "Sdk/Keystone/CallStack.h"
 #include "Sdk/Keystone/MethodIsNotApplicable.h"
 
 namespace Ordane {
@@ -182,8 +182,9 @@ Property::Children& Property::ChildrenInRange(std::size_t index)
 {
     Children* children = std::get_if<Children>(&m_value);
     if (!children || index >= children->size()) {
-        BOOST_THROW_EXCEPTION(AddStack(std::out_of_range("Property child index out of range [" + m_name + "] ["
-                                                         + std::to_string(index) + "]")));
+        // AddStack lives a floor above Keystone; the stack follows the message as it writes it for standard errors.
+        BOOST_THROW_EXCEPTION(std::out_of_range("Property child index out of range [" + m_name + "] ["
+                                                + std::to_string(index) + "]\n" + GetCallStack()));
     }
     return *children;
 }
@@ -244,13 +245,12 @@ bool Property::operator==(const Property& other) const
 
 void Property::ThrowNotApplicable(const char* method) const
 {
-    BOOST_THROW_EXCEPTION(AddStack(MethodIsNotApplicable()
-                                   << TagDescription(std::string("Property method is not applicable to its type [")
-                                                     + method + "] [" + m_name + "] ["
-                                                     + std::to_string(GetType()) + "]")
-                                   << PropertyException::TagPropertyName(m_name)
-                                   << PropertyException::TagPropertyType(GetType())
-                                   << PropertyException::TagMethodName(method)));
+    BOOST_THROW_EXCEPTION(MethodIsNotApplicable()
+                          << TagDescription(std::string("Property method is not applicable to its type [") + method
+                                            + "] [" + m_name + "] [" + std::to_string(GetType()) + "]")
+                          << PropertyException::TagPropertyName(m_name)
+                          << PropertyException::TagPropertyType(GetType())
+                          << PropertyException::TagMethodName(method) << TagCallStack(GetCallStack()));
 }
 
 } // namespace Core

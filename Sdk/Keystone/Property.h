@@ -87,7 +87,7 @@ public:
     // Throws std::out_of_range past the end.
     void RemoveChild(std::size_t index);
 
-    // Typed setters (Core/Interfaces/PropertySetters.h). Only on a container, else MethodIsNotApplicable.
+    // Typed setters. Only on a container, else MethodIsNotApplicable.
     // SetChildT assigns the value to the first child of that name or creates it; CreateChildT always appends.
     template <class T>
     Property& SetChildT(const std::string& name, const T& value);
@@ -114,7 +114,25 @@ private:
     Value m_value;
 };
 
+template <class T>
+Property& Property::SetChildT(const std::string& name, const T& value)
+{
+    if (GetType() != ptContainer)
+        ThrowNotApplicable("SetChildT");
+    if (Property* child = FindChild(name)) {
+        *child = value;
+        return *child;
+    }
+    return CreateChildT(name, value);
+}
+
+template <class T>
+Property& Property::CreateChildT(const std::string& name, const T& value)
+{
+    if (GetType() != ptContainer)
+        ThrowNotApplicable("CreateChildT");
+    return Add(Property(name, value));
+}
+
 } // namespace Core
 } // namespace Ordane
-
-#include "Core/Interfaces/PropertySetters.h"

@@ -9,7 +9,7 @@
 
 #include <boost/throw_exception.hpp>
 
-#include "Core/Interfaces/AddStack.h"
+#include "Sdk/Keystone/CallStack.h"
 #include "Sdk/Keystone/IOException.h"
 
 namespace Ordane {
@@ -142,8 +142,9 @@ void AppendMember(std::string& out, const Property& node, int depth);
 void AppendValue(std::string& out, const Property& node, int depth)
 {
     if (depth > kMaxDepth) {
-        BOOST_THROW_EXCEPTION(AddStack(IOException() << TagDescription("Property tree is deeper than ["
-                                                                       + std::to_string(kMaxDepth) + "] levels")));
+        BOOST_THROW_EXCEPTION(IOException() << TagDescription("Property tree is deeper than ["
+                                                              + std::to_string(kMaxDepth) + "] levels")
+                                            << TagCallStack(GetCallStack()));
     }
     switch (node.GetType()) {
     case ptNone: out += "null"; break;
@@ -184,9 +185,9 @@ void AppendMember(std::string& out, const Property& node, int depth)
     if (invalid != std::string::npos) {
         std::string shown;
         AppendQuoted(shown, name, true);
-        BOOST_THROW_EXCEPTION(AddStack(IOException() << TagDescription("Property name is not valid UTF-8 [" + shown
-                                                                       + "] at byte [" + std::to_string(invalid)
-                                                                       + "]")));
+        BOOST_THROW_EXCEPTION(IOException() << TagDescription("Property name is not valid UTF-8 [" + shown
+                                                              + "] at byte [" + std::to_string(invalid) + "]")
+                                            << TagCallStack(GetCallStack()));
     }
     AppendQuoted(out, name, false);
     out += ':';
@@ -269,9 +270,9 @@ private:
 
     [[noreturn]] void Fail(const std::string& what, std::size_t offset) const
     {
-        BOOST_THROW_EXCEPTION(AddStack(IOException() << TagDescription("Malformed property text: " + what
-                                                                       + " at offset [" + std::to_string(offset)
-                                                                       + "]")));
+        BOOST_THROW_EXCEPTION(IOException() << TagDescription("Malformed property text: " + what + " at offset ["
+                                                              + std::to_string(offset) + "]")
+                                            << TagCallStack(GetCallStack()));
     }
 
     // Reads "name": value into node and the whitespace after it; depth counts the enclosing objects.

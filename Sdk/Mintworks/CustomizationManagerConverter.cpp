@@ -1,7 +1,7 @@
 #include "Sdk/Mintworks/CustomizationManagerConverter.h"
 
+#include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
-#include "Gui/Frontkit/StringConversions.h"
 
 namespace {
 

@@ -114,7 +114,7 @@ std::string OutputFile::Commit()
     }
     ::close(fd);
     for (int n = 0; n <= MAX_NUMBERED_NAMES; ++n) {
-        const std::string path = n == 0 ? m_destinationPath : NumberedPath(n);
+        const std::string path = n == 0 ? m_destinationPath : NumberedPath(m_destinationPath, n);
         // Overwriting replaces the destination itself only, never another file that has a numbered name.
         if (!IsKept(path) && MoveTo(path, m_overwrite && n == 0)) {
             m_committed = true;
@@ -124,9 +124,9 @@ std::string OutputFile::Commit()
     Fail("No free name for the output [" + m_destinationPath + "]", EEXIST);
 }
 
-std::string OutputFile::NumberedPath(int n) const
+std::string OutputFile::NumberedPath(const std::string& destinationPath, int n)
 {
-    const fs::path destination(m_destinationPath);
+    const fs::path destination(destinationPath);
     const std::string number = " (" + std::to_string(n) + ")" + destination.extension().string();
     // A name that fills NAME_MAX already still gets numbered ones.
     const std::size_t room = number.size() < NAME_MAX ? NAME_MAX - number.size() : 0;

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-// The file one conversion writes. It is written under a hidden temporary name in the destination folder and only
-// renamed to its real name once complete, so a stopped or failed conversion never leaves a partial file and never
-// replaces anything. The kept files (the user's sources, the run's earlier outputs) are never replaced, and
-// with overwriting off no existing file is; with it on only the destination itself is.
+// The file one conversion writes, and the one place that decides its final name. It is written under a hidden
+// temporary name in the destination folder and only renamed to its real name once complete, so a stopped or failed
+// conversion never leaves a partial file and never replaces anything. The kept files (the user's sources, the run's
+// earlier outputs) are never replaced, and with overwriting off no existing file is; with it on only the
+// destination itself is.
 // Used by one thread (the conversion worker).
 class OutputFile {
 public:
@@ -26,14 +27,15 @@ public:
     const std::string& GetTemporaryPath() const { return m_temporaryPath; }
 
     // Gives the complete file its name: the destination path, or with overwriting off (or when the destination is
-    // a kept file) the first free "name (n).ext", its name shortened (between UTF-8 characters) to fit NAME_MAX.
-    // Answers that path. Throws Ordane::Proc::TranscodingException CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is
-    // then still removed by the destructor.
+    // a kept file) the first free NumberedPath. Answers that path. Throws Ordane::Proc::TranscodingException
+    // CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is then still removed by the destructor.
     std::string Commit();
 
+    // The destination path numbered n (from 1 on): "folder/name (n).ext", the name shortened (between UTF-8
+    // characters) to fit NAME_MAX. A pure function of its arguments, any thread.
+    static std::string NumberedPath(const std::string& destinationPath, int n);
+
 private:
-    // The destination path, numbered from 1 on: "folder/name (n).ext", within NAME_MAX.
-    std::string NumberedPath(int n) const;
     bool IsKept(const std::string& path) const;
     // Renames the temporary file to path, replacing a file there only when asked; false when path exists and is
     // not to be replaced.

@@ -8,10 +8,10 @@
 #include "Sdk/Mintworks/MediaInfoExtractorQueueAnalyser.h"
 #include "Sdk/Mintworks/NothingToConvertException.h"
 #include "Sdk/Mintworks/Settings.h"
-#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Overseer/Overseer.h"
 
-Transcoder::Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview) : m_settings(settings)
+Transcoder::Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview)
+    : m_settings(settings), m_runHost(m_model)
 {
     m_model.SetPreviewParams(preview.width, preview.height, preview.percent, preview.limitMs);
 }
@@ -20,7 +20,7 @@ Transcoder::~Transcoder()
 {
     if (m_run) {
         m_run->Stop();
-        m_model.SetTranscodingRun(nullptr);
+        m_runHost.SetTranscodingRun(nullptr);
         m_run.reset();
     }
 }
@@ -46,17 +46,8 @@ void Transcoder::Start()
     if (m_run && m_run->IsWorkerThread())
         BOOST_THROW_EXCEPTION(
             Ordane::AddStack(std::logic_error("A conversion cannot be started from its own reports")));
-    // A join's members need no preset of their own: the joined output is made with the general one.
-    const bool join = m_model.IsJoinModeEnabled();
-    std::vector<std::string> uids;
-    for (const std::string& uid : m_model.GetItemUids()) {
-        const TranscoderDataItemInfo item = m_model.GetItem(uid);
-        if (item.IsSelected() && CanBeSelectedForTranscoding(item) && (join || item.GetPreset()))
-            uids.push_back(uid);
-    }
-    if (join && !m_model.GetItem(m_model.GetJoinedItemUid()).GetPreset())
-        uids.clear();
-    if (uids.empty())
+    const TranscodingRunPlan plan = m_runHost.PlanRun();
+    if (plan.items.empty())
         BOOST_THROW_EXCEPTION(Ordane::AddStack(
             NothingToConvertException()
             << Ordane::TagDescription("There are no files to be converted: no checked item can be converted")));
@@ -73,12 +64,11 @@ void Transcoder::Start()
     options.decoderPolicy = Ordane::Core::Overseer::Instance().GetDecoderCodecPolicy();
     options.encoderPolicy = Ordane::Core::Overseer::Instance().GetEncoderCodecPolicy();
     options.lossless = m_model.IsLosslessConversionEnabled();
-    options.join = join;
 
     // The finished run's worker is joined here; at most it is still reporting its end.
-    m_model.SetTranscodingRun(nullptr);
-    m_run = std::make_unique<TranscodingRun>(m_model, uids, options);
-    m_model.SetTranscodingRun(m_run.get());
+    m_runHost.SetTranscodingRun(nullptr);
+    m_run = std::make_unique<TranscodingRun>(m_runHost, plan, options);
+    m_runHost.SetTranscodingRun(m_run.get());
     m_run->Start();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
+#include "Sdk/Mintworks/TranscoderModelRunHost.h"
 #include "Sdk/Mintworks/TranscodingRun.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
@@ -51,6 +52,8 @@ public:
 private:
     Ordane::Gui::ISettingsManager& m_settings;
     TranscoderModel m_model;
+    // The model's run side, handed to each run.
+    TranscoderModelRunHost m_runHost;
     bool m_hasAnalysisQueue = false;
     // The last run, until the next Start or the destructor replaces it; the model holds it as its run.
     std::unique_ptr<TranscodingRun> m_run;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
 
 bool HasValidMetadata(const ITranscoderDataItemInfo& item)
 {
@@ -25,6 +26,24 @@ bool IsSelectableStatus(ITranscoderDataItemInfo::Statuses status)
 bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item)
 {
     return !item.GetUid().empty() && HasValidMetadata(item) && IsSelectableStatus(item.GetStatus());
+}
+
+std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInfo& item)
+{
+    std::vector<std::string> files = {item.GetSourcePath()};
+    for (const auto& streams : {item.GetVideoStreamList(), item.GetAudioStreamList(), item.GetSubtitleStreamList()}) {
+        for (const auto& stream : streams)
+            files.push_back(Ordane::Frontdoor::GetSourceFilePath(stream));
+    }
+    if (const auto watermark = item.GetWatermarkStream())
+        files.push_back(Ordane::Frontdoor::GetSourceFilePath(watermark));
+    const auto metadata = item.GetSourceMetadata();
+    const Ordane::Core::Property* titleFiles =
+        metadata ? metadata->GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
+    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
+        files.push_back((*titleFiles)[i].GetString());
+    files.erase(std::remove(files.begin(), files.end(), std::string()), files.end());
+    return files;
 }
 
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item)

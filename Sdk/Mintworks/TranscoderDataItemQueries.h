@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 
@@ -12,6 +14,9 @@ bool HasValidMetadata(const ITranscoderDataItemInfo& item);
 bool IsSelectableStatus(ITranscoderDataItemInfo::Statuses status);
 // A known item with valid metadata in a status that may be checked.
 bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item);
+// Every file the item reads or may come to read: its source (a DVD's title files), each stream's file (added
+// subtitle files), its watermark picture; an empty path is left out.
+std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInfo& item);
 // The lowest and highest total bitrate (bits per second) of the item's output: the sum over its effective preset's
 // output streams of Frontdoor::CalculateBitrateRangeStream, each made from the item's enabled stream of its kind
 // in order (the first when there are fewer); (0, 0) without a preset.

@@ -4,19 +4,19 @@
 #include <exception>
 #include <utility>
 
-#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/exception/diagnostic_information.hpp>
-#include <boost/filesystem/path.hpp>
 #include <glog/logging.h>
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
+#include "Sdk/Mintworks/MakeConversionRequest.h"
+#include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Pipeworks/FormatLookup.h"
 
@@ -29,48 +29,9 @@ using Ordane::Frontdoor::StreamInfoBase;
 
 namespace {
 
-// The file name of the path without its extension; a DVD is named after the folder that holds VIDEO_TS.
-std::string TitleOf(const std::string& path, bool isDvd)
-{
-    boost::filesystem::path source(path);
-    if (source.filename() == "." || source.filename().empty())
-        source = source.parent_path();
-    if (isDvd) {
-        if (boost::algorithm::to_upper_copy(source.filename().string()) == "VIDEO_TS" && source.has_parent_path())
-            source = source.parent_path();
-        return source.filename().string();
-    }
-    return source.stem().string();
-}
-
 std::string ExtensionOf(const TranscoderModel::PresetPtr& preset)
 {
     return preset ? preset->GetExtension() : std::string();
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The output name without the preset's extension, which the destination adds again.
-std::string StemOf(const std::string& fileName, const TranscoderModel::PresetPtr& preset)
-{
-    const std::string suffix = "." + ExtensionOf(preset);
-    return EndsWith(fileName, suffix) && fileName.size() > suffix.size()
-               ? fileName.substr(0, fileName.size() - suffix.size())
-               : fileName;
-}
-
-// A name of one file in its folder, short enough once the preset's extension is added.
-bool IsValidFileName(const std::string& name, const TranscoderModel::PresetPtr& preset)
-{
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos)
-        return false;
-    const std::string extension = ExtensionOf(preset);
-    return StemOf(name, preset).size() + (extension.empty() ? 0 : extension.size() + 1) <=
-           TranscoderModel::MAX_FILE_NAME_LENGTH;
 }
 
 bool ContainerTakesSubtitles(const TranscoderModel::PresetPtr& preset)
@@ -131,12 +92,12 @@ void TranscoderModel::SetAnalyser(const std::shared_ptr<IMediaAnalyser>& analyse
 
 void TranscoderModel::RegisterEventHandler(ITranscoderModelEvent* handler)
 {
-    m_handlers.RegisterEventHandler(handler);
+    m_events.RegisterEventHandler(handler);
 }
 
 void TranscoderModel::UnregisterEventHandler(ITranscoderModelEvent* handler)
 {
-    m_handlers.UnregisterEventHandler(handler);
+    m_events.UnregisterEventHandler(handler);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -150,8 +111,9 @@ std::string TranscoderModel::AddItem(const std::string& path, const std::string&
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         item = NewItem(path, destinationDirectory, preset, videoEffects, globalEffects);
-        if (IsValidFileName(outputFileName, EffectivePreset(item)))
-            item.outputStem = StemOf(outputFileName, EffectivePreset(item));
+        const std::string extension = ExtensionOf(EffectivePreset(item));
+        if (IsValidOutputFileName(outputFileName, extension))
+            item.outputStem = OutputStem(outputFileName, extension);
     }
     const std::string uid = item.uid;
     Request request;
@@ -196,7 +158,7 @@ void TranscoderModel::AddDVD(const std::string& folder, const std::string& desti
         std::lock_guard<std::mutex> lock(m_mutex);
         request.dvd = NewItem(folder, destinationDirectory, preset, videoEffects, globalEffects);
         request.dvd.isDvd = true;
-        request.dvd.title = TitleOf(folder, true);
+        request.dvd.title = ItemTitle(folder, true);
         request.uid = request.dvd.uid;
         m_requests[request.uid] = request;
     }
@@ -264,14 +226,14 @@ void TranscoderModel::RemoveItem(const std::string& uid)
         }
     }
     const std::shared_ptr<IMediaAnalyser> analyser = m_analyser;
-    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
+    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemRemoved(uid); });
     FinishChange();
     lock.unlock();
     if (analyser) {
         for (const std::string& key : dropped)
             analyser->Remove(key);
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::RemoveAllItems()
@@ -321,7 +283,7 @@ void TranscoderModel::SelectAllItems(bool selected)
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ToggleItemSelection(const std::string& uid)
@@ -404,7 +366,7 @@ void TranscoderModel::SetJoinModeEnabled(bool enabled)
             PostItemChanged(item.uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -451,18 +413,20 @@ void TranscoderModel::SetDestinationFileNameForItem(const std::string& uid, cons
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_joinMode)
                 return;
-            if (IsValidFileName(fileName, m_generalPreset) && !m_transcoding)
-                m_joinedStem = StemOf(fileName, m_generalPreset);
+            const std::string extension = ExtensionOf(m_generalPreset);
+            if (IsValidOutputFileName(fileName, extension) && !m_transcoding)
+                m_joinedStem = OutputStem(fileName, extension);
             PostItemChanged(uid);
             FinishChange();
         }
-        Deliver();
+        m_events.Deliver();
         return;
     }
     EditItem(uid, EDIT_UNLESS_CONVERTING, [&](Item& item) {
-        if (!IsValidFileName(fileName, EffectivePreset(item)))
+        const std::string extension = ExtensionOf(EffectivePreset(item));
+        if (!IsValidOutputFileName(fileName, extension))
             return false;
-        item.outputStem = StemOf(fileName, EffectivePreset(item));
+        item.outputStem = OutputStem(fileName, extension);
         return true;
     });
 }
@@ -475,7 +439,7 @@ void TranscoderModel::UpdateDestFilePathForItems()
             PostItemChanged(item.uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -492,13 +456,13 @@ void TranscoderModel::UpdateGeneralPreset(const PresetPtr& preset)
         for (std::size_t i = 0; i < m_items.size(); ++i) {
             if (EffectivePreset(m_items[i]) != before[i]) {
                 const std::string uid = m_items[i].uid;
-                Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
+                m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
                 PostItemChanged(uid);
             }
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::UpdateCustomizedPresetForItem(const std::string& uid, const PresetPtr& preset)
@@ -685,7 +649,7 @@ void TranscoderModel::NotifyChangesRejected(const std::string& uid)
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::RaiseExtractionPriority(const std::string& uid)
@@ -734,7 +698,7 @@ void TranscoderModel::SetTranscodingAccelerationCapabilitiesForItem(
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status)
@@ -749,7 +713,7 @@ void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscode
         }
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -761,6 +725,28 @@ void TranscoderModel::SetTranscodingRun(ITranscodingRun* run)
     m_run = run;
 }
 
+TranscodingRunPlan TranscoderModel::PlanRun() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    TranscodingRunPlan plan;
+    plan.join = m_joinMode;
+    plan.joinedUid = m_joinedUid;
+    // The joined item's files are its members'.
+    for (const Item& item : m_items) {
+        const TranscoderDataItemInfo info = Snapshot(item);
+        const std::vector<std::string> files = GetTranscoderDataItemFiles(info);
+        plan.userFiles.insert(plan.userFiles.end(), files.begin(), files.end());
+        // A join's members need no preset of their own: the joined output is made with the general one.
+        if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item)))
+            plan.items.push_back({item.uid, ConvertedDuration(info)});
+    }
+    if (m_joinMode && !EffectivePreset(m_joined))
+        plan.items.clear();
+    std::sort(plan.userFiles.begin(), plan.userFiles.end());
+    plan.userFiles.erase(std::unique(plan.userFiles.begin(), plan.userFiles.end()), plan.userFiles.end());
+    return plan;
+}
+
 void TranscoderModel::BeginTranscoding()
 {
     {
@@ -768,20 +754,20 @@ void TranscoderModel::BeginTranscoding()
         m_transcoding = true;
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Post([isSuccess, convertedPaths](ITranscoderModelEvent& handler) {
+        m_events.Post([isSuccess, convertedPaths](ITranscoderModelEvent& handler) {
             handler.OnAllTranscodingCompleted(isSuccess, convertedPaths);
         });
         m_transcoding = false;
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& taken)
@@ -801,7 +787,7 @@ bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDa
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
     return true;
 }
 
@@ -828,7 +814,7 @@ bool TranscoderModel::TakeJoinedItemForConversion(const std::vector<std::string>
         PostItemChanged(m_joinedUid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
     return true;
 }
 
@@ -840,20 +826,21 @@ void TranscoderModel::ReportItemProgress(const std::string& uid, const Ordane::P
         if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
             return;
         item->progress = progress;
-        Post([uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
+        m_events.Post(
+            [uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportTotalProgress(const Ordane::Progress& progress)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Post([progress](ITranscoderModelEvent& handler) { handler.OnTotalProgressChanged(progress); });
+        m_events.Post([progress](ITranscoderModelEvent& handler) { handler.OnTotalProgressChanged(progress); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemConverted(const std::string& uid, const std::string& outputPath)
@@ -869,10 +856,10 @@ void TranscoderModel::ReportItemConverted(const std::string& uid, const std::str
         item->convertedPath = outputPath;
         item->conversionPreset.reset();
         PostItemChanged(uid);
-        Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskComplete(uid); });
+        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskComplete(uid); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
@@ -890,7 +877,7 @@ void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Pro
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::ReportItemStopped(const std::string& uid)
@@ -903,10 +890,10 @@ void TranscoderModel::ReportItemStopped(const std::string& uid)
         item->status = ITranscoderDataItemInfo::STATUS_READY;
         item->progress = Ordane::Progress();
         item->conversionPreset.reset();
-        Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskAborted(uid); });
+        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskAborted(uid); });
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -930,7 +917,7 @@ void TranscoderModel::OnMediaInfoExtracted(const std::string& key, const Extract
                     ApplyAnalysis(request.dvd, result);
                     m_items.push_back(request.dvd);
                     const std::string uid = request.dvd.uid;
-                    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
+                    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
                 } else {
                     dvdFailed = true;
                 }
@@ -952,7 +939,7 @@ void TranscoderModel::OnMediaInfoExtracted(const std::string& key, const Extract
             if (request.onFailure)
                 request.onFailure(request.path);
         }
-        Deliver();
+        m_events.Deliver();
     } catch (...) {
         LOG(ERROR) << "Handling the analysis of [" << key
                    << "] failed: " << boost::current_exception_diagnostic_information();
@@ -986,7 +973,7 @@ TranscoderModel::Item TranscoderModel::NewItem(const std::string& path, const st
     Item item;
     item.uid = Ordane::Core::GenerateStringUuid();
     item.sourcePath = path;
-    item.title = TitleOf(path, false);
+    item.title = ItemTitle(path, false);
     item.destinationDirectory = destinationDirectory;
     if (preset != m_generalPreset)
         item.individualPreset = preset;
@@ -1008,23 +995,11 @@ std::string TranscoderModel::DestinationPath(const Item& item) const
 {
     if (item.status == ITranscoderDataItemInfo::STATUS_CONVERTED && !item.convertedPath.empty())
         return item.convertedPath;
-    boost::filesystem::path folder;
-    if (m_sameAsSource) {
-        boost::filesystem::path source(item.sourcePath);
-        folder = source.parent_path();
-        if (item.isDvd && boost::algorithm::to_upper_copy(source.filename().string()) == "VIDEO_TS")
-            folder = folder.parent_path();
-    } else {
-        folder = item.destinationDirectory.empty() ? m_destinationDirectory : item.destinationDirectory;
-    }
-    const std::string stem = item.outputStem.empty() ? item.title : item.outputStem;
-    const std::string extension = ExtensionOf(EffectivePreset(item));
-    const std::string suffix = extension.empty() ? std::string() : "." + extension;
-    std::string path = (folder / (stem + suffix)).string();
-    // The output is never written over its own source.
-    for (int n = 1; path == item.sourcePath; ++n)
-        path = (folder / (stem + " (" + std::to_string(n) + ")" + suffix)).string();
-    return path;
+    const std::string folder = m_sameAsSource ? SourceFolder(item.sourcePath, item.isDvd)
+                               : item.destinationDirectory.empty() ? m_destinationDirectory
+                                                                   : item.destinationDirectory;
+    return IntendedOutputPath(folder, item.outputStem.empty() ? item.title : item.outputStem,
+                              ExtensionOf(EffectivePreset(item)), item.sourcePath);
 }
 
 TranscoderDataItemInfo TranscoderModel::Snapshot(const Item& item) const
@@ -1184,14 +1159,9 @@ void TranscoderModel::AppendStreams(Item& item, const MediaSourceInfo& info, boo
     }
 }
 
-void TranscoderModel::Post(const EventCall& call)
-{
-    m_events.push_back(call);
-}
-
 void TranscoderModel::PostItemChanged(const std::string& uid)
 {
-    Post([uid](ITranscoderModelEvent& handler) { handler.OnItemChanged(uid); });
+    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemChanged(uid); });
 }
 
 void TranscoderModel::FinishChange()
@@ -1199,43 +1169,12 @@ void TranscoderModel::FinishChange()
     const unsigned int status = ComputeStatus();
     if (status != m_reportedStatus) {
         m_reportedStatus = status;
-        Post([](ITranscoderModelEvent& handler) { handler.OnModelStatusChanged(); });
+        m_events.Post([](ITranscoderModelEvent& handler) { handler.OnModelStatusChanged(); });
     }
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers, no lock held
-
-void TranscoderModel::Deliver()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        // Another delivery, on this thread (a handler calling the model) or another, takes these events next.
-        if (m_delivering)
-            return;
-        m_delivering = true;
-    }
-    for (;;) {
-        EventCall call;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_events.empty()) {
-                m_delivering = false;
-                return;
-            }
-            call = std::move(m_events.front());
-            m_events.pop_front();
-        }
-        m_handlers.PerformForEachEventHandler([&call](ITranscoderModelEvent* handler) {
-            try {
-                call(*handler);
-            } catch (...) {
-                LOG(ERROR) << "An event handler of the item model failed: "
-                           << boost::current_exception_diagnostic_information();
-            }
-        });
-    }
-}
 
 void TranscoderModel::SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests)
 {
@@ -1268,15 +1207,15 @@ void TranscoderModel::AppendItems(std::vector<Item> items, const std::vector<std
             m_requests[request.first] = request.second;
         if (uids.size() == 1) {
             const std::string uid = uids.front();
-            Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
+            m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
         } else {
-            Post([uids](ITranscoderModelEvent& handler) { handler.OnItemListAdded(uids); });
+            m_events.Post([uids](ITranscoderModelEvent& handler) { handler.OnItemListAdded(uids); });
         }
         FinishChange();
     }
     // Queued after the add is, so no result can be reported before it.
     SubmitRequests(requests);
-    Deliver();
+    m_events.Deliver();
 }
 
 void TranscoderModel::EditItem(const std::string& uid, EditRule rule, const std::function<bool(Item&)>& edit,
@@ -1290,9 +1229,9 @@ void TranscoderModel::EditItem(const std::string& uid, EditRule rule, const std:
         const bool refused =
             rule == EDIT_UNLESS_CONVERTING && item->status == ITranscoderDataItemInfo::STATUS_CONVERTING;
         if (!refused && edit(*item) && presetChanged)
-            Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
+            m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemPresetChanged(uid); });
         PostItemChanged(uid);
         FinishChange();
     }
-    Deliver();
+    m_events.Deliver();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,30 +11,32 @@
 #include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 
-#include "Core/Interfaces/EventHandlerList.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractorQueueEvent.h"
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Mintworks/IMediaAnalyser.h"
 #include "Sdk/Mintworks/ITranscoderModelEvent.h"
 #include "Sdk/Mintworks/ITranscodingRun.h"
+#include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
+#include "Sdk/Mintworks/TranscoderModelEventQueue.h"
+#include "Sdk/Mintworks/TranscodingRunPlan.h"
 
 // The conversion list: items in list order, each analysed by the analyser, edited by the user and converted by the
 // run; every change reported to the event handlers.
 //
 // Threads and locks:
 // - The list operations and setters are called on the GUI thread; analysis results arrive on the analyser's
-//   threads (OnMediaInfoExtracted), the run's reports on its worker. Getters may be called on any thread.
+//   threads (OnMediaInfoExtracted), the run's reports on its worker through TranscoderModelRunHost. Getters may be
+//   called on any thread.
 // - m_mutex guards every member declared after it. It is never held while a handler, the analyser, the run or a
 //   DVD failure callback is called.
-// - A change queues its events under m_mutex, so they are queued in the order the changes happened, and the caller
-//   then delivers the queue (Deliver) with no lock held: one thread delivers at a time, in queue order, until the
-//   queue is empty. A call made while another delivery runs (on another thread, or from inside a handler) leaves
-//   its events to that delivery, so its events are reported during or after the call.
-// - Handlers are called through the event-handler list (its dispatch lock: no call after UnregisterEventHandler
-//   returns); an exception from a handler is caught and logged, and the other handlers are still called.
+// - A change posts its events to the event queue under m_mutex, so they are queued in the order the changes
+//   happened, and the caller then delivers the queue with no lock held (TranscoderModelEventQueue: one delivery at
+//   a time, in queue order; a call made while another delivery runs leaves its events to that delivery, so its
+//   events are reported during or after the call; no call reaches a handler once UnregisterEventHandler returns;
+//   an exception from a handler is caught and logged, and the other handlers are still called).
 // - The destructor detaches from the analyser first, which waits for a report in progress; the run must be ended
-//   (SetTranscodingRun(nullptr)) before.
+//   (TranscoderModelRunHost::SetTranscodingRun(nullptr)) before.
 class TranscoderModel : public Ordane::Frontdoor::IMediaInfoExtractorQueueEvent {
 public:
     // Bits of GetStatus().
@@ -47,9 +48,8 @@ public:
     // Called with the folder when a DVD cannot be opened, on an analyser thread.
     typedef boost::function<void(const std::string&)> DVDFailureCallback;
 
-    // An output file name, its extension included, may be at most this many bytes, as Linux file systems allow
-    // (NAME_MAX).
-    static constexpr std::size_t MAX_FILE_NAME_LENGTH = 255;
+    // An output file name, its extension included, may be at most this many bytes.
+    static constexpr std::size_t MAX_FILE_NAME_LENGTH = MAX_OUTPUT_FILE_NAME_LENGTH;
 
     TranscoderModel();
     ~TranscoderModel() override;
@@ -111,8 +111,8 @@ public:
 
     // --- Destinations ---
     std::string GetDestinationDirectoryPath() const;
-    // Every item's destination folder. An output path that would be the source's own gets " (1)", " (2)", ... added
-    // to its name.
+    // Every item's destination folder. An output path that would be the source's own is shown numbered, as the
+    // run's output file names it (IntendedOutputPath).
     void SetDestinationDirectoryPath(const std::string& path);
     bool IsDestinationTheSameAsSource() const;
     void SetDestinationTheSameAsSource(bool sameAsSource);
@@ -160,43 +160,35 @@ public:
     void SetPreviewParams(int width, int height, int percent, long long limitMs);
     void SetLosslessConversionEnabled(bool enabled);
     bool IsLosslessConversionEnabled() const;
-    // lastUsed: the kind a conversion used (the error texts read it); otherwise the item's capability. Also for
-    // the joined item.
+    // lastUsed: the kind a conversion used (the error texts read it; the run reports it through its host);
+    // otherwise the item's capability. Also for the joined item.
     void SetTranscodingAccelerationCapabilitiesForItem(
         const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
         bool lastUsed);
     // Every item of that source path.
     void SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status);
 
-    // --- The run's side, called by the conversion worker ---
-    // The run RemoveItem asks to stop a converting item; null when none runs.
+    // The analyser's report (IMediaInfoExtractorQueueEvent).
+    void OnMediaInfoExtracted(const std::string& key, const Ordane::Frontdoor::ExtractionResult& result) override;
+
+private:
+    // The run's side, reached through the host that the Transcoder hands to its run (ITranscodingRunHost.h tells
+    // each call), so that no caller of the list can report a run's progress or result.
+    friend class TranscoderModelRunHost;
     void SetTranscodingRun(ITranscodingRun* run);
-    // Sets or clears the Transcoding bit; clearing it reports OnAllTranscodingCompleted(isSuccess, paths) first.
+    TranscodingRunPlan PlanRun() const;
     void BeginTranscoding();
     void EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths);
-    // A consistent copy of an item that can be converted, which becomes CONVERTING with its effective preset kept
-    // until it leaves that status; false (item untouched) for an unknown, unanalysed, failed-to-open or converting
-    // item.
     bool TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& item);
-    // The joined item, which becomes CONVERTING with the general preset kept, and copies of the given members that
-    // are still checked and can be converted, in list order; false (nothing touched) outside join mode or while
-    // the joined item converts. The members themselves are left as they are.
     bool TakeJoinedItemForConversion(const std::vector<std::string>& memberUids, TranscoderDataItemInfo& joined,
                                      std::vector<TranscoderDataItemInfo>& members);
-    // These reports also take the joined item's uid.
-    // Reports for an item that is no longer CONVERTING (removed, say) are ignored.
     void ReportItemProgress(const std::string& uid, const Ordane::Progress& progress);
     void ReportTotalProgress(const Ordane::Progress& progress);
     void ReportItemConverted(const std::string& uid, const std::string& outputPath);
     void ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
                           ITranscoderDataItemInfo::TranscodingAccelerationCapabilities usedAcceleration);
-    // Back to READY.
     void ReportItemStopped(const std::string& uid);
 
-    // The analyser's report (IMediaInfoExtractorQueueEvent).
-    void OnMediaInfoExtracted(const std::string& key, const Ordane::Frontdoor::ExtractionResult& result) override;
-
-private:
     struct Item {
         std::string uid;
         std::string sourcePath;
@@ -207,7 +199,7 @@ private:
         boost::intrusive_ptr<const Ordane::Frontdoor::MediaSourceInfo> metadata;
         std::string destinationDirectory;
         std::string outputStem;  // the user's output name without the extension; empty: the title
-        std::string convertedPath;
+        std::string convertedPath;  // the name the run gave the output (OutputFile); shown once CONVERTED
         PresetPtr individualPreset;
         PresetPtr customizedPreset;
         PresetPtr conversionPreset;  // kept while CONVERTING
@@ -234,7 +226,6 @@ private:
         Item dvd;           // REQUEST_DVD: the item to add once the DVD opens
         DVDFailureCallback onFailure;
     };
-    typedef std::function<void(ITranscoderModelEvent&)> EventCall;
     enum EditRule { EDIT_ALWAYS, EDIT_UNLESS_CONVERTING };
 
     // m_mutex held for all of these.
@@ -255,13 +246,11 @@ private:
     void ApplyAnalysis(Item& item, const Ordane::Frontdoor::ExtractionResult& result);
     // Appends the source's streams (or its subtitle streams alone) to the item's lists, each with a new id.
     static void AppendStreams(Item& item, const Ordane::Frontdoor::MediaSourceInfo& info, bool subtitlesOnly);
-    void Post(const EventCall& call);
     void PostItemChanged(const std::string& uid);
     // Queues OnModelStatusChanged when the status word changed.
     void FinishChange();
 
     // No lock held for these.
-    void Deliver();
     void SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests);
     void AppendItems(std::vector<Item> items, const std::vector<std::pair<std::string, Request>>& requests);
     // Finds the item and, unless the rule refuses it, applies the edit; the item is reported changed either way,
@@ -272,9 +261,10 @@ private:
     void ClearStreams(const std::string& uid, StreamKind kind);
 
     const std::string m_joinedUid;
-    Ordane::Core::EventHandlerList<ITranscoderModelEvent> m_handlers;
 
     mutable std::mutex m_mutex;
+    // Its queue is guarded by m_mutex, its handler list by its own locks.
+    TranscoderModelEventQueue m_events{m_mutex};
     std::vector<Item> m_items;
     std::map<std::string, Request> m_requests;
     std::shared_ptr<IMediaAnalyser> m_analyser;
@@ -294,6 +284,4 @@ private:
     int m_previewPercent = 0;
     long long m_previewLimitMs = 0;
     unsigned int m_reportedStatus = 0;
-    std::deque<EventCall> m_events;
-    bool m_delivering = false;
 };

@@ -7,7 +7,6 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
-#include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputFile.h"
@@ -52,37 +51,12 @@ std::vector<std::string> SourcesOf(const Ordane::Proc::ConversionRequest& reques
     return sources;
 }
 
-// Every file the item reads or may come to read: its source (a DVD's title files), each stream's file (added
-// subtitle files), its watermark picture.
-void AddFilesOf(const ITranscoderDataItemInfo& item, std::vector<std::string>& files)
+std::vector<std::string> UidsOf(const TranscodingRunPlan& plan)
 {
-    files.push_back(item.GetSourcePath());
-    for (const auto& streams : {item.GetVideoStreamList(), item.GetAudioStreamList(), item.GetSubtitleStreamList()}) {
-        for (const auto& stream : streams)
-            files.push_back(Ordane::Frontdoor::GetSourceFilePath(stream));
-    }
-    if (const auto watermark = item.GetWatermarkStream())
-        files.push_back(Ordane::Frontdoor::GetSourceFilePath(watermark));
-    const auto metadata = item.GetSourceMetadata();
-    const Ordane::Core::Property* titleFiles =
-        metadata ? metadata->GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
-    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
-        files.push_back((*titleFiles)[i].GetString());
-}
-
-// The files of all the model's items, checked or not, and of the joined item: the user's, which no output replaces.
-std::vector<std::string> UserFilesOf(const TranscoderModel& model)
-{
-    std::vector<std::string> uids = model.GetItemUids();
-    uids.push_back(model.GetJoinedItemUid());
-    std::vector<std::string> files;
-    for (const std::string& uid : uids)
-        AddFilesOf(model.GetItem(uid), files);
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    // An unknown uid's empty snapshot names no file.
-    files.erase(std::remove(files.begin(), files.end(), std::string()), files.end());
-    return files;
+    std::vector<std::string> uids;
+    for (const TranscodingRunPlan::Item& item : plan.items)
+        uids.push_back(item.uid);
+    return uids;
 }
 
 // Marks every stream of the request copied when the lossless fast mode can copy them all.
@@ -100,17 +74,18 @@ bool CopiesEveryStream(Ordane::Proc::ConversionRequest& request)
 
 } // namespace
 
-TranscodingRun::TranscodingRun(TranscoderModel& model, const std::vector<std::string>& uids, const Options& options)
-    : m_model(model),
+TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPlan& plan, const Options& options)
+    : m_host(host),
       m_options(options),
-      m_uids(options.join ? std::vector<std::string>{model.GetJoinedItemUid()} : uids),
-      m_members(options.join ? uids : std::vector<std::string>()),
-      m_userFiles(UserFilesOf(model))
+      m_join(plan.join),
+      m_uids(plan.join ? std::vector<std::string>{plan.joinedUid} : UidsOf(plan)),
+      m_members(plan.join ? UidsOf(plan) : std::vector<std::string>()),
+      m_userFiles(plan.userFiles)
 {
     double known = 0;
     std::size_t knownCount = 0;
-    for (const std::string& uid : uids) {
-        const double duration = static_cast<double>(ConvertedDuration(m_model.GetItem(uid)));
+    for (const TranscodingRunPlan::Item& item : plan.items) {
+        const double duration = static_cast<double>(item.duration);
         m_weights.push_back(duration);
         if (duration > 0) {
             known += duration;
@@ -125,7 +100,7 @@ TranscodingRun::TranscodingRun(TranscoderModel& model, const std::vector<std::st
         m_totalWeight += weight;
     }
     // The joined item is all of the run.
-    if (m_options.join)
+    if (m_join)
         m_weights.assign(1, m_totalWeight);
 }
 
@@ -138,12 +113,12 @@ TranscodingRun::~TranscodingRun()
 
 void TranscodingRun::Start()
 {
-    m_model.BeginTranscoding();
+    m_host.BeginTranscoding();
     try {
         m_worker = std::thread(&TranscodingRun::Work, this);
     } catch (...) {
         m_finished = true;
-        m_model.EndTranscoding(false, {});
+        m_host.EndTranscoding(false, {});
         throw;
     }
 }
@@ -190,7 +165,7 @@ void TranscodingRun::Work()
         success = false;
     // Ready for the next run by the time the handlers hear of the end.
     m_finished = true;
-    m_model.EndTranscoding(success, convertedPaths);
+    m_host.EndTranscoding(success, convertedPaths);
 }
 
 TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std::vector<std::string>& convertedPaths)
@@ -204,8 +179,8 @@ TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std:
     TranscoderDataItemInfo item;
     std::vector<TranscoderDataItemInfo> members;
     // Gone, or no longer convertible since the start (the join: join mode switched off): skipped.
-    const bool taken = m_options.join ? m_model.TakeJoinedItemForConversion(m_members, item, members)
-                                      : m_model.TakeItemForConversion(uid, item);
+    const bool taken = m_join ? m_host.TakeJoinedItemForConversion(m_members, item, members)
+                              : m_host.TakeItemForConversion(uid, item);
     if (taken) {
         m_uid = uid;
         m_itemStart = std::chrono::steady_clock::now();
@@ -225,21 +200,21 @@ TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std:
                                     boost::current_exception_diagnostic_information());
         }
         // The joined item has no source of its own.
-        const std::string what = m_options.join ? "the join into [" + item.GetDestinationFilePath() + "]"
-                                                : "[" + item.GetSourcePath() + "]";
+        const std::string what = m_join ? "the join into [" + item.GetDestinationFilePath() + "]"
+                                        : "[" + item.GetSourcePath() + "]";
         if (!path.empty()) {
             OnProgress(1.0);
-            m_model.ReportItemConverted(uid, path);
+            m_host.ReportItemConverted(uid, path);
             convertedPaths.push_back(path);
             outcome = CONVERTED;
         } else if (m_stopItem.load()) {
             LOG(INFO) << "The conversion of " << what << " was stopped";
-            m_model.ReportItemStopped(uid);
+            m_host.ReportItemStopped(uid);
             outcome = STOPPED;
         } else {
             LOG(ERROR) << "The conversion of " << what << " failed with the code [" << error.GetErrorCode()
                        << "]: " << error.GetMessage();
-            m_model.ReportItemFailed(uid, error, m_acceleration);
+            m_host.ReportItemFailed(uid, error, m_acceleration);
             outcome = FAILED;
         }
     }
@@ -261,7 +236,7 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
                                     const std::vector<std::string>& convertedPaths)
 {
     Ordane::Proc::ConversionRequest request =
-        m_options.join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
+        m_join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
     request.threads = m_options.threads;
     request.autoDeinterlace = m_options.autoDeinterlace;
     request.deinterlaceMethod = m_options.deinterlaceMethod;
@@ -276,7 +251,7 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
     request.outputPath = output.GetTemporaryPath();
     if (m_options.lossless && CopiesEveryStream(request))
         m_acceleration = ITranscoderDataItemInfo::ACCELERATION_VELOCAST;
-    m_model.SetTranscodingAccelerationCapabilitiesForItem(m_uid, m_acceleration, true);
+    m_host.ReportUsedAcceleration(m_uid, m_acceleration);
     Ordane::Proc::MediaConverter converter(request);
     converter.Run([this](double share) { OnProgress(share); }, m_stopItem);
     return output.Commit();
@@ -291,7 +266,7 @@ void TranscodingRun::OnProgress(double share)
         return;
     m_itemPercent = item.percent;
     m_lastReport = now;
-    m_model.ReportItemProgress(m_uid, item);
+    m_host.ReportItemProgress(m_uid, item);
     const double total = std::min(1.0, (m_doneWeight + m_itemWeight * std::min(share, 1.0)) / m_totalWeight);
-    m_model.ReportTotalProgress(ProgressOf(total, SecondsSince(m_runStart, now)));
+    m_host.ReportTotalProgress(ProgressOf(total, SecondsSince(m_runStart, now)));
 }

@@ -11,19 +11,20 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Mintworks/ITranscodingRun.h"
+#include "Sdk/Mintworks/ITranscodingRunHost.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
-#include "Sdk/Mintworks/TranscoderModel.h"
+#include "Sdk/Mintworks/TranscodingRunPlan.h"
 #include "Sdk/Rulebook/IPolicyEx.h"
 
-// One conversion run: the items given, in that order, converted one after the other on one worker thread, or
-// joined into the model's joined item; every step reported through the model's run hooks (TakeItemForConversion
-// or TakeJoinedItemForConversion ... EndTranscoding).
+// One conversion run: the items of its plan, in that order, converted one after the other on one worker thread, or
+// joined into the model's joined item; every step reported through the model's host (TakeItemForConversion or
+// TakeJoinedItemForConversion ... EndTranscoding).
 //
 // Threads and locks:
 // - Made, started and destroyed on the GUI thread; Stop and StopItem may be called on any thread, also from a
 //   handler on the worker (StopItem then cannot wait for the item).
-// - The worker alone touches the members under "worker only"; it calls the model (and so its handlers) with no
-//   lock of this run held.
+// - The worker alone touches the members under "worker only"; it calls the host (and so the model's handlers) with
+//   no lock of this run held.
 // - m_mutex guards m_converting and orders the stop flags against the start of each item; the converter polls
 //   m_stopItem, which both Stop and StopItem raise.
 // - The destructor stops the run and joins the worker; it must not run on the worker.
@@ -39,21 +40,19 @@ public:
         boost::intrusive_ptr<const Ordane::Proc::IPolicyEx> encoderPolicy;
         // The lossless fast mode: an item whose every stream can be copied is converted by copying them.
         bool lossless = false;
-        // The items are the members of one output, the model's joined item.
-        bool join = false;
     };
 
     // An item's progress is reported at most this often, unless it reaches 100.
     static constexpr std::chrono::milliseconds PROGRESS_INTERVAL{200};
 
-    // Reads the items' durations (for the total progress) and the files of all the model's items from the model;
-    // call on the GUI thread. A join needs one item or more (the pipeline refuses fewer than two).
-    TranscodingRun(TranscoderModel& model, const std::vector<std::string>& uids, const Options& options);
+    // The plan is the host's (PlanRun), its durations weigh the total progress; call on the GUI thread. A join
+    // needs one item or more (the pipeline refuses fewer than two). The host must outlive the run.
+    TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPlan& plan, const Options& options);
     ~TranscodingRun() override;
     TranscodingRun(const TranscodingRun&) = delete;
     TranscodingRun& operator=(const TranscodingRun&) = delete;
 
-    // Marks the model transcoding and starts the worker.
+    // Marks the model transcoding (through the host) and starts the worker.
     void Start();
     // Ends the run at once: the item converting is stopped and no other is started.
     void Stop();
@@ -79,13 +78,15 @@ private:
     // The converter's share of the item done, 0..1: reported as the item's and the run's progress.
     void OnProgress(double share);
 
-    TranscoderModel& m_model;
+    ITranscodingRunHost& m_host;
     const Options m_options;
+    // The items are the members of one output, the model's joined item.
+    const bool m_join;
     // The items converted one after the other: the joined item alone in a join.
     const std::vector<std::string> m_uids;
     // A join's members; empty otherwise.
     const std::vector<std::string> m_members;
-    // The files of the model's items at the start (read on the GUI thread), never replaced by an output.
+    // The files of the model's items when the run was planned, never replaced by an output.
     const std::vector<std::string> m_userFiles;
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;

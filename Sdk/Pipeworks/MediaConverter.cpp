@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -821,6 +822,27 @@ void SetUpSegment(Conversion& run, const ConversionSegment& segment, const std::
                    videoCount + i);
 }
 
+// The tags and cover pictures of the source of the first video or audio stream, which the output stands for.
+void AddMainSourceExtras(Conversion& run)
+{
+    const MediaInput& main = *run.sources[run.routes.front()->source];
+    run.output->CopyMetadata(main);
+    run.output->AddCoverPictures(main);
+}
+
+// Styled subtitles name fonts that their file carries as attachments.
+void AddSubtitleAttachments(Conversion& run)
+{
+    std::set<std::size_t> sources;
+    for (const ConversionStream& stream : run.request.subtitleStreams) {
+        const auto found = std::find(run.sourceFiles.begin(), run.sourceFiles.end(), stream.sourceFiles);
+        if (found != run.sourceFiles.end())
+            sources.insert(static_cast<std::size_t>(found - run.sourceFiles.begin()));
+    }
+    for (std::size_t source : sources)
+        run.output->AddAttachments(*run.sources[source]);
+}
+
 // Decoding, filtering and encoding run on workers of their own, so that each stage keeps a core busy; the bounded
 // queues between them keep the memory a run takes small.
 void ReadSegment(Conversion& run)
@@ -872,12 +894,22 @@ void ConvertAll(Conversion& run)
                                   request.preset->GetId() + "]");
 
     const std::atomic<bool>& stop = run.stop;
-    run.output = std::make_unique<MediaOutput>(
-        request.outputPath, request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString(),
-        [&stop] { return stop.load(); });
+    const std::string container = request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
+    run.output = std::make_unique<MediaOutput>(request.outputPath, container, [&stop] { return stop.load(); });
+    const std::size_t mediaCount = videoCount + audioCount;
+    // Told before any source is read: the muxer would refuse the second stream only at the header.
+    if (mediaCount > 1 && run.output->HoldsOneStream())
+        ThrowTranscodingError(TOO_MANY_STREAMS_FOR_FORMAT, "",
+                              "The container [" + container + "] holds one audio or video stream, and [" +
+                                  request.outputPath + "] is given " + std::to_string(mediaCount) +
+                                  ": keep only one of them enabled");
     SetUpSegment(run, first, video, audio);
     for (std::size_t i = 0; i < subtitleCount; ++i)
         AddSubtitles(run, request.subtitleStreams[i]);
+    if (mediaCount > 0)
+        AddMainSourceExtras(run);
+    if (subtitleCount > 0)
+        AddSubtitleAttachments(run);
     run.duration = DurationOf(run);
     if (first.cutStart != avTimeNone && run.duration <= 0)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",

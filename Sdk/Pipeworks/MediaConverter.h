@@ -11,7 +11,9 @@ namespace Proc {
 
 // Converts one request: demux -> decode -> filter graph -> encode -> mux, writing request.outputPath. Each codec's
 // implementation is the first in the request's policy order that works here and opens; a join reads its members
-// one after the other into the encoders made for the first.
+// one after the other into the encoders made for the first. Where the container stores them, the output also takes
+// the tags and cover pictures of its main source (that of the first video or audio stream) and the file attachments
+// (fonts) of the sources of its subtitles.
 //
 // Run is called on the caller's worker thread, which reads the sources, and returns when the file is complete; each
 // decoded stream and each encoder has a worker thread of its own for the run, joined before Run returns. Failures throw
@@ -19,7 +21,8 @@ namespace Proc {
 // the output file: CAN_NOT_CREATE_OUTPUT_FILE; a coder missing from the build, or none of the allowed ones working on
 // this machine: ENCODER_NOT_EXISTS or DECODER_NOT_EXISTS; every implementation disabled by the request's policy:
 // ALL_ENCODERS_DISABLED or ALL_DECODERS_DISABLED; members that cannot be joined: the join codes 18 to 22; a codec or
-// subtitle stream the container cannot store: UNSUPPORTED_CODEC_BY_FORMAT or UNSUPPORTED_STREAM_TYPE_BY_FORMAT);
+// subtitle stream the container cannot store: UNSUPPORTED_CODEC_BY_FORMAT or UNSUPPORTED_STREAM_TYPE_BY_FORMAT;
+// more audio and video streams than it holds: TOO_MANY_STREAMS_FOR_FORMAT, before the file is created);
 // a stop throws it with OPERATION_ABORTED. The output file is left where it is on failure: the caller removes it.
 class MediaConverter {
 public:

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <new>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 }
 
 #include "Sdk/Pipeworks/MediaEncoder.h"
@@ -21,9 +24,50 @@ namespace Proc {
 
 namespace {
 
+// Muxers that refuse a second audio or video stream at the header.
+const char* const kOneStreamMuxers[] = {"ac3", "aiff", "au", "caf", "eac3", "flac", "gif", "mp3", "wav"};
+// Container tags that describe the file they are read from, not its media: the muxer writes its own.
+const char* const kFileTags[] = {"encoder", "major_brand", "minor_version", "compatible_brands"};
+// Muxers that store a cover picture as a stream of one picture, and the one that stores it as a file attachment.
+const char* const kPictureStreamMuxers[] = {"flac", "ipod", "mp3", "mp4"};
+const char kAttachmentMuxer[] = "matroska";
+
+// The cover picture formats that every one of those containers takes, and their attachment's type and name.
+struct CoverFormat {
+    AVCodecID codec;
+    const char* mimeType;
+    const char* fileName;
+};
+const CoverFormat kCoverFormats[] = {{AV_CODEC_ID_MJPEG, "image/jpeg", "cover.jpg"},
+                                     {AV_CODEC_ID_PNG, "image/png", "cover.png"}};
+
 long long ToTimeBase(avTime time, AVRational timeBase)
 {
     return av_rescale_q(time, AV_TIME_BASE_Q, timeBase);
+}
+
+template <std::size_t N>
+bool Lists(const char* const (&names)[N], const char* name, bool ignoringCase = false)
+{
+    return std::any_of(std::begin(names), std::end(names), [name, ignoringCase](const char* listed) {
+        return (ignoringCase ? av_strcasecmp(listed, name) : std::strcmp(listed, name)) == 0;
+    });
+}
+
+const CoverFormat* CoverFormatOf(const AVStream& stream)
+{
+    if (!(stream.disposition & AV_DISPOSITION_ATTACHED_PIC) || stream.attached_pic.size <= 0)
+        return nullptr;
+    const auto found = std::find_if(std::begin(kCoverFormats), std::end(kCoverFormats),
+                                    [&stream](const CoverFormat& format) {
+                                        return format.codec == stream.codecpar->codec_id;
+                                    });
+    return found == std::end(kCoverFormats) ? nullptr : found;
+}
+
+void SetTagUnlessThere(AVStream& stream, const char* key, const char* value)
+{
+    av_dict_set(&stream.metadata, key, value, AV_DICT_DONT_OVERWRITE);
 }
 
 } // namespace
@@ -87,6 +131,11 @@ bool MediaOutput::TakesGlobalHeaders() const
     return (m_context->oformat->flags & AVFMT_GLOBALHEADER) != 0;
 }
 
+bool MediaOutput::HoldsOneStream() const
+{
+    return Lists(kOneStreamMuxers, m_context->oformat->name);
+}
+
 int MediaOutput::NewStream(const Metadata& metadata)
 {
     AVStream* stream = avformat_new_stream(m_context, nullptr);
@@ -110,7 +159,7 @@ int MediaOutput::AddStream(const MediaEncoder& encoder, const Metadata& metadata
     return index;
 }
 
-int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end)
+AVStream* MediaOutput::NewStreamLike(const MediaInput& input, int streamIndex)
 {
     const AVStream* source = input.StreamAt(streamIndex);
     Metadata metadata;
@@ -125,18 +174,25 @@ int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime star
     // The source container's tag may mean nothing in this one: the muxer picks its own.
     stream->codecpar->codec_tag = 0;
     stream->time_base = source->time_base;
+    m_sources.push_back({source->time_base.num, source->time_base.den});
+    return stream;
+}
+
+int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end)
+{
+    const AVStream* source = input.StreamAt(streamIndex);
+    AVStream* stream = NewStreamLike(input, streamIndex);
     stream->avg_frame_rate = source->avg_frame_rate;
     stream->r_frame_rate = source->r_frame_rate;
     stream->sample_aspect_ratio = source->sample_aspect_ratio;
     stream->disposition = source->disposition;
     const avTime inputStart = input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time;
-    Source packets{source->time_base.num, source->time_base.den};
+    Source& packets = m_sources.back();
     packets.offset = ToTimeBase(inputStart + (start == avTimeNone ? 0 : start), source->time_base);
     packets.end = end == avTimeNone ? INT64_MAX : ToTimeBase(inputStart + end, source->time_base);
     packets.copied = true;
     packets.started = false;
-    m_sources.push_back(packets);
-    return index;
+    return stream->index;
 }
 
 int MediaOutput::AddStream(const SubtitleConverter& converter, const Metadata& metadata)
@@ -149,6 +205,64 @@ int MediaOutput::AddStream(const SubtitleConverter& converter, const Metadata& m
     stream->time_base = AV_TIME_BASE_Q;
     m_sources.push_back({AV_TIME_BASE_Q.num, AV_TIME_BASE_Q.den});
     return index;
+}
+
+void MediaOutput::CopyMetadata(const MediaInput& input)
+{
+    const AVDictionaryEntry* tag = nullptr;
+    while ((tag = av_dict_get(input.m_context->metadata, "", tag, AV_DICT_IGNORE_SUFFIX))) {
+        if (!Lists(kFileTags, tag->key, true))
+            av_dict_set(&m_context->metadata, tag->key, tag->value, 0);
+    }
+}
+
+void MediaOutput::AddCoverPictures(const MediaInput& input)
+{
+    const char* const muxer = m_context->oformat->name;
+    const bool pictureStreams = Lists(kPictureStreamMuxers, muxer);
+    if (!pictureStreams && std::strcmp(muxer, kAttachmentMuxer) != 0)
+        return;
+    for (int index = 0; index < input.GetStreamCount(); ++index) {
+        const AVStream& source = *input.StreamAt(index);
+        const CoverFormat* format = CoverFormatOf(source);
+        if (!format)
+            continue;
+        AVStream* stream = NewStreamLike(input, index);
+        if (pictureStreams) {
+            stream->disposition = AV_DISPOSITION_ATTACHED_PIC;
+            Cover cover{stream->index, std::make_unique<MediaPacket>()};
+            if (av_packet_ref(cover.picture->m_packet, &source.attached_pic) < 0)
+                throw std::bad_alloc();
+            // A still picture of no time: the first of its stream.
+            cover.picture->m_packet->pts = 0;
+            cover.picture->m_packet->dts = 0;
+            m_covers.push_back(std::move(cover));
+            continue;
+        }
+        // Matroska keeps a file's bytes as the attachment's codec header, named and typed by its tags.
+        AVCodecParameters& codec = *stream->codecpar;
+        codec.codec_type = AVMEDIA_TYPE_ATTACHMENT;
+        av_freep(&codec.extradata);
+        codec.extradata_size = 0;
+        codec.extradata = static_cast<std::uint8_t*>(
+            av_mallocz(static_cast<std::size_t>(source.attached_pic.size) + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!codec.extradata)
+            throw std::bad_alloc();
+        std::memcpy(codec.extradata, source.attached_pic.data, static_cast<std::size_t>(source.attached_pic.size));
+        codec.extradata_size = source.attached_pic.size;
+        SetTagUnlessThere(*stream, "filename", format->fileName);
+        SetTagUnlessThere(*stream, "mimetype", format->mimeType);
+    }
+}
+
+void MediaOutput::AddAttachments(const MediaInput& input)
+{
+    if (std::strcmp(m_context->oformat->name, kAttachmentMuxer) != 0)
+        return;
+    for (int index = 0; index < input.GetStreamCount(); ++index) {
+        if (input.StreamAt(index)->codecpar->codec_type == AVMEDIA_TYPE_ATTACHMENT)
+            NewStreamLike(input, index);
+    }
 }
 
 void MediaOutput::Open()
@@ -165,6 +279,10 @@ void MediaOutput::Open()
     const int error = avformat_write_header(m_context, nullptr);
     if (error < 0)
         Fail("write the header of", error);
+    // The muxers of picture streams hold the sound back until each picture has come.
+    for (Cover& cover : m_covers)
+        WritePacket(*cover.picture, cover.stream);
+    m_covers.clear();
 }
 
 avTime MediaOutput::WritePacket(MediaPacket& packet, int stream)

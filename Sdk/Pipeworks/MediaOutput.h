@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Sdk/Keystone/AvTime.h"
 
 struct AVFormatContext;
+struct AVStream;
 
 namespace Ordane {
 namespace Proc {
@@ -43,6 +45,8 @@ public:
     std::string GetSubtitleCodec() const;
     // Encoders must put codec headers aside for the container (MediaEncoder::Settings::globalHeader).
     bool TakesGlobalHeaders() const;
+    // The container holds a single audio or video stream (MP3, FLAC, WAV, AC3, ...); cover pictures aside.
+    bool HoldsOneStream() const;
 
     // Adds an output stream and answers its index. An encoded stream takes the encoder's packets; a copied one the
     // packets of the input's stream as they are, its times counted from start, nothing from end on (avTimeNone:
@@ -50,6 +54,15 @@ public:
     int AddStream(const MediaEncoder& encoder, const Metadata& metadata);
     int AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end);
     int AddStream(const SubtitleConverter& converter, const Metadata& metadata);
+
+    // Takes the input's container tags (title, artist, album, ...), but those that describe the input's own file.
+    void CopyMetadata(const MediaInput& input);
+    // Adds the input's JPEG and PNG cover pictures where the container stores them: as picture streams in MP3,
+    // FLAC and MPEG-4, as file attachments in Matroska; elsewhere they are left out. Written at Open.
+    void AddCoverPictures(const MediaInput& input);
+    // Adds the input's file attachments (the fonts that styled subtitles name) where the container stores them
+    // (Matroska).
+    void AddAttachments(const MediaInput& input);
 
     // Creates the file and writes its header.
     void Open();
@@ -73,8 +86,16 @@ private:
         bool started = true;
     };
 
+    // A cover picture and the stream it goes into.
+    struct Cover {
+        int stream;
+        std::unique_ptr<MediaPacket> picture;
+    };
+
     // A new output stream with the tags; answers its index.
     int NewStream(const Metadata& metadata);
+    // A new stream of what the input's stream holds: its codec parameters, tags and time base.
+    AVStream* NewStreamLike(const MediaInput& input, int streamIndex);
     static int OnInterrupt(void* output);
     // Throws the TranscodingException of an FFmpeg error of the action; creating: the file could not be made.
     [[noreturn]] void Fail(const std::string& action, int error, bool creating = false) const;
@@ -83,6 +104,7 @@ private:
     Interrupt m_interrupt;
     AVFormatContext* m_context = nullptr;
     std::vector<Source> m_sources;  // by output stream
+    std::vector<Cover> m_covers;
 };
 
 } // namespace Proc

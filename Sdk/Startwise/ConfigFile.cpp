@@ -13,7 +13,7 @@
 #include <glog/logging.h>
 
 #include "Core/Interfaces/AddStack.h"
-#include "Sdk/Dialset/ConfigFileException.h"
+#include "Sdk/Startwise/ConfigFileException.h"
 
 namespace Ordane {
 namespace Gui {

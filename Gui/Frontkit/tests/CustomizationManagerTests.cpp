@@ -16,7 +16,7 @@
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "tests/support/LogRecorder.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
-#include "Sdk/Dialset/ConfigFileException.h"
+#include "Sdk/Startwise/ConfigFileException.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::LogRecorder;

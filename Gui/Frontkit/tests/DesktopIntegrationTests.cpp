@@ -12,7 +12,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocument>
@@ -241,6 +246,40 @@ TEST(DesktopIntegrationTest, ExploreFileOpensTheFoldersWhenNoFileManagerShowsThe
     EXPECT_EQ(folderManager.opened, QList<QUrl>{QUrl("file:///media/out")});
 }
 
+// A theme of the test's own, so that the answers do not depend on the icons installed here.
+TEST(DesktopIntegrationTest, IconForFileTakesTheThemesIconForTheTypeElseForItsKind)
+{
+    const QDir folder(QString::fromStdString(MakeTree({"icons/Plain/16x16/"})));
+    {
+        std::ofstream(folder.filePath("icons/Plain/index.theme").toStdString())
+            << "[Icon Theme]\nName=Plain\nDirectories=16x16\n\n[16x16]\nSize=16\n";
+    }
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    for (const char* name : {"text-plain", "text-x-generic", "image-png"})
+        ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("icons/Plain/16x16/%1.png").arg(name))));
+    // A picture without an extension: only its content tells its type.
+    ASSERT_TRUE(image.save(folder.filePath("picture"), "PNG"));
+    QIcon::setThemeSearchPaths({folder.filePath("icons")});
+    QIcon::setThemeName("Plain");
+
+    const struct {
+        QString path;
+        QString icon; // empty for a null icon
+    } cases[] = {
+        {folder.filePath("missing/notes.txt"), "text-plain"},
+        {folder.filePath("missing/table.csv"), "text-x-generic"},
+        {folder.filePath("missing/bundle.zip"), ""},
+        {folder.filePath("picture"), "image-png"},
+        {folder.filePath("missing/picture"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QIcon icon = IconForFile(c.path);
+        EXPECT_EQ(c.icon, icon.isNull() ? QString() : icon.name());
+    }
+}
+
 TEST(DesktopIntegrationTest, WindowOfAViewIsItsTopLevelWindow)
 {
     QWidget window;
@@ -314,6 +353,27 @@ TEST(DesktopIntegrationTest, WindowStylesBecomeWindowFlagsOfAVisibleWindow)
         EXPECT_EQ(window.windowFlags() & c.absent, Qt::WindowFlags());
         EXPECT_TRUE(window.isVisible());
     }
+}
+
+TEST(DesktopIntegrationTest, NoGlobalMenuBarHidesItself)
+{
+    QMainWindow window;
+    window.menuBar()->addMenu("File");
+    window.show();
+    // The menu bar is the window's own.
+    EXPECT_TRUE(window.menuBar()->isVisible());
+    EXPECT_FALSE(GlobalMenuBarVisible());
+}
+
+TEST(DesktopIntegrationTest, RemoveMacFocusBorderClearsOnlyTheFocusRectangleAttribute)
+{
+    QLineEdit field;
+    field.setAttribute(Qt::WA_MacShowFocusRect, true);
+    field.setAttribute(Qt::WA_Hover, true);
+    RemoveMacFocusBorder(&field);
+    EXPECT_FALSE(field.testAttribute(Qt::WA_MacShowFocusRect));
+    EXPECT_TRUE(field.testAttribute(Qt::WA_Hover));
+    RemoveMacFocusBorder(nullptr);
 }
 
 TEST(DesktopIntegrationTest, ModalAlertShowsItsTextsAsWritten)

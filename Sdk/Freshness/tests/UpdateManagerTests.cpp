@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "Gui/Frontkit/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Sdk/Freshness/UpdateManager.h"
 #include "tests/support/LogRecorder.h"

@@ -1,12 +1,13 @@
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/Preset.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Ratio.h"
+#include "Sdk/Pipeworks/IFilterCutController.h"
 
 namespace Ordane {
 namespace Testing {
@@ -121,6 +122,13 @@ ExtractionResult ScriptedAnswer(const std::string& path, const Property&)
     if (has("audio"))
         return SourceResult(path, 0, 1, 0);
     return SourceResult(path, 1, 2, 1);
+}
+
+Property CutEntry(avTime start, avTime end)
+{
+    Property entry = Proc::IFilterCutController::MakeEmptySettings();
+    Proc::IFilterCutController::AddInterval(entry, Proc::IFilterCutController::MakeInterval(start, end, true));
+    return entry;
 }
 
 } // namespace Testing

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Sdk/Frontdoor/ExtractionResult.h"
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 
 namespace Ordane {
@@ -24,6 +25,9 @@ Frontdoor::ExtractionResult FailedResult(Frontdoor::ExtractionResult::Status sta
 // "noav" has subtitles alone; ".srt" is one subtitle stream; "audio" one audio stream; anything else one video,
 // two audio and one subtitle stream.
 Frontdoor::ExtractionResult ScriptedAnswer(const std::string& path, const Core::Property& request);
+
+// The cut entry (an item's global effect) that keeps the media from start to end (microseconds).
+Core::Property CutEntry(avTime start, avTime end);
 
 } // namespace Testing
 } // namespace Ordane

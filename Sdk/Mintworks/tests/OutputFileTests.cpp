@@ -1,8 +1,10 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -58,87 +60,109 @@ std::string CommitNew(OutputFile& output)
     return fs::path(output.Commit()).filename().string();
 }
 
-TEST(OutputFileTest, OverwritingReplacesOnlyTheDestinationItselfAndNeverAKeptFile)
-{
-    // The folder holds the kept source, an unrelated "out (1).mp4" and out.mp4: a file of its own or a hard link to
-    // the source.
-    const struct {
-        std::string name;
-        bool overwrite;
-        bool destinationIsSource;
-        std::string output;
-    } cases[] = {
-        {"replaced", true, false, "out.mp4"},
-        {"keptOverwriting", true, true, "out (2).mp4"},
-        {"keptNotOverwriting", false, true, "out (2).mp4"},
-        {"existingNotOverwriting", false, false, "out (2).mp4"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string folder = NewFolder(c.name);
-        const std::string source = folder + "/src.mp4";
-        const std::string destination = folder + "/out.mp4";
-        Write(source, "SOURCE");
-        Write(folder + "/out (1).mp4", "USERFILE");
-        if (c.destinationIsSource)
-            fs::create_hard_link(source, destination);
-        else
-            Write(destination, "OLD");
-        OutputFile output(destination, {source}, c.overwrite);
-
-        EXPECT_EQ(CommitNew(output), c.output);
-        EXPECT_EQ(Contents(folder + "/" + c.output), "NEW");
-        EXPECT_EQ(Contents(source), "SOURCE");
-        EXPECT_EQ(Contents(folder + "/out (1).mp4"), "USERFILE");
-        if (c.output != "out.mp4") {
-            EXPECT_EQ(Contents(destination), c.destinationIsSource ? "SOURCE" : "OLD");
-        }
-        // No temporary file is left.
-        const std::set<std::string> expected = {"src.mp4", "out.mp4", "out (1).mp4", c.output};
-        EXPECT_EQ(FilesIn(folder), expected);
-    }
-}
-
-TEST(OutputFileTest, ALongNameThatIsTakenGetsAShorterNumberedOneCutBetweenCharacters)
+TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOffAnyFile)
 {
     // 251 bytes: a 3-byte character across the temporary name's cut (byte 200) and another across the numbered
-    // name's (byte 247), so both are cut before them.
-    const std::string stem = std::string(199, 'a') + "\u20ac" + std::string(43, 'a') + "\u20ac\u00fc" + "b";
-    ASSERT_EQ(stem.size(), 251u);
-    const std::string name = stem + ".mp4";
-    const std::string numbered = stem.substr(0, 245) + " (1).mp4";
-    // Taken by a file of its own, or the kept source itself.
+    // name's (byte 247), so both are cut before them. With ".mp4" the name fills NAME_MAX.
+    const std::string longStem = std::string(199, 'a') + "\u20ac" + std::string(43, 'a') + "\u20ac\u00fc" + "b";
+    ASSERT_EQ(longStem.size() + 4, static_cast<std::size_t>(NAME_MAX));
+    // What is at the destination path before the commit.
+    enum Destination { FREE, OWN_FILE, HARD_LINK_TO_SOURCE, OTHER_ITEMS_SOURCE };
     const struct {
         std::string name;
+        Destination destination;
         bool overwrite;
-        bool destinationIsSource;
+        bool longName;
+        // An unrelated file holds the first numbered name.
+        bool firstNumberTaken;
+        // 0: the destination itself, else its numbered name.
+        int committedNumber;
     } cases[] = {
-        {"notOverwriting", false, false},
-        {"keptOverwriting", true, true},
+        {"free", FREE, false, false, false, 0},
+        {"freeAtTheLimit", FREE, false, true, false, 0},
+        {"replaced", OWN_FILE, true, false, true, 0},
+        {"existingNotOverwriting", OWN_FILE, false, false, true, 2},
+        {"existingAtTheLimit", OWN_FILE, false, true, false, 1},
+        {"linkedOverwriting", HARD_LINK_TO_SOURCE, true, false, true, 2},
+        {"linkedNotOverwriting", HARD_LINK_TO_SOURCE, false, false, true, 2},
+        {"linkedAtTheLimit", HARD_LINK_TO_SOURCE, true, true, false, 1},
+        {"otherSourceOverwriting", OTHER_ITEMS_SOURCE, true, false, false, 1},
+        {"otherSourceNotOverwriting", OTHER_ITEMS_SOURCE, false, false, true, 2},
+        {"otherSourceAtTheLimit", OTHER_ITEMS_SOURCE, true, true, false, 1},
     };
+    const std::map<Destination, std::string> before = {
+        {OWN_FILE, "OLD"}, {HARD_LINK_TO_SOURCE, "SOURCE"}, {OTHER_ITEMS_SOURCE, "OTHER"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = NewFolder(c.name);
+        const std::string stem = c.longName ? longStem : "out";
+        const std::string name = stem + ".mp4";
         const std::string source = folder + "/src.mp4";
         const std::string destination = folder + "/" + name;
+        const std::string firstNumber = fs::path(OutputFile::NumberedPath(destination, 1)).filename().string();
+        std::set<std::string> files = {"src.mp4"};
         Write(source, "SOURCE");
-        if (c.destinationIsSource)
+        std::vector<std::string> kept = {source};
+        if (c.destination == HARD_LINK_TO_SOURCE)
             fs::create_hard_link(source, destination);
-        else
-            Write(destination, "EXISTING");
-        OutputFile output(destination, {source}, c.overwrite);
+        else if (c.destination != FREE)
+            Write(destination, before.at(c.destination));
+        if (c.destination == OTHER_ITEMS_SOURCE)
+            kept.push_back(destination);
+        if (c.destination != FREE)
+            files.insert(name);
+        if (c.firstNumberTaken) {
+            Write(folder + "/" + firstNumber, "USERFILE");
+            files.insert(firstNumber);
+        }
+        OutputFile output(destination, kept, c.overwrite);
         const std::string temporary = fs::path(output.GetTemporaryPath()).filename().string();
-        EXPECT_EQ(temporary.rfind("." + stem.substr(0, 199) + ".part-", 0), 0u) << temporary;
+        EXPECT_EQ(temporary.rfind("." + (c.longName ? longStem.substr(0, 199) : name) + ".part-", 0), 0u)
+            << temporary;
         EXPECT_LE(temporary.size(), static_cast<std::size_t>(NAME_MAX));
         EXPECT_TRUE(IsUtf8(temporary));
 
         const std::string committed = CommitNew(output);
-        EXPECT_EQ(committed, numbered);
+        const std::string expected =
+            c.committedNumber == 0
+                ? name
+                : fs::path(OutputFile::NumberedPath(destination, c.committedNumber)).filename().string();
+        EXPECT_EQ(committed, expected);
         EXPECT_TRUE(IsUtf8(committed));
-        EXPECT_EQ(Contents(folder + "/" + numbered), "NEW");
-        EXPECT_EQ(Contents(destination), c.destinationIsSource ? "SOURCE" : "EXISTING");
+        EXPECT_EQ(Contents(folder + "/" + committed), "NEW");
         EXPECT_EQ(Contents(source), "SOURCE");
-        EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"src.mp4", name, numbered}));
+        if (c.committedNumber != 0 && c.destination != FREE) {
+            EXPECT_EQ(Contents(destination), before.at(c.destination));
+        }
+        if (c.firstNumberTaken) {
+            EXPECT_EQ(Contents(folder + "/" + firstNumber), "USERFILE");
+        }
+        // No temporary file is left.
+        files.insert(committed);
+        EXPECT_EQ(FilesIn(folder), files);
+    }
+}
+
+TEST(OutputFileTest, NumberedNamesKeepTheExtensionAndFitNameMaxCutBetweenCharacters)
+{
+    const std::string longStem = std::string(199, 'a') + "\u20ac" + std::string(43, 'a') + "\u20ac\u00fc" + "b";
+    const struct {
+        std::string destination;
+        int n;
+        std::string numbered;
+    } cases[] = {
+        {"/out/out.mp4", 1, "/out/out (1).mp4"},
+        {"/out/my.clip.mp4", 12, "/out/my.clip (12).mp4"},
+        {"/out/plain", 2, "/out/plain (2)"},
+        {"/out/" + longStem + ".mp4", 1, "/out/" + longStem.substr(0, 245) + " (1).mp4"},
+        {"/out/" + longStem + ".mp4", 1000, "/out/" + longStem.substr(0, 244) + " (1000).mp4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.destination);
+        const std::string numbered = OutputFile::NumberedPath(c.destination, c.n);
+        EXPECT_EQ(numbered, c.numbered);
+        EXPECT_LE(fs::path(numbered).filename().string().size(), static_cast<std::size_t>(NAME_MAX));
+        EXPECT_TRUE(IsUtf8(numbered));
     }
 }
 

@@ -9,12 +9,12 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-#include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Testing;
@@ -66,7 +66,7 @@ private:
 class TranscoderAnalysisTest : public ::testing::Test {
 protected:
     TranscoderAnalysisTest()
-        : settings("MintworksTests", "Ordane"), queue(NewQueue()), transcoder(settings, {85, 64, 10, 60000})
+        : queue(NewQueue()), transcoder(settings, {85, 64, 10, 60000})
     {
         transcoder.SetMediaInfoExtractionQueue(queue);
     }
@@ -84,7 +84,7 @@ protected:
         });
     }
 
-    Ordane::Gui::SettingsManager settings;
+    Ordane::Testing::MemorySettingsManager settings;
     boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
     Transcoder transcoder;
     RecordingModelEvents events{transcoder.GetModel()};
@@ -176,7 +176,7 @@ TEST_F(TranscoderAnalysisTest, AFolderWithoutVobFilesIsCalledBackAndAddsNothing)
 
 TEST(TranscoderLifetimeTest, DestroyingTheTranscoderWithAnalysesInFlightEndsItsCallbacks)
 {
-    Ordane::Gui::SettingsManager settings("MintworksTests", "Ordane");
+    Ordane::Testing::MemorySettingsManager settings;
     auto queue = NewQueue();
     std::atomic<bool> gone{false};
     std::atomic<bool> calledLate{false};

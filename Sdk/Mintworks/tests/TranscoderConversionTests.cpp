@@ -14,7 +14,6 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-#include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
@@ -22,8 +21,10 @@
 #include "Sdk/Mintworks/NothingToConvertException.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Mintworks/tests/SilentModelEvents.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/PacketList.h"
@@ -39,7 +40,7 @@ namespace {
 typedef ITranscoderDataItemInfo Info;
 
 // Every progress report of a run, and a hook called on the worker at each item report.
-class ProgressRecorder : public ITranscoderModelEvent {
+class ProgressRecorder : public SilentModelEvents {
 public:
     typedef std::function<void(const std::string& uid)> Hook;
 
@@ -63,16 +64,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_total.push_back(progress);
     }
-    void OnModelStatusChanged() override {}
-    void OnItemAdded(const std::string&) override {}
-    void OnItemListAdded(const std::vector<std::string>&) override {}
-    void OnItemChanged(const std::string&) override {}
-    void OnItemRemoved(const std::string&) override {}
-    void OnItemPresetChanged(const std::string&) override {}
-    void OnTranscodingTaskComplete(const std::string&) override {}
-    void OnTranscodingTaskAborted(const std::string&) override {}
-    void OnTranscodingTaskCompositionCreated(const std::string&, const std::vector<std::string>&) override {}
-    void OnAllTranscodingCompleted(bool, const std::vector<std::string>&) override {}
 
     std::vector<int> Item(const std::string& uid)
     {
@@ -164,20 +155,10 @@ double OutputSeconds(const std::string& path)
     return DurationSeconds(output);
 }
 
-// The cut entry that keeps the media from start to end (microseconds).
-Ordane::Core::Property CutEntry(Ordane::avTime start, Ordane::avTime end)
-{
-    Ordane::Core::Property entry = Ordane::Proc::IFilterCutController::MakeEmptySettings();
-    Ordane::Proc::IFilterCutController::AddInterval(entry,
-                                                    Ordane::Proc::IFilterCutController::MakeInterval(start, end, true));
-    return entry;
-}
-
 class TranscoderConversionTest : public ::testing::Test {
 protected:
     TranscoderConversionTest()
-        : settings("MintworksTests", "Ordane"),
-          queue(MediaInfoExtractorQueue::Create(
+        : queue(MediaInfoExtractorQueue::Create(
               Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
           transcoder(settings, {0, 0, 0, 0})
     {
@@ -227,7 +208,7 @@ protected:
         }));
     }
 
-    Ordane::Gui::SettingsManager settings;
+    Ordane::Testing::MemorySettingsManager settings;
     boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
     Transcoder transcoder;
     RecordingModelEvents events{transcoder.GetModel()};
@@ -806,7 +787,7 @@ TEST_F(TranscoderConversionTest, StopDuringAJoinLeavesNoFileAndReportsTheJoinedI
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
 {
-    Ordane::Gui::SettingsManager settings("MintworksTests", "Ordane");
+    Ordane::Testing::MemorySettingsManager settings;
     const std::string folder = NewFolder("out");
     {
         Transcoder transcoder(settings, {0, 0, 0, 0});

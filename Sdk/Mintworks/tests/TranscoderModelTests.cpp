@@ -7,15 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/Interfaces/PropertySetters.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/Preset.h"
 #include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Keystone/Property.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
+#include "Sdk/Mintworks/TranscoderModelRunHost.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
@@ -45,6 +46,8 @@ protected:
     }
 
     TranscoderModel model;
+    // The run's side of the model, as the transcoder hands it to its run.
+    TranscoderModelRunHost host{model};
     std::shared_ptr<FakeMediaAnalyser> analyser;
     RecordingModelEvents events{model};
 };
@@ -436,7 +439,7 @@ TEST_F(TranscoderModelTest, EditsOfAConvertingItemAreRefusedAndReported)
         SCOPED_TRACE(edit.name);
         const std::string uid = Add("/m/clip.mkv");
         TranscoderDataItemInfo taken;
-        ASSERT_TRUE(model.TakeItemForConversion(uid, taken));
+        ASSERT_TRUE(host.TakeItemForConversion(uid, taken));
         events.Clear();
         edit.apply(model, taken);
         EXPECT_EQ(Digest(model.GetItem(uid)), Digest(taken));
@@ -545,6 +548,10 @@ TEST_F(TranscoderModelTest, DestinationsFollowTheFolderOrTheSourceAndNeverTheSou
     EXPECT_EQ(model.GetItem(mkv).GetDestinationFilePath(), "/m/clip.mp4");
     EXPECT_EQ(model.GetItem(mp4).GetDestinationFilePath(), "/m/movie (1).mp4");
     EXPECT_EQ(events.Count("changed", mp4), 1u);
+    // A source name that fills NAME_MAX: its numbered name is shortened to fit, as the output file will be.
+    const std::string longest = Add("/m/" + std::string(251, 'x') + ".mp4");
+    EXPECT_EQ(model.GetItem(longest).GetDestinationFilePath(), "/m/" + std::string(247, 'x') + " (1).mp4");
+    model.RemoveItem(longest);
     model.SetDestinationTheSameAsSource(false);
     model.SetDestinationDirectoryPath("/elsewhere");
     EXPECT_EQ(model.GetDestinationDirectoryPath(), "/elsewhere");
@@ -665,19 +672,19 @@ TEST_F(TranscoderModelTest, AccelerationIsStoredAsCapabilityOrAsLastUsed)
     EXPECT_TRUE(model.IsLosslessConversionEnabled());
 }
 
-// A run that stops an item the way the worker will: it reports the item stopped through the model.
+// A run that stops an item the way the worker will: it reports the item stopped through the host.
 class StoppingRun : public ITranscodingRun {
 public:
-    explicit StoppingRun(TranscoderModel& model) : m_model(model) {}
+    explicit StoppingRun(ITranscodingRunHost& host) : m_host(host) {}
     void StopItem(const std::string& uid) override
     {
         stopped.push_back(uid);
-        m_model.ReportItemStopped(uid);
+        m_host.ReportItemStopped(uid);
     }
     std::vector<std::string> stopped;
 
 private:
-    TranscoderModel& m_model;
+    ITranscodingRunHost& m_host;
 };
 
 TEST_F(TranscoderModelTest, TheRunsReportsReachTheItemsAndTheStatusWord)
@@ -688,33 +695,33 @@ TEST_F(TranscoderModelTest, TheRunsReportsReachTheItemsAndTheStatusWord)
     const std::string broken = Add("/m/open_failed.mkv");
     events.Clear();
 
-    model.BeginTranscoding();
+    host.BeginTranscoding();
     EXPECT_TRUE(model.GetStatus() & TranscoderModel::Transcoding);
     EXPECT_EQ(events.Status(), model.GetStatus());
     TranscoderDataItemInfo taken;
-    EXPECT_FALSE(model.TakeItemForConversion(broken, taken));
-    EXPECT_FALSE(model.TakeItemForConversion("unknown", taken));
-    ASSERT_TRUE(model.TakeItemForConversion(good, taken));
+    EXPECT_FALSE(host.TakeItemForConversion(broken, taken));
+    EXPECT_FALSE(host.TakeItemForConversion("unknown", taken));
+    ASSERT_TRUE(host.TakeItemForConversion(good, taken));
     EXPECT_EQ(taken.GetUid(), good);
     EXPECT_EQ(taken.GetStatus(), Info::STATUS_CONVERTING);
-    EXPECT_FALSE(model.TakeItemForConversion(good, taken));
+    EXPECT_FALSE(host.TakeItemForConversion(good, taken));
 
     Ordane::Progress half;
     half.percent = 50;
-    model.ReportItemProgress(good, half);
+    host.ReportItemProgress(good, half);
     EXPECT_EQ(model.GetItem(good).GetProgress().percent, 50);
     EXPECT_EQ(events.Count("progress", good), 1u);
-    model.ReportTotalProgress(half);
-    model.ReportItemConverted(good, "/out/good (1).mp4");
+    host.ReportTotalProgress(half);
+    host.ReportItemConverted(good, "/out/good (1).mp4");
     EXPECT_EQ(model.GetItem(good).GetStatus(), Info::STATUS_CONVERTED);
     EXPECT_EQ(model.GetItem(good).GetDestinationFilePath(), "/out/good (1).mp4");
     EXPECT_EQ(events.Count("complete", good), 1u);
     // Reports for an item that no longer converts count no more.
-    model.ReportItemProgress(good, half);
+    host.ReportItemProgress(good, half);
     EXPECT_EQ(events.Count("progress", good), 1u);
 
-    ASSERT_TRUE(model.TakeItemForConversion(bad, taken));
-    model.ReportItemFailed(bad, Ordane::Proc::ProcessingError(Ordane::Proc::ALL_ENCODERS_DISABLED, "mp3", "no encoder"),
+    ASSERT_TRUE(host.TakeItemForConversion(bad, taken));
+    host.ReportItemFailed(bad, Ordane::Proc::ProcessingError(Ordane::Proc::ALL_ENCODERS_DISABLED, "mp3", "no encoder"),
                            Info::ACCELERATION_CUDA);
     const TranscoderDataItemInfo failed = model.GetItem(bad);
     EXPECT_EQ(failed.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
@@ -725,12 +732,12 @@ TEST_F(TranscoderModelTest, TheRunsReportsReachTheItemsAndTheStatusWord)
     EXPECT_GE(events.Count("changed", bad), 2u);
     EXPECT_EQ(events.Count("complete", bad), 0u);
 
-    ASSERT_TRUE(model.TakeItemForConversion(stopped, taken));
-    model.ReportItemStopped(stopped);
+    ASSERT_TRUE(host.TakeItemForConversion(stopped, taken));
+    host.ReportItemStopped(stopped);
     EXPECT_EQ(model.GetItem(stopped).GetStatus(), Info::STATUS_READY);
     EXPECT_EQ(events.Count("aborted", stopped), 1u);
 
-    model.EndTranscoding(true, {"/out/good (1).mp4"});
+    host.EndTranscoding(true, {"/out/good (1).mp4"});
     EXPECT_FALSE(model.GetStatus() & TranscoderModel::Transcoding);
     EXPECT_EQ(events.Status(), model.GetStatus());
     const auto lines = events.Events();
@@ -738,28 +745,83 @@ TEST_F(TranscoderModelTest, TheRunsReportsReachTheItemsAndTheStatusWord)
     ASSERT_NE(completed, lines.end());
     EXPECT_EQ(std::count(completed, lines.end(), "status "), 1);
     // A failed item may be converted again.
-    EXPECT_TRUE(model.TakeItemForConversion(bad, taken));
+    EXPECT_TRUE(host.TakeItemForConversion(bad, taken));
+}
+
+std::vector<std::string> PlannedUids(const TranscodingRunPlan& plan)
+{
+    std::vector<std::string> uids;
+    for (const auto& item : plan.items)
+        uids.push_back(item.uid);
+    return uids;
+}
+
+TEST_F(TranscoderModelTest, ARunsPlanHoldsTheCheckedItemsToConvertInListOrderAndEveryFileOfTheList)
+{
+    const std::string cut = Add("/m/cut.mkv");
+    const std::string unchecked = Add("/m/unchecked.mkv");
+    const std::string broken = Add("/m/open_failed.mkv");
+    const std::string own = Add("/m/own.mkv", Mp3Preset("own"));
+    model.SelectItem(unchecked, false);
+    model.AddGlobalEffectForItem(cut, CutEntry(500000, 1500000));
+    model.AddExternalSubtitlesForItem(unchecked, {"/m/extra.srt"});
+    const auto logo = SourceResult("/m/logo.png", 1, 0, 0).info;
+    model.SetWatermarkStream(own, logo->GetStreamInfo(0, Ordane::Frontdoor::StreamInfoBase::TRANSCODING_MODE_TRANSCODE,
+                                                      Ordane::Frontdoor::StreamInfoBase::s_efxEmpty));
+    model.ReorderItems({own, cut});
+
+    TranscodingRunPlan plan = host.PlanRun();
+    EXPECT_FALSE(plan.join);
+    EXPECT_EQ(PlannedUids(plan), (std::vector<std::string>{own, cut}));
+    ASSERT_EQ(plan.items.size(), 2u);
+    EXPECT_EQ(plan.items[0].duration, 2000000);
+    EXPECT_EQ(plan.items[1].duration, 1000000);
+    // Checked or not, converted or not.
+    EXPECT_EQ(plan.userFiles, (std::vector<std::string>{"/m/cut.mkv", "/m/extra.srt", "/m/logo.png",
+                                                        "/m/open_failed.mkv", "/m/own.mkv", "/m/unchecked.mkv"}));
+
+    // Outside a join an item needs a preset; a join's members take the general one, and without it there is none.
+    const struct {
+        std::string name;
+        bool join;
+        bool generalPreset;
+        std::vector<std::string> planned;
+    } cases[] = {
+        {"no general preset", false, false, {own}},
+        {"join", true, true, {own, cut}},
+        {"join without a general preset", true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.UpdateGeneralPreset(c.generalPreset ? Mp4Preset("general") : nullptr);
+        model.SetJoinModeEnabled(c.join);
+        plan = host.PlanRun();
+        EXPECT_EQ(plan.join, c.join);
+        EXPECT_EQ(plan.joinedUid, model.GetJoinedItemUid());
+        EXPECT_EQ(PlannedUids(plan), c.planned);
+    }
+    EXPECT_EQ(model.GetItem(broken).GetStatus(), Info::STATUS_OPEN_FAILED);
 }
 
 TEST_F(TranscoderModelTest, RemovingAConvertingItemStopsItFirst)
 {
-    StoppingRun run(model);
-    model.SetTranscodingRun(&run);
+    StoppingRun run(host);
+    host.SetTranscodingRun(&run);
     const std::string converting = Add("/m/a.mkv");
     const std::string ready = Add("/m/b.mkv");
     TranscoderDataItemInfo taken;
-    ASSERT_TRUE(model.TakeItemForConversion(converting, taken));
+    ASSERT_TRUE(host.TakeItemForConversion(converting, taken));
     events.Clear();
     model.RemoveItem(ready);
     model.RemoveItem(converting);
     EXPECT_EQ(run.stopped, std::vector<std::string>{converting});
     EXPECT_EQ(events.Events(), (std::vector<std::string>{"removed " + ready, "aborted " + converting,
                                                          "removed " + converting, "status "}));
-    model.SetTranscodingRun(nullptr);
+    host.SetTranscodingRun(nullptr);
 
     // With no run there is nothing to stop.
     const std::string orphan = Add("/m/c.mkv");
-    ASSERT_TRUE(model.TakeItemForConversion(orphan, taken));
+    ASSERT_TRUE(host.TakeItemForConversion(orphan, taken));
     model.RemoveItem(orphan);
     EXPECT_TRUE(model.GetItemUids().empty());
 }

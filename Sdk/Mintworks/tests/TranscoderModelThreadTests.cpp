@@ -12,58 +12,15 @@
 
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
+#include "Sdk/Mintworks/tests/LateCallDetector.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Mintworks/tests/SilentModelEvents.h"
 
 using namespace Ordane::Testing;
 using Ordane::Frontdoor::ExtractionResult;
 
 namespace {
-
-// Does nothing but may be told to act on the calls it gets.
-class SilentHandler : public ITranscoderModelEvent {
-public:
-    void OnModelStatusChanged() override {}
-    void OnItemAdded(const std::string&) override {}
-    void OnItemListAdded(const std::vector<std::string>&) override {}
-    void OnItemChanged(const std::string&) override {}
-    void OnItemRemoved(const std::string&) override {}
-    void OnItemPresetChanged(const std::string&) override {}
-    void OnItemProgressChanged(const std::string&, const Ordane::Progress&) override {}
-    void OnTotalProgressChanged(const Ordane::Progress&) override {}
-    void OnTranscodingTaskComplete(const std::string&) override {}
-    void OnTranscodingTaskAborted(const std::string&) override {}
-    void OnTranscodingTaskCompositionCreated(const std::string&, const std::vector<std::string>&) override {}
-    void OnAllTranscodingCompleted(bool, const std::vector<std::string>&) override {}
-};
-
-// Counts changes, and notes one that comes after it was told it is unregistered.
-class UnregisteringHandler : public SilentHandler {
-public:
-    void OnItemChanged(const std::string&) override
-    {
-        if (unregistered)
-            late = true;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_calls;
-        }
-        m_called.notify_all();
-    }
-    bool WaitForCall()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_called.wait_for(lock, RecordingModelEvents::PATIENCE, [this] { return m_calls > 0; });
-    }
-
-    std::atomic<bool> unregistered{false};
-    std::atomic<bool> late{false};
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_called;
-    int m_calls = 0;
-};
 
 TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
 {
@@ -76,7 +33,7 @@ TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
             model.SelectItem(uid, selected);
     });
     for (int round = 0; round < 200; ++round) {
-        UnregisteringHandler handler;
+        LateCallDetector handler;
         model.RegisterEventHandler(&handler);
         ASSERT_TRUE(handler.WaitForCall());
         model.UnregisterEventHandler(&handler);
@@ -90,7 +47,7 @@ TEST(TranscoderModelThreadTest, NoCallReachesAHandlerOnceUnregisterReturns)
 }
 
 // Unregisters itself from inside its first call.
-class SelfUnregisteringHandler : public SilentHandler {
+class SelfUnregisteringHandler : public SilentModelEvents {
 public:
     explicit SelfUnregisteringHandler(TranscoderModel& model) : m_model(model) {}
     void OnItemChanged(const std::string&) override
@@ -120,7 +77,7 @@ TEST(TranscoderModelThreadTest, AHandlerMayUnregisterItselfFromInsideACall)
 }
 
 // Throws from every call it gets.
-class ThrowingHandler : public SilentHandler {
+class ThrowingHandler : public SilentModelEvents {
 public:
     void OnItemAdded(const std::string&) override { throw std::runtime_error("handler failure"); }
     void OnItemChanged(const std::string&) override { throw 42; }

@@ -10,8 +10,8 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include "Sdk/Dialset/ConfigFileException.h"
 #include "Sdk/Startwise/ConfigFile.h"
+#include "Sdk/Startwise/ConfigFileException.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::string_literals;

@@ -19,9 +19,9 @@
 #include <QMessageBox>
 
 #include "Applications/Reelforge/RunReelforge.h"
-#include "Gui/Frontkit/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
-#include "Gui/Frontkit/LookAndFeelManager.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Beacon/ApplicationBeacon.h"
 #include "Sdk/Overseer/Overseer.h"

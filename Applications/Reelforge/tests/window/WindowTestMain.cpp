@@ -3,9 +3,9 @@
 #include "Applications/Reelforge/RunReelforge.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
-#include "Gui/Frontkit/LookAndFeelManager.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
-#include "Gui/Frontkit/StringConversions.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Mintworks/CustomizationManagerConverter.h"
 #include "tests/support/TestEnvironment.h"
 

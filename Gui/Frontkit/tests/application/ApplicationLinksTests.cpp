@@ -1,40 +1,21 @@
 // Every case runs in its own process (ctest), where it may make the one application object.
 
-#include <list>
 #include <string>
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include "Gui/Frontkit/Application.h"
-#include "Gui/Frontkit/ILookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
 
 using namespace Ordane::Gui;
+using Ordane::Testing::FixedLocaleLookAndFeel;
 using Ordane::Testing::TestCustomizationManager;
 
 namespace {
-
-// Only the locale matters to links.
-class FixedLocale : public Ordane::Core::ILookAndFeelManager {
-public:
-    explicit FixedLocale(std::string locale) : m_locale(std::move(locale)) {}
-
-    void Initialize(const std::string&, const std::string&) override {}
-    const std::string& GetCurrentLocale() const override { return m_locale; }
-    const std::list<std::string>& GetLocales() const override { return m_none; }
-    const std::list<std::string>& GetThemes() const override { return m_none; }
-    void SetTheme(const std::string&) override {}
-    const std::string& GetCurrentTheme() const override { return m_locale; }
-    std::string GetLocalizedThemeName(const std::string& theme) const override { return theme; }
-    std::string GetUnitedStylesheet() override { return std::string(); }
-
-private:
-    const std::string m_locale;
-    const std::list<std::string> m_none;
-};
 
 const char kCustomization[] = "PRODUCT_NAME=Reel\n"
                               "PRODUCT_IDENTIFIER=reel-pro\n"
@@ -53,7 +34,7 @@ protected:
         customization->SetCurrentLocale("pt_BR");
         application.SetCustomizationManager(customization);
         QCoreApplication::setApplicationVersion("12.1");
-        application.SetLookAndFeelManager(boost::make_shared<FixedLocale>("pt_BR"));
+        application.SetLookAndFeelManager(boost::make_shared<FixedLocaleLookAndFeel>("pt_BR"));
         settings = boost::make_shared<SettingsManager>("ReelLinks", "Ordane");
         settings->SetString(ISettingsManager::KEY_EMAIL, "a+b@x.org");
         // A later placeholder's text in a value stays as it is.

@@ -19,8 +19,8 @@
 #include <QUrl>
 
 #include "Gui/Frontkit/Application.h"
-#include "Gui/Frontkit/Gesture.h"
-#include "Gui/Frontkit/LookAndFeelManager.h"
+#include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"

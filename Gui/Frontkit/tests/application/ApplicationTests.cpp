@@ -1,5 +1,6 @@
 // Every case runs in its own process (ctest), where it may make the one application object and start glog.
 
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -116,6 +117,27 @@ TEST(ApplicationTest, StartsWithNothingStored)
     EXPECT_EQ(QCoreApplication::applicationName(), application.ApplicationName());
     EXPECT_THROW(application.GetFullApplicationName(), std::logic_error);
     EXPECT_THROW(application.GetApplicationTemporaryFilesDir(), std::logic_error);
+}
+
+TEST(ApplicationTest, HoldsTheEnginesPoliciesUntilItEnds)
+{
+    using Ordane::Proc::PolicyDefault;
+    const boost::intrusive_ptr<PolicyDefault> policies[] = {
+        PolicyDefault::CreateDecoderPolicy(), PolicyDefault::CreateEncoderPolicy(),
+        PolicyDefault::CreateMuxerPolicy(), PolicyDefault::CreateParserPolicy()};
+    std::vector<long> before;
+    for (const auto& policy : policies)
+        before.push_back(policy->GetRefCount());
+    {
+        Application application(g_argc, g_argv);
+        application.SetPolicies(policies[0], policies[1], policies[2], policies[3]);
+        EXPECT_EQ(policies[0], application.GetDecoderPolicy());
+        EXPECT_EQ(policies[1], application.GetEncoderPolicy());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(before[i] + 1, policies[i]->GetRefCount()) << "policy " << i;
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(before[i], policies[i]->GetRefCount()) << "policy " << i;
 }
 
 TEST(ApplicationTest, SwitchesTheComboBoxAnimationOff)

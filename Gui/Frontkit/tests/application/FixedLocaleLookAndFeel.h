@@ -3,7 +3,7 @@
 #include <list>
 #include <string>
 
-#include "Gui/Frontkit/ILookAndFeelManager.h"
+#include "Gui/Frontkit/LookAndFeel/ILookAndFeelManager.h"
 
 namespace Ordane {
 namespace Testing {

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Gui/Frontkit/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
 #include "tests/support/LogRecorder.h"

@@ -21,10 +21,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "Gui/Frontkit/AdvancedComboBox.h"
-#include "Gui/Frontkit/LookAndFeelManager.h"
-#include "Gui/Frontkit/PreviewImageLabel.h"
-#include "Gui/Frontkit/StringConversions.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
+#include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
 
 using Ordane::Gui::LookAndFeelManager;
 

@@ -1,0 +1,108 @@
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "Gui/Frontkit/Dialogs/StandardDialogs.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace Ordane::Gui;
+namespace fs = boost::filesystem;
+
+namespace {
+
+const QString kFilter = "Media (*.avi *.mp4);;All files (*)";
+
+// What the dialog showed when it came up.
+struct Shown {
+    QString title;
+    QString folder;
+    QString nameFilter;
+};
+
+// Answers the next modal file dialog: picks the path, or cancels when it is empty.
+void AnswerFileDialog(Shown& shown, const QString& pick)
+{
+    QTimer::singleShot(0, [&shown, pick] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->selectedNameFilter()};
+        if (pick.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(pick);
+        // As the Open button does; QFileDialog keeps its accept() protected.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+class StandardDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const fs::path folder = fs::path(Ordane::Testing::TemporaryDirectory()) / "dialogs";
+        fs::create_directories(folder / "sub");
+        std::ofstream((folder / "clip.mp4").string()) << "x";
+        m_folder = QString::fromStdString(folder.string());
+    }
+
+    QString m_folder;
+};
+
+} // namespace
+
+TEST_F(StandardDialogsTest, OpenFileNamesComeFromQtsDialogWithTheArgumentsGiven)
+{
+    using Open = std::function<QStringList(const QString& caption, const QString& folder, QString* selected)>;
+    const struct {
+        const char* label;
+        Open open;
+    } functions[] = {
+        {"getOpenFileNames",
+         [](const QString& caption, const QString& folder, QString* selected) {
+             return StandardDialogs::getOpenFileNames(nullptr, caption, folder, kFilter, selected,
+                                                      QFileDialog::ReadOnly);
+         }},
+        {"GetOpenFileNamesMac",
+         [](const QString& caption, const QString& folder, QString* selected) {
+             return StandardDialogs::GetOpenFileNamesMac(nullptr, caption, folder, kFilter, selected,
+                                                         QFileDialog::ReadOnly);
+         }},
+    };
+    const QString clip = m_folder + "/clip.mp4";
+    for (const auto& f : functions) {
+        SCOPED_TRACE(f.label);
+        Shown shown;
+        QString selected = "All files (*)";
+        AnswerFileDialog(shown, clip);
+        EXPECT_EQ(f.open("Open File", m_folder, &selected), QStringList{clip});
+        EXPECT_EQ(shown.title, "Open File");
+        EXPECT_EQ(shown.folder, m_folder);
+        EXPECT_EQ(shown.nameFilter, "All files (*)");
+        EXPECT_EQ(selected, "All files (*)");
+
+        AnswerFileDialog(shown, QString());
+        EXPECT_TRUE(f.open("Open File", m_folder, nullptr).isEmpty());
+    }
+}
+
+TEST_F(StandardDialogsTest, ExistingDirectoryComesFromQtsDialogAndIsNullWhenCancelled)
+{
+    Shown shown;
+    AnswerFileDialog(shown, m_folder + "/sub");
+    EXPECT_EQ(StandardDialogs::getExistingDirectory(nullptr, "Open DVD", m_folder, QFileDialog::ShowDirsOnly),
+              m_folder + "/sub");
+    EXPECT_EQ(shown.title, "Open DVD");
+    EXPECT_EQ(shown.folder, m_folder);
+
+    AnswerFileDialog(shown, QString());
+    EXPECT_TRUE(
+        StandardDialogs::getExistingDirectory(nullptr, "Open DVD", m_folder, QFileDialog::ShowDirsOnly).isNull());
+}

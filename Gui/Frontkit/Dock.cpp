@@ -1,9 +1,0 @@
-#include "Gui/Frontkit/Dock.h"
-
-namespace Ordane {
-namespace Gui {
-
-Dock::Dock() = default;
-
-} // namespace Gui
-} // namespace Ordane

@@ -1,0 +1,95 @@
+#include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QStyle>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+#include "Gui/Frontkit/Widgets/AdvancedComboView.h"
+
+namespace Ordane {
+namespace Gui {
+
+AdvancedComboBox::AdvancedComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setView(new AdvancedComboView(this, m_widePopupEnabled));
+}
+
+AdvancedComboBox::~AdvancedComboBox() = default;
+
+bool AdvancedComboBox::mouseWheelEnabled() const
+{
+    return m_mouseWheelEnabled;
+}
+
+void AdvancedComboBox::setMouseWheelEnabled(bool enabled)
+{
+    if (enabled == m_mouseWheelEnabled)
+        return;
+    m_mouseWheelEnabled = enabled;
+    emit mouseWheelEnabledChanged();
+}
+
+bool AdvancedComboBox::widePopupEnabled() const
+{
+    return m_widePopupEnabled;
+}
+
+void AdvancedComboBox::setWidePopupEnabled(bool enabled)
+{
+    if (enabled == m_widePopupEnabled)
+        return;
+    m_widePopupEnabled = enabled;
+    setView(new AdvancedComboView(this, m_widePopupEnabled));
+    emit widePopupEnabledChanged();
+}
+
+bool AdvancedComboBox::elideItemText() const
+{
+    return m_elideItemText;
+}
+
+void AdvancedComboBox::setElideItemText(bool elide)
+{
+    if (elide == m_elideItemText)
+        return;
+    m_elideItemText = elide;
+    emit elideItemTextChanged();
+}
+
+void AdvancedComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (m_mouseWheelEnabled)
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+void AdvancedComboBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_elideItemText) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    PaintElidedComboBox(*this, event, option);
+}
+
+void PaintElidedComboBox(QComboBox& box, QPaintEvent* event, QStyleOptionComboBox option)
+{
+    event->accept();
+    QStylePainter painter(&box);
+    const QRect field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = box.fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    box.setToolTip(box.currentText() == option.currentText ? QString() : box.currentText());
+}
+
+} // namespace Gui
+} // namespace Ordane

@@ -1,0 +1,68 @@
+#include "Sdk/Mintworks/OutputNaming.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include "Sdk/Mintworks/OutputFile.h"
+
+namespace {
+
+bool IsVideoTsFolder(const boost::filesystem::path& path)
+{
+    return boost::algorithm::to_upper_copy(path.filename().string()) == "VIDEO_TS";
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+} // namespace
+
+std::string ItemTitle(const std::string& sourcePath, bool isDvd)
+{
+    boost::filesystem::path source(sourcePath);
+    if (source.filename() == "." || source.filename().empty())
+        source = source.parent_path();
+    if (isDvd) {
+        if (IsVideoTsFolder(source) && source.has_parent_path())
+            source = source.parent_path();
+        return source.filename().string();
+    }
+    return source.stem().string();
+}
+
+std::string SourceFolder(const std::string& sourcePath, bool isDvd)
+{
+    const boost::filesystem::path source(sourcePath);
+    boost::filesystem::path folder = source.parent_path();
+    if (isDvd && IsVideoTsFolder(source))
+        folder = folder.parent_path();
+    return folder.string();
+}
+
+std::string OutputStem(const std::string& fileName, const std::string& extension)
+{
+    const std::string suffix = "." + extension;
+    return EndsWith(fileName, suffix) && fileName.size() > suffix.size()
+               ? fileName.substr(0, fileName.size() - suffix.size())
+               : fileName;
+}
+
+bool IsValidOutputFileName(const std::string& fileName, const std::string& extension)
+{
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string::npos ||
+        fileName.find('\0') != std::string::npos)
+        return false;
+    return OutputStem(fileName, extension).size() + (extension.empty() ? 0 : extension.size() + 1) <=
+           MAX_OUTPUT_FILE_NAME_LENGTH;
+}
+
+std::string IntendedOutputPath(const std::string& folder, const std::string& stem, const std::string& extension,
+                               const std::string& sourcePath)
+{
+    const std::string path =
+        (boost::filesystem::path(folder) / (extension.empty() ? stem : stem + "." + extension)).string();
+    // The output is never written over its own source.
+    return path == sourcePath ? OutputFile::NumberedPath(path, 1) : path;
+}

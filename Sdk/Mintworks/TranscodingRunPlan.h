@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Sdk/Keystone/AvTime.h"
+
+// What a conversion run converts, read from the item model in one locked pass when the run is made
+// (ITranscodingRunHost::PlanRun). A value: the run keeps its own copy.
+struct TranscodingRunPlan {
+    struct Item {
+        std::string uid;
+        // Microseconds of output (the item's cut applied); 0 while unknown.
+        Ordane::avTime duration = 0;
+    };
+
+    // The items are the members of one output, the model's joined item.
+    bool join = false;
+    std::string joinedUid;
+    // The checked items that can be converted, in list order: with a preset each, or in a join the members (none
+    // when the joined item has no preset). Empty: nothing to convert.
+    std::vector<Item> items;
+    // Every file of the model's items, checked or not (sources, DVD title files, subtitle files, watermark
+    // pictures), sorted and unique: the user's, which no output replaces.
+    std::vector<std::string> userFiles;
+};
