@@ -37,6 +37,7 @@ using Ordane::Core::Overseer;
 using Ordane::Gui::Application;
 using Ordane::Gui::CustomizationManager;
 using Ordane::Gui::ISettingsManager;
+using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Tracking::ApplicationBeacon;
 using Ordane::Tracking::ApplicationTracker;
@@ -64,18 +65,17 @@ void ReportError(const std::string& category, const std::string& message, const 
 void SetUpLookAndFeel(Application& application, CustomizationManager& customization, ISettingsManager& settings)
 {
     const auto lookAndFeel =
-        boost::make_shared<Ordane::Gui::LookAndFeelManager>(Ordane::Gui::GetPathToResources(), LookAndFeelComponents());
-    using Manager = Ordane::Gui::LookAndFeelManager;
-    const std::string locale = settings.GetString(Manager::locale, Manager::localeUnknown);
-    std::string theme = settings.GetString(Manager::theme, Manager::themeDefault);
+        boost::make_shared<LookAndFeelManager>(Ordane::Gui::GetPathToResources(), LookAndFeelComponents());
+    const std::string locale = settings.GetString(LookAndFeelManager::locale, LookAndFeelManager::localeUnknown);
+    std::string theme = settings.GetString(LookAndFeelManager::theme, LookAndFeelManager::themeDefault);
     const std::list<std::string>& themes = lookAndFeel->GetThemes();
     if (std::find(themes.begin(), themes.end(), theme) == themes.end())
-        theme = Manager::themeDefault;
-    settings.SetString(Manager::theme, theme);
+        theme = LookAndFeelManager::themeDefault;
+    settings.SetString(LookAndFeelManager::theme, theme);
     lookAndFeel->Initialize(locale, theme);
     application.SetLookAndFeelManager(lookAndFeel);
     customization.SetCurrentLocale(lookAndFeel->GetCurrentLocale());
-    settings.SetString(Manager::locale, lookAndFeel->GetCurrentLocale());
+    settings.SetString(LookAndFeelManager::locale, lookAndFeel->GetCurrentLocale());
     application.setStyleSheet(Utf8ToQString(lookAndFeel->GetUnitedStylesheet()));
 }
 
@@ -85,8 +85,8 @@ void StartCore()
     LOG(INFO) << "Initializing the core...";
     Ordane::Core::Property properties{std::string()};
     properties.SetChildT(Overseer::LOCALIZATION_PATH,
-                         JoinPath(JoinPath(Ordane::Gui::GetPathToResources(), Ordane::Gui::LookAndFeelManager::ROOT),
-                                  Ordane::Gui::LookAndFeelManager::LOCALES));
+                         JoinPath(JoinPath(Ordane::Gui::GetPathToResources(), LookAndFeelManager::ROOT),
+                                  LookAndFeelManager::LOCALES));
     Overseer& core = Overseer::Instance();
     core.Initialize(Overseer::InitializedCallback(), properties);
     core.WaitUntilInitialized();
