@@ -6,18 +6,21 @@ function(reelforge_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT | QTCORE] [X11])
+# reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT | QTCORE | OWN_MAIN] [X11] [ENVIRONMENT <VARIABLE=value>])
 # One GoogleTest executable; its cases are discovered when ctest runs, each in its own process with the
 # user's folders redirected (see tests/support). QT gives the cases a QApplication (offscreen unless told
 # otherwise), QTCORE a QCoreApplication for tests that must not load the GUI libraries; X11 labels them "x11" and
-# runs them on the real X server of xvfb-run.
+# runs them on the real X server of xvfb-run. OWN_MAIN: the sources bring their main, which calls the test
+# support's InitTestProcess itself. ENVIRONMENT sets one variable for the cases.
 function(reelforge_add_tests name)
   if(NOT REELFORGE_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;QTCORE;X11" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QTCORE;X11;OWN_MAIN" "ENVIRONMENT" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_QT OR ARG_X11)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE TestSupport)
+  elseif(ARG_QT OR ARG_X11)
     target_link_libraries(${name} PRIVATE TestMainQt)
   elseif(ARG_QTCORE)
     target_link_libraries(${name} PRIVATE TestMainQtCore)
@@ -28,6 +31,8 @@ function(reelforge_add_tests name)
   set(properties LABELS unit FIXTURES_REQUIRED MediaFixtures TIMEOUT 300)
   if(ARG_X11)
     set(properties LABELS x11 ENVIRONMENT QT_QPA_PLATFORM=xcb FIXTURES_REQUIRED MediaFixtures TIMEOUT 300)
+  elseif(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
   if(REELFORGE_SANITIZE MATCHES "thread")
     # Every thread-sanitized case reads the one suppressions file, however ctest is started.

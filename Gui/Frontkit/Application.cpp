@@ -30,6 +30,7 @@
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Logging.h"
 #include "Gui/Frontkit/Support/EmailDialog.h"
@@ -437,8 +438,38 @@ bool Application::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (...) {
         LOG(ERROR) << "An event handler failed: " << boost::current_exception_diagnostic_information();
+        HandleUnhandledException(std::current_exception());
         return false;
     }
+}
+
+void Application::SetUnhandledExceptionHandler(boost::function<void(std::exception_ptr)> handler)
+{
+    m_unhandledExceptionHandler = std::move(handler);
+}
+
+void Application::HandleUnhandledException(std::exception_ptr exception)
+{
+    if (m_unhandledExceptionHandler) {
+        try {
+            m_unhandledExceptionHandler(exception);
+        } catch (...) {
+            LOG(ERROR) << "The unhandled-exception handler failed: "
+                       << boost::current_exception_diagnostic_information();
+        }
+    }
+    if (m_unhandledExceptionAlertPending)
+        return;
+    m_unhandledExceptionAlertPending = true;
+    QTimer::singleShot(0, this, &Application::ShowUnhandledExceptionAlert);
+}
+
+void Application::ShowUnhandledExceptionAlert()
+{
+    AlertBox::exec(AlertBox::Error, QString(),
+                   QApplication::tr("An unexpected error has occurred. The details have been written to the log."),
+                   QMessageBox::Ok);
+    m_unhandledExceptionAlertPending = false;
 }
 
 bool Application::CheckFirstLaunch()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
+#include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
@@ -94,9 +96,14 @@ public:
     static bool IsThisPathValid(const QString& path, QString* message);
 
     // Runs the start handling on the first show of a QMainWindow and gives every scroll area a Gesture::Scroller
-    // on its first show. The last net for exceptions: one that leaves an event handler is logged at ERROR and the
-    // event counts as not handled; a failed start handling is logged and the window still gets its show event.
+    // on its first show. The last net for exceptions: one that leaves an event handler is logged at ERROR, handed
+    // to the unhandled-exception handler and shown as an error alert, and the event counts as not handled; a
+    // failed start handling is logged and the window still gets its show event.
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Called with every exception that leaves an event handler, after its ERROR line (the program reports it).
+    // What the handler throws is logged and goes no further.
+    void SetUnhandledExceptionHandler(boost::function<void(std::exception_ptr)> handler);
 
 signals:
     void AutoUpdateCheckRequested();
@@ -119,6 +126,10 @@ protected:
 private:
     // The stored manager; throws std::logic_error when there is none.
     const CustomizationManager& Customization() const;
+    // The handler, then the alert from a zero-timer: never inside the failed handler, and never a second one while
+    // the first is open.
+    void HandleUnhandledException(std::exception_ptr exception);
+    void ShowUnhandledExceptionAlert();
 
     boost::shared_ptr<CustomizationManager> m_customizationManager;
     boost::shared_ptr<Core::ILookAndFeelManager> m_lookAndFeelManager;
@@ -133,6 +144,9 @@ private:
     boost::intrusive_ptr<Proc::PolicyDefault> m_parserPolicy;
     // Made on the first refusal of the user's temporary folder; used from then on.
     mutable std::unique_ptr<QTemporaryDir> m_privateTemporaryDir;
+    boost::function<void(std::exception_ptr)> m_unhandledExceptionHandler;
+    // From the alert's scheduling until it is closed.
+    bool m_unhandledExceptionAlertPending = false;
 };
 
 } // namespace Gui

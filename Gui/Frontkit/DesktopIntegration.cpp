@@ -26,6 +26,7 @@
 
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
+#include "Sdk/Io/ResourcesFolder.h"
 
 namespace Ordane {
 namespace Gui {
@@ -160,7 +161,15 @@ boost::filesystem::path FileSystemPathFromQString(const QString& text)
 
 std::string GetPathToResources()
 {
+    const std::string overridden = Core::GetResourcesFolderOverride();
+    if (!overridden.empty())
+        return overridden;
     return QStringToUtf8(QDir::cleanPath(QCoreApplication::applicationDirPath() + kResourcesFromExecutable));
+}
+
+void SetPathToResourcesOverride(const std::string& folder)
+{
+    Core::SetResourcesFolderOverride(folder);
 }
 
 std::string GetPathToFontConfigFile()

@@ -27,9 +27,13 @@ QString QStringFromFileSystemPath(const boost::filesystem::path& path);
 // The text encoded as UTF-8, up to the first NUL.
 boost::filesystem::path FileSystemPathFromQString(const QString& text);
 
-// The resources folder: <executable folder>/../share/reelforge, UTF-8, without a trailing separator. The build
-// tree has the installed layout, so this holds uninstalled too. Needs the application object.
+// The resources folder: the override when one is set, else <executable folder>/../share/reelforge, UTF-8, without
+// a trailing separator. The build tree has the installed layout, so this holds uninstalled too. Needs the
+// application object unless overridden.
 std::string GetPathToResources();
+// Makes the folder (UTF-8, without a trailing separator) stand for the resources folder of the whole process, for
+// the framework and the engine alike; empty restores the default. Any thread.
+void SetPathToResourcesOverride(const std::string& folder);
 // fonts.conf in the resources folder.
 std::string GetPathToFontConfigFile();
 

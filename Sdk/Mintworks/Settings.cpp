@@ -10,6 +10,7 @@
 #include <boost/throw_exception.hpp>
 
 #include "Core/Interfaces/AddStack.h"
+#include "Sdk/Io/ResourcesFolder.h"
 #include "Sdk/Keystone/IOException.h"
 
 namespace Settings {
@@ -37,9 +38,13 @@ std::string ParentFolder(const std::string& path)
     return path.substr(0, path.rfind('/'));
 }
 
-// <prefix>/share/reelforge/presets of the running program's <prefix>/bin.
+// <prefix>/share/reelforge/presets of the running program's <prefix>/bin, or the presets of the resources folder
+// that stands in for it.
 std::string PresetsFolder()
 {
+    const std::string resources = Ordane::Core::GetResourcesFolderOverride();
+    if (!resources.empty())
+        return resources + "/presets";
     std::vector<char> buffer(4096);
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) {

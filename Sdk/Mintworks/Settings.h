@@ -126,7 +126,7 @@ inline constexpr int FULLSCREEN_INACTIVITY_TIMEOUT_DEFAULT = 3000; // millisecon
 
 // Where the presets live. Each throws Ordane::Core::IOException when the path cannot be resolved.
 // The standard presets and their order, shipped in <prefix>/share/reelforge/presets/, found from the program's
-// own path (<prefix>/bin/<program>).
+// own path (<prefix>/bin/<program>); in <folder>/presets/ while a resources folder override is set (Io).
 std::string StandardPresetsPath();
 std::string PresetsOrderFilePath();
 // The user's presets: ${XDG_DATA_HOME:-$HOME/.local/share}/Ordane/<product>/presets.json, the product being

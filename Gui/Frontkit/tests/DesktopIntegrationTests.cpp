@@ -102,6 +102,16 @@ TEST(DesktopIntegrationTest, ResourcesFolderIsTheBuildTreesShareFolder)
     EXPECT_EQ(GetPathToFontConfigFile(), GetPathToResources() + "/fonts.conf");
 }
 
+TEST(DesktopIntegrationTest, ResourcesFolderOverrideIsAnsweredFirstUntilCleared)
+{
+    const std::string standard = GetPathToResources();
+    SetPathToResourcesOverride("/srv/other tree/share/reelforge");
+    EXPECT_EQ(GetPathToResources(), "/srv/other tree/share/reelforge");
+    EXPECT_EQ(GetPathToFontConfigFile(), "/srv/other tree/share/reelforge/fonts.conf");
+    SetPathToResourcesOverride("");
+    EXPECT_EQ(GetPathToResources(), standard);
+}
+
 TEST(DesktopIntegrationTest, DVDLabelNamesADiscByTheFolderAboveItsVideoFolder)
 {
     const struct {

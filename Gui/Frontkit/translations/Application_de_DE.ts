@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Auf den angegebenen Zielordner kann nicht zugegriffen werden</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten. Die Einzelheiten wurden in das Protokoll geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Can&apos;t access the specified destination folder</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>An unexpected error has occurred. The details have been written to the log.</translation>
+    </message>
 </context>
 </TS>

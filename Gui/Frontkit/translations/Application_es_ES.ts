@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>No se puede acceder a la carpeta de destino indicada</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Se ha producido un error inesperado. Los detalles se han guardado en el registro.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Impossible d&apos;accéder au dossier de destination indiqué</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Une erreur inattendue s&apos;est produite. Les détails ont été consignés dans le journal.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Impossibile accedere alla cartella di destinazione specificata</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Si è verificato un errore imprevisto. I dettagli sono stati scritti nel registro.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>指定された保存先フォルダーにアクセスできません</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>予期しないエラーが発生しました。詳細はログに記録されました。</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Kan de opgegeven doelmap niet openen</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Er is een onverwachte fout opgetreden. De details zijn in het logboek vastgelegd.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Brak dostępu do wskazanego folderu docelowego</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Wystąpił nieoczekiwany błąd. Szczegóły zostały zapisane w dzienniku.</translation>
+    </message>
 </context>
 </TS>

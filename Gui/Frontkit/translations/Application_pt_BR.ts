@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Não é possível acessar a pasta de destino especificada</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Ocorreu um erro inesperado. Os detalhes foram gravados no log.</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Нет доступа к указанной папке назначения</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Произошла непредвиденная ошибка. Подробности записаны в журнал.</translation>
+    </message>
 </context>
 </TS>

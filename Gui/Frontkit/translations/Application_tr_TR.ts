@@ -15,5 +15,9 @@
         <source>Can&apos;t access the specified destination folder</source>
         <translation>Belirtilen hedef klasöre erişilemiyor</translation>
     </message>
+    <message>
+        <source>An unexpected error has occurred. The details have been written to the log.</source>
+        <translation>Beklenmeyen bir hata oluştu. Ayrıntılar günlüğe yazıldı.</translation>
+    </message>
 </context>
 </TS>

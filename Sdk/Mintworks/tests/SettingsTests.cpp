@@ -10,6 +10,7 @@
 
 #include "Sdk/Frontdoor/PresetOrderer.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
+#include "Sdk/Io/ResourcesFolder.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Paneline/ISettingsManager.h"
@@ -202,4 +203,14 @@ TEST(SettingsTest, TheShippedPresetsAreFoundFromTheProgramAndLoad)
     storage->SetPresetOrderer(Ordane::Frontdoor::PresetOrderer::Create(Settings::PresetsOrderFilePath()));
     storage->LoadPresets(Settings::StandardPresetsPath(), Settings::UserPresetsPath());
     EXPECT_FALSE(storage->GetPresets().empty());
+}
+
+TEST(SettingsTest, TheStandardPresetsFollowTheResourcesFolderOverride)
+{
+    const std::string standard = Settings::StandardPresetsPath();
+    Ordane::Core::SetResourcesFolderOverride("/srv/tree");
+    EXPECT_EQ(Settings::StandardPresetsPath(), "/srv/tree/presets/presets.json");
+    EXPECT_EQ(Settings::PresetsOrderFilePath(), "/srv/tree/presets/order.json");
+    Ordane::Core::SetResourcesFolderOverride("");
+    EXPECT_EQ(Settings::StandardPresetsPath(), standard);
 }

@@ -1,0 +1,6 @@
+#include "Applications/Reelforge/RunReelforge.h"
+
+int main(int argc, char** argv)
+{
+    return RunReelforge(argc, argv, StartupHooks());
+}
