@@ -111,9 +111,9 @@ HelpMeDialog::HelpMeDialog(QWidget* parent)
 
 HelpMeDialog::~HelpMeDialog()
 {
-    // A collection still running would leave an archive that nobody sends. It reads a few bounded files, so the
-    // wait is short; its finished() is posted to the watcher, which goes with the dialog.
-    if (m_watcher.isRunning()) {
+    // A collection not yet taken (running, or done with its finished() still queued) would leave an archive that
+    // nobody sends. It reads a few bounded files, so the wait is short; the queued finished() goes with the watcher.
+    if (m_collecting) {
         m_watcher.waitForFinished();
         const QString archive = m_watcher.result();
         if (!archive.isEmpty())
@@ -178,6 +178,7 @@ void HelpMeDialog::OnSend()
         if (sendSysinfo)
             m_ui->uploadingLabel->setText(tr("Collecting info..."));
         m_watcher.setFuture(QtConcurrent::run(&HelpMeDialog::CollectInfo, sendSysinfo, collector));
+        m_collecting = true;
     } catch (const std::exception& error) {
         LOG(ERROR) << "Cannot start the support request: " << boost::diagnostic_information(error);
         AlertBox::exec(AlertBox::Error, QString(), tr("The support request could not be sent."), QMessageBox::Ok,
@@ -188,6 +189,7 @@ void HelpMeDialog::OnSend()
 void HelpMeDialog::OnCollectFinished()
 {
     try {
+        m_collecting = false;
         m_collectedPath = m_watcher.result();
         CreateAndSendPacket();
     } catch (const std::exception& error) {

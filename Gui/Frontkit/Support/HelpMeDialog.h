@@ -52,6 +52,8 @@ private:
     Reason m_reason = 0;
     std::unique_ptr<Ui_HelpMeDialog> m_ui;
     QFutureWatcher<QString> m_watcher;
+    // The watcher's collection is started and its archive not yet taken by OnCollectFinished.
+    bool m_collecting = false;
 };
 
 } // namespace Gui

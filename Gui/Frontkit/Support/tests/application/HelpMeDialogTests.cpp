@@ -302,17 +302,22 @@ TEST_F(HelpMeDialogTest, ClosingWhileCollectingOrUploadingIsSafe)
     Configure("de_DE", "");
     m_server.AnswerWith(SupportServer::HOLD);
     QSignalSpy received(&m_server.Received(), &QObject::objectNameChanged);
-    for (bool waitForUpload : {false, true}) {
-        SCOPED_TRACE(waitForUpload);
+    // Closed at once (collecting, most likely), once the archive is written but before the dialog hears of it, and
+    // while uploading.
+    enum Moment { AT_ONCE, COLLECTED, UPLOADING };
+    for (Moment moment : {AT_ONCE, COLLECTED, UPLOADING}) {
+        SCOPED_TRACE(moment);
         const QStringList archivesBefore = Archives();
         auto dialog = std::make_unique<HelpMeDialog>();
         Fill(dialog.get(), "Ann", "ann@example.org");
         BoxButton(dialog.get(), QDialogButtonBox::Ok)->click();
-        if (waitForUpload) {
+        if (moment == COLLECTED)
+            QThreadPool::globalInstance()->waitForDone();
+        if (moment == UPLOADING) {
             ASSERT_TRUE(received.wait(kWaitMs));
         }
         dialog.reset();
-        // A collection still running ends into nothing, and an abandoned upload reports nowhere.
+        // A collection ends into nothing, and an abandoned upload reports nowhere.
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
