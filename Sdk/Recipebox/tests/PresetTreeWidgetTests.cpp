@@ -405,30 +405,35 @@ TEST_F(PresetTreeWidgetTest, NamesAreElidedToTheirColumnWithTheFullNameAsTooltip
     EXPECT_EQ(item->text(0), full);
 }
 
-TEST_F(PresetTreeWidgetTest, EachShippedThemeDressesTheTree)
+TEST_F(PresetTreeWidgetTest, EachShippedThemeDressesTheTreeOnceItRedraws)
 {
     theme.reset();
     LookAndFeelManager manager(REELFORGE_SHARE_DIR, {"Frontkit", "Recipebox"});
-    QImage images[2];
+    const auto widget = MakeTree();
+    widget->AddPresetToLastUsedHistory("flac");
+    ShowOnScreen(*widget);
+    Show(*widget, PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP);
+    widget->ExpandGroup("format_mp4");
+    widget->Mark("mp4_h264_aac_720p", 41);
+    widget->Mark("mp4_h264_aac", 40);
+    QImage screens[2];
+    QImage videoIcons[2];
     const char* const themes[] = {"Light", "Dark"};
     for (int index = 0; index < 2; ++index) {
         SCOPED_TRACE(themes[index]);
         ApplyTheme(manager, themes[index]);
-        const auto widget = MakeTree();
-        widget->AddPresetToLastUsedHistory("flac");
         widget->Redraw();
-        ShowOnScreen(*widget);
-        Show(*widget, PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP);
-        widget->ExpandGroup("format_mp4");
-        widget->Mark("mp4_h264_aac_720p", 41);
-        widget->Mark("mp4_h264_aac", 40);
-        widget->ElideTextInAllItems();
-        images[index] = Screenshot(*widget, QStringLiteral("PresetTreeWidget-%1").arg(themes[index]),
-                                   {NamedChild<QToolButton>(widget.get(), "recentButton"),
-                                    NamedChild<QToolButton>(widget.get(), "secondGroupButton"),
-                                    NamedChild<QTreeWidget>(widget.get(), "firstGroupTree")});
+        videoIcons[index] = ItemOf(NamedChild<QTreeWidget>(widget.get(), "firstGroupTree"), "mp4_h264_aac")
+                                ->icon(0)
+                                .pixmap(QSize(16, 16))
+                                .toImage();
+        screens[index] = Screenshot(*widget, QStringLiteral("PresetTreeWidget-%1").arg(themes[index]),
+                                    {NamedChild<QToolButton>(widget.get(), "recentButton"),
+                                     NamedChild<QToolButton>(widget.get(), "secondGroupButton"),
+                                     NamedChild<QTreeWidget>(widget.get(), "firstGroupTree")});
     }
-    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(screens[0], screens[1]);
+    EXPECT_NE(videoIcons[0], videoIcons[1]);
     qApp->setStyleSheet(QString());
 }
 
