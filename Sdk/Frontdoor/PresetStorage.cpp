@@ -221,6 +221,7 @@ void PresetStorage::LoadPresets(const std::string& standardPath, const std::stri
         m_userPresets = user;
         m_unlistedUserEntries = unlisted;
         m_damagedUserFile = readable ? "" : userPath;
+        m_groups = orderer ? orderer->GetGroups() : std::vector<PresetGroup>();
         ArrangePresets();
     }
     Core::GetLocalizationManager().LoadDomain(MESSAGE_DOMAIN);
@@ -328,6 +329,12 @@ PresetList PresetStorage::GetPresets() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_presets;
+}
+
+std::vector<PresetGroup> PresetStorage::GetGroups() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_groups;
 }
 
 std::string PresetStorage::LocalizedName(const boost::intrusive_ptr<const Conf::IPreset>& preset)

@@ -10,6 +10,7 @@
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Frontdoor/IPresetStorageEvent.h"
 #include "Sdk/Frontdoor/PresetFilterByTag.h"
+#include "Sdk/Frontdoor/PresetGroup.h"
 #include "Sdk/Frontdoor/PresetList.h"
 #include "Sdk/Frontdoor/PresetOrderer.h"
 #include "Sdk/Keystone/Property.h"
@@ -70,6 +71,8 @@ public:
     void GetPresetsByTag(const std::string& tag, PresetList& presets) const;
     // The standard presets, then the user's, in the orderer's order.
     PresetList GetPresets() const;
+    // The top groups of the orderer's tree as the last LoadPresets read it; empty before it and without an orderer.
+    std::vector<PresetGroup> GetGroups() const;
 
     // The name to show, UTF-8: a user preset's own name, a standard preset's name in the interface language; ""
     // for a null preset.
@@ -94,6 +97,7 @@ private:
     // The user file that could not be read at the last load; empty when it could.
     std::string m_damagedUserFile;
     PresetList m_presets;
+    std::vector<PresetGroup> m_groups;
 };
 
 } // namespace Frontdoor

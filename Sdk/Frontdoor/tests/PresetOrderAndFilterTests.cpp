@@ -142,3 +142,26 @@ TEST(PresetOrdererTest, AFileThatIsMissingOrOutOfTheLayoutThrowsAndKeepsTheTree)
     EXPECT_THROW(storage->LoadPresets(standard, ""), IOException);
     EXPECT_EQ(Ids(storage->GetPresets()), std::vector<std::string>{"mp3"});
 }
+
+TEST(PresetOrdererTest, TheStorageShowsTheTopGroupsOfItsLastLoad)
+{
+    const std::string standard = WriteTestFile("presets.json", PresetsFileText({PresetTree("mp3", {})}));
+    const auto storage = PresetStorage::Create();
+    storage->SetPresetOrderer(PresetOrderer::Create(WriteTestFile("order.json", kOrderText)));
+    EXPECT_TRUE(storage->GetGroups().empty());
+    storage->LoadPresets(standard, "");
+    const std::vector<PresetGroup> groups = storage->GetGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].tag, "video");
+    ASSERT_EQ(groups[0].groups.size(), 2u);
+    EXPECT_EQ(groups[0].groups[0].presetIds, (std::vector<std::string>{"mp4_a", "mp4_b"}));
+    EXPECT_EQ(groups[1].tag, "audio");
+
+    // A load that fails keeps the tree; a load without orderer has none.
+    storage->SetPresetOrderer(PresetOrderer::Create(TestFolder() + "/no/order.json"));
+    EXPECT_THROW(storage->LoadPresets(standard, ""), IOException);
+    EXPECT_EQ(storage->GetGroups().size(), 2u);
+    storage->SetPresetOrderer(nullptr);
+    storage->LoadPresets(standard, "");
+    EXPECT_TRUE(storage->GetGroups().empty());
+}

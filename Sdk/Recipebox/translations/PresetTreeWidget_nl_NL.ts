@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en_US">
+<context>
+    <name>Ordane::Gui::PresetTreeWidget</name>
+    <message>
+        <source>Recent</source>
+        <translation>Recent gebruikt</translation>
+    </message>
+</context>
+</TS>
