@@ -270,6 +270,8 @@ TEST_F(TranscoderConversionTest, EveryShippedPresetConvertsTheMovieInOneRun)
 
 TEST_F(TranscoderConversionTest, StopEndsTheRunAndLeavesNoPartialFile)
 {
+    // One at a time: the second item is still waiting when the first is stopped.
+    transcoder.SetItemsAtOnce(1);
     const std::string folder = NewFolder("out");
     const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, folder);
     bool readyWhileRunning = true;
@@ -346,6 +348,8 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
 {
     // Two sources of the same name: overwriting replaces the file that was there, never the run's own output nor a
     // file of a numbered name.
+    // One at a time, so that the outputs are named in list order (several at once are named as they end).
+    transcoder.SetItemsAtOnce(1);
     const struct {
         bool overwrite;
         std::vector<std::string> outputs;
@@ -387,6 +391,7 @@ TEST_F(TranscoderConversionTest, OverwritingNeverReplacesTheSourceOfAnotherItem)
     // movie.mkv's output is named movie.mp4, the source of the list's other item, checked or not; that item's
     // output is named movie (1).mp4, which the first output then holds.
     settings.SetBool(Settings::overWriteExistingFiles, true);
+    transcoder.SetItemsAtOnce(1);
     const struct {
         std::string name;
         bool mp4Checked;
