@@ -1,5 +1,6 @@
 #include "Sdk/Mintworks/OutputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -170,7 +171,7 @@ OutputFile::~OutputFile()
     ::close(m_lock);
 }
 
-std::string OutputFile::Commit()
+std::string OutputFile::Commit(RunOutputNames& run)
 {
     // The data reaches the disk before the name does, so a crash never leaves an empty file in place of an old one.
     const int fd = ::open(m_temporaryPath.c_str(), O_WRONLY | O_CLOEXEC);
@@ -181,11 +182,13 @@ std::string OutputFile::Commit()
         Fail("The output [" + m_temporaryPath + "] cannot be written to the disk", error);
     }
     ::close(fd);
+    std::lock_guard<std::mutex> lock(run.m_mutex);
     for (int n = 0; n <= MAX_NUMBERED_NAMES; ++n) {
         const std::string path = n == 0 ? m_destinationPath : NumberedPath(m_destinationPath, n);
         // Overwriting replaces the destination itself only, never another file that has a numbered name.
-        if (!IsKept(path) && MoveTo(path, m_overwrite && n == 0)) {
+        if (!IsKept(path, run.m_names) && MoveTo(path, m_overwrite && n == 0)) {
             m_committed = true;
+            run.m_names.push_back(path);
             return path;
         }
     }
@@ -224,13 +227,10 @@ void OutputFile::RemoveStaleTemporaryFiles(const std::string& folder)
     ::closedir(entries);
 }
 
-bool OutputFile::IsKept(const std::string& path) const
+bool OutputFile::IsKept(const std::string& path, const std::vector<std::string>& given) const
 {
-    for (const std::string& kept : m_kept) {
-        if (IsSameFile(path, kept))
-            return true;
-    }
-    return false;
+    const auto same = [&path](const std::string& kept) { return IsSameFile(path, kept); };
+    return std::any_of(m_kept.begin(), m_kept.end(), same) || std::any_of(given.begin(), given.end(), same);
 }
 
 bool OutputFile::MoveTo(const std::string& path, bool replace) const

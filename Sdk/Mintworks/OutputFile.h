@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "Sdk/Mintworks/RunOutputNames.h"
+
 // The file one conversion writes, and the one place that decides its final name. It is written under a hidden
 // temporary name in the destination folder and only renamed to its real name once complete, so a stopped or failed
-// conversion never leaves a partial file and never replaces anything. The kept files (the user's sources, the run's
-// earlier outputs) are never replaced, and with overwriting off no existing file is; with it on only the
+// conversion never leaves a partial file and never replaces anything. The kept files (the user's sources) and the
+// run's earlier outputs are never replaced, and with overwriting off no existing file is; with it on only the
 // destination itself is. The temporary file stays locked (flock) while its OutputFile lives, so that another run
 // can tell it from one that a killed program left (RemoveStaleTemporaryFiles); the lock is advisory and keeps no
 // one from writing or renaming the file.
-// Used by one thread (the conversion worker).
+// Used by one thread (the item's conversion worker); the items of one run share its RunOutputNames.
 class OutputFile {
 public:
     // Attempts at a free temporary name before the folder counts as unwritable.
@@ -29,9 +31,11 @@ public:
     const std::string& GetTemporaryPath() const { return m_temporaryPath; }
 
     // Gives the complete file its name: the destination path, or with overwriting off (or when the destination is
-    // a kept file) the first free NumberedPath. Answers that path. Throws Ordane::Proc::TranscodingException
-    // CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is then still removed by the destructor.
-    std::string Commit();
+    // a kept file or one of the run's names) the first free NumberedPath; under the run's lock, so that two items
+    // of the run never take the same name. Answers that path and adds it to the run's names. Throws
+    // Ordane::Proc::TranscodingException CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is then still removed by
+    // the destructor.
+    std::string Commit(RunOutputNames& run);
 
     // The destination path numbered n (from 1 on): "folder/name (n).ext", the name shortened (between UTF-8
     // characters) to fit NAME_MAX. A pure function of its arguments, any thread.
@@ -43,7 +47,7 @@ public:
     static void RemoveStaleTemporaryFiles(const std::string& folder);
 
 private:
-    bool IsKept(const std::string& path) const;
+    bool IsKept(const std::string& path, const std::vector<std::string>& given) const;
     // Renames the temporary file to path, replacing a file there only when asked; false when path exists and is
     // not to be replaced.
     bool MoveTo(const std::string& path, bool replace) const;

@@ -53,8 +53,9 @@ void Transcoder::Start()
             << Ordane::TagDescription("There are no files to be converted: no checked item can be converted")));
 
     TranscodingRun::Options options;
-    options.threads =
-        m_settings.GetBool(Settings::enableMultiCoreSupport, Settings::enableMultiCoreSupportDefault) ? 0 : 1;
+    options.multiCore =
+        m_settings.GetBool(Settings::enableMultiCoreSupport, Settings::enableMultiCoreSupportDefault);
+    options.itemsAtOnce = m_itemsAtOnce;
     options.overwrite = m_settings.GetBool(Settings::overWriteExistingFiles, Settings::overWriteExistingFilesDefault);
     options.autoDeinterlace =
         m_settings.GetBool(Settings::enableAutoDeinterlace, Settings::enableAutoDeinterlaceDefault);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <boost/intrusive_ptr.hpp>
@@ -42,12 +43,16 @@ public:
 
     // False while a run is on, and before the analysis queue is set.
     bool ReadyToStart() const;
-    // Converts the checked items that can be converted, in list order, on one worker thread, with the settings as
-    // they are now; in join mode into the one output of the joined item. Throws NothingToConvertException when
+    // Converts the checked items that can be converted, started in list order, several at once with
+    // Settings::enableMultiCoreSupport on (ConcurrencyRule), with the settings as they are now; in join mode into
+    // the one output of the joined item. Throws NothingToConvertException when
     // there is none (in join mode also when there is no general preset), std::logic_error when not ReadyToStart().
     void Start();
     // Ends the run at once; nothing when none runs.
     void Stop();
+    // The runs started from now on convert up to that many items at once whatever they are, when the settings allow
+    // more than one (a seam for the tests); 0: ConcurrencyRule decides.
+    void SetItemsAtOnce(std::size_t count) { m_itemsAtOnce = count; }
 
 private:
     Ordane::Gui::ISettingsManager& m_settings;
@@ -55,6 +60,7 @@ private:
     // The model's run side, handed to each run.
     TranscoderModelRunHost m_runHost;
     bool m_hasAnalysisQueue = false;
+    std::size_t m_itemsAtOnce = 0;
     // The last run, until the next Start or the destructor replaces it; the model holds it as its run.
     std::unique_ptr<TranscodingRun> m_run;
 };

@@ -16,6 +16,7 @@
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
+#include "Sdk/Mintworks/ConcurrencyRule.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
@@ -750,7 +751,7 @@ TranscodingRunPlan TranscoderModel::PlanRun() const
         plan.userFiles.insert(plan.userFiles.end(), files.begin(), files.end());
         // A join's members need no preset of their own: the joined output is made with the general one.
         if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item))) {
-            plan.items.push_back({item.uid, ConvertedDuration(info)});
+            plan.items.push_back({item.uid, ConvertedDuration(info), ConcurrencyRule::EncodedPixels(info)});
             if (!m_joinMode)
                 plan.destinationFolders.push_back(FolderOf(info.GetDestinationFilePath()));
         }

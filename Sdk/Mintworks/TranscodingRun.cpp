@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <system_error>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
@@ -73,11 +74,15 @@ bool CopiesEveryStream(Ordane::Proc::ConversionRequest& request)
     }
 }
 
+// The run whose thread this is; null on any other thread.
+thread_local const TranscodingRun* t_run = nullptr;
+
 } // namespace
 
 TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPlan& plan, const Options& options)
     : m_host(host),
       m_options(options),
+      m_cores(std::max(1u, std::thread::hardware_concurrency())),
       m_join(plan.join),
       m_uids(plan.join ? std::vector<std::string>{plan.joinedUid} : UidsOf(plan)),
       m_members(plan.join ? UidsOf(plan) : std::vector<std::string>()),
@@ -89,6 +94,7 @@ TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPl
     for (const TranscodingRunPlan::Item& item : plan.items) {
         const double duration = static_cast<double>(item.duration);
         m_weights.push_back(duration);
+        m_pixels.push_back(item.pixels);
         if (duration > 0) {
             known += duration;
             ++knownCount;
@@ -101,9 +107,11 @@ TranscodingRun::TranscodingRun(ITranscodingRunHost& host, const TranscodingRunPl
             weight = fallback;
         m_totalWeight += weight;
     }
-    // The joined item is all of the run.
-    if (m_join)
+    // The joined item is all of the run; the joined output takes its first member's picture.
+    if (m_join) {
         m_weights.assign(1, m_totalWeight);
+        m_pixels.resize(1);
+    }
 }
 
 TranscodingRun::~TranscodingRun()
@@ -116,6 +124,7 @@ TranscodingRun::~TranscodingRun()
 void TranscodingRun::Start()
 {
     m_host.BeginTranscoding();
+    m_runStart = std::chrono::steady_clock::now();
     try {
         m_worker = std::thread(&TranscodingRun::Work, this);
     } catch (...) {
@@ -127,122 +136,209 @@ void TranscodingRun::Start()
 
 void TranscodingRun::Stop()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopRun = true;
-    m_stopItem = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopRun = true;
+        for (Conversion& conversion : m_conversions)
+            conversion.stop = true;
+    }
+    m_changed.notify_all();
+}
+
+bool TranscodingRun::IsWorkerThread() const
+{
+    return t_run == this;
 }
 
 void TranscodingRun::StopItem(const std::string& uid)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (uid.empty() || m_converting != uid)
+    Conversion* conversion = Running(uid);
+    if (uid.empty() || !conversion)
         return;
-    m_stopItem = true;
-    // A handler on the worker itself cannot wait for it; the model then ignores the item's later reports.
+    conversion->stop = true;
+    // A handler on one of the run's threads may be the one that would end the item; the model then ignores the
+    // item's later reports.
     if (IsWorkerThread())
         return;
-    m_released.wait(lock, [&] { return m_converting != uid; });
+    m_changed.wait(lock, [&] { return !Running(uid); });
+}
+
+TranscodingRun::Conversion* TranscodingRun::Running(const std::string& uid)
+{
+    for (Conversion& conversion : m_conversions) {
+        if (!conversion.ended && conversion.uid == uid)
+            return &conversion;
+    }
+    return nullptr;
+}
+
+ConcurrencyRule::Share TranscodingRun::ShareOf(std::size_t index) const
+{
+    if (!m_options.multiCore)
+        return ConcurrencyRule::Single();
+    if (m_options.itemsAtOnce > 0)
+        return ConcurrencyRule::Split(std::min(m_options.itemsAtOnce, m_uids.size()), m_cores);
+    return ConcurrencyRule::ForItem(m_pixels[index], m_uids.size(), m_cores);
+}
+
+bool TranscodingRun::MayStart(const ConcurrencyRule::Share& share) const
+{
+    const std::size_t running = static_cast<std::size_t>(std::count_if(
+        m_conversions.begin(), m_conversions.end(), [](const Conversion& conversion) { return !conversion.ended; }));
+    return running < share.itemsAtOnce &&
+           std::all_of(m_conversions.begin(), m_conversions.end(), [running](const Conversion& conversion) {
+               return conversion.ended || running < conversion.share.itemsAtOnce;
+           });
 }
 
 void TranscodingRun::Work()
 {
-    m_workerId = std::this_thread::get_id();
-    m_runStart = std::chrono::steady_clock::now();
+    t_run = this;
     // What a killed program left would stay hidden there for ever; a live run's files are locked, so kept.
     for (const std::string& folder : m_destinationFolders)
         OutputFile::RemoveStaleTemporaryFiles(folder);
-    bool success = true;
-    std::vector<std::string> convertedPaths;
     try {
-        for (std::size_t i = 0; i < m_uids.size() && !m_stopRun.load(); ++i) {
-            m_itemWeight = m_weights[i];
-            if (ConvertItem(m_uids[i], convertedPaths) == FAILED)
-                success = false;
-            m_doneWeight += m_itemWeight;
+        for (std::size_t i = 0; i < m_uids.size(); ++i) {
+            const ConcurrencyRule::Share share = ShareOf(i);
+            Conversion* conversion = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_stopRun.load() || MayStart(share); });
+                if (m_stopRun.load())
+                    break;
+                conversion = &m_conversions.emplace_back();
+                conversion->index = i;
+                conversion->uid = m_uids[i];
+                conversion->share = share;
+            }
+            JoinEnded(false);
+            if (!Begin(*conversion))
+                End(*conversion, SKIPPED);
         }
     } catch (...) {
-        success = false;
         LOG(ERROR) << "The conversion run failed: " << boost::current_exception_diagnostic_information();
-        // A StopItem waiting for the item must not wait for ever.
-        ReleaseItem();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_failed = true;
+        // An item the host gave but no thread took must not hold StopItem or the end for ever.
+        for (Conversion& conversion : m_conversions) {
+            if (!conversion.thread.joinable())
+                conversion.ended = true;
+        }
     }
-    if (m_stopRun.load())
-        success = false;
-    // Ready for the next run by the time the handlers hear of the end.
-    m_finished = true;
-    m_host.EndTranscoding(success, convertedPaths);
-}
-
-TranscodingRun::Outcome TranscodingRun::ConvertItem(const std::string& uid, std::vector<std::string>& convertedPaths)
-{
+    JoinEnded(true);
+    bool success = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_converting = uid;
-        m_stopItem = m_stopRun.load();
+        success = !m_failed && !m_stopRun.load();
     }
-    Outcome outcome = SKIPPED;
-    TranscoderDataItemInfo item;
-    std::vector<TranscoderDataItemInfo> members;
+    // Ready for the next run by the time the handlers hear of the end.
+    m_finished = true;
+    m_host.EndTranscoding(success, m_outputs.GetNames());
+}
+
+bool TranscodingRun::Begin(Conversion& conversion)
+{
     // Gone, or no longer convertible since the start (the join: join mode switched off): skipped.
-    const bool taken = m_join ? m_host.TakeJoinedItemForConversion(m_members, item, members)
-                              : m_host.TakeItemForConversion(uid, item);
-    if (taken) {
-        m_uid = uid;
-        m_itemStart = std::chrono::steady_clock::now();
-        m_lastReport = m_itemStart;
-        m_itemPercent = 0;
-        m_acceleration = ITranscoderDataItemInfo::ACCELERATION_NONE;
-        std::string path;
-        ProcessingError error;
-        try {
-            path = Convert(item, members, convertedPaths);
-        } catch (const Ordane::Proc::TranscodingException& e) {
-            error = e.GetProcessingError();
-        } catch (const std::bad_alloc&) {
-            error = ProcessingError(Ordane::Proc::OUT_OF_MEMORY, "", "Out of memory");
-        } catch (...) {
-            error = ProcessingError(Ordane::Proc::UNKNOWN_CONVERSION_ERROR, "",
-                                    boost::current_exception_diagnostic_information());
+    const bool taken = m_join ? m_host.TakeJoinedItemForConversion(m_members, conversion.item, conversion.members)
+                              : m_host.TakeItemForConversion(conversion.uid, conversion.item);
+    if (!taken)
+        return false;
+    try {
+        conversion.thread = std::thread(&TranscodingRun::ConvertItem, this, std::ref(conversion));
+    } catch (const std::system_error& e) {
+        // No thread to spare: the scheduler converts the item itself.
+        LOG(WARNING) << "No thread for the item [" << conversion.uid << "]: " << e.what();
+        ConvertItem(conversion);
+    }
+    return true;
+}
+
+void TranscodingRun::JoinEnded(bool all)
+{
+    std::list<Conversion> ended;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (all) {
+            m_changed.wait(lock, [&] {
+                return std::all_of(m_conversions.begin(), m_conversions.end(),
+                                   [](const Conversion& conversion) { return conversion.ended; });
+            });
         }
-        // The joined item has no source of its own.
-        const std::string what = m_join ? "the join into [" + item.GetDestinationFilePath() + "]"
-                                        : "[" + item.GetSourcePath() + "]";
+        for (auto conversion = m_conversions.begin(); conversion != m_conversions.end();) {
+            const auto next = std::next(conversion);
+            if (conversion->ended)
+                ended.splice(ended.end(), m_conversions, conversion);
+            conversion = next;
+        }
+    }
+    for (Conversion& conversion : ended) {
+        if (conversion.thread.joinable())
+            conversion.thread.join();
+    }
+}
+
+void TranscodingRun::ConvertItem(Conversion& conversion)
+{
+    t_run = this;
+    conversion.start = std::chrono::steady_clock::now();
+    conversion.lastReport = conversion.start;
+    std::string path;
+    ProcessingError error;
+    try {
+        path = Convert(conversion);
+    } catch (const Ordane::Proc::TranscodingException& e) {
+        error = e.GetProcessingError();
+    } catch (const std::bad_alloc&) {
+        error = ProcessingError(Ordane::Proc::OUT_OF_MEMORY, "", "Out of memory");
+    } catch (...) {
+        error = ProcessingError(Ordane::Proc::UNKNOWN_CONVERSION_ERROR, "",
+                                boost::current_exception_diagnostic_information());
+    }
+    // The joined item has no source of its own.
+    const std::string what = m_join ? "the join into [" + conversion.item.GetDestinationFilePath() + "]"
+                                    : "[" + conversion.item.GetSourcePath() + "]";
+    Outcome outcome = FAILED;
+    try {
         if (!path.empty()) {
-            OnProgress(1.0);
-            m_host.ReportItemConverted(uid, path);
-            convertedPaths.push_back(path);
+            OnProgress(conversion, 1.0);
+            m_host.ReportItemConverted(conversion.uid, path);
             outcome = CONVERTED;
-        } else if (m_stopItem.load()) {
+        } else if (conversion.stop.load()) {
             LOG(INFO) << "The conversion of " << what << " was stopped";
-            m_host.ReportItemStopped(uid);
+            m_host.ReportItemStopped(conversion.uid);
             outcome = STOPPED;
         } else {
             LOG(ERROR) << "The conversion of " << what << " failed with the code [" << error.GetErrorCode()
                        << "]: " << error.GetMessage();
-            m_host.ReportItemFailed(uid, error, m_acceleration);
-            outcome = FAILED;
+            m_host.ReportItemFailed(conversion.uid, error, conversion.acceleration);
         }
+    } catch (...) {
+        outcome = FAILED;
+        LOG(ERROR) << "The outcome of " << what
+                   << " cannot be reported: " << boost::current_exception_diagnostic_information();
     }
-    ReleaseItem();
-    return outcome;
+    End(conversion, outcome);
 }
 
-void TranscodingRun::ReleaseItem()
+void TranscodingRun::End(Conversion& conversion, Outcome outcome)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_converting.clear();
+        conversion.ended = true;
+        m_endedWeight += m_weights[conversion.index];
+        if (outcome == FAILED)
+            m_failed = true;
     }
-    m_released.notify_all();
+    m_changed.notify_all();
 }
 
-std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
-                                    const std::vector<TranscoderDataItemInfo>& members,
-                                    const std::vector<std::string>& convertedPaths)
+std::string TranscodingRun::Convert(Conversion& conversion)
 {
+    const TranscoderDataItemInfo& item = conversion.item;
     Ordane::Proc::ConversionRequest request =
-        m_join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
-    request.threads = m_options.threads;
+        m_join ? MakeConversionRequest(item, conversion.members) : MakeConversionRequest(item);
+    request.threads = conversion.share.codecThreads;
     request.autoDeinterlace = m_options.autoDeinterlace;
     request.deinterlaceMethod = m_options.deinterlaceMethod;
     request.decoderPolicy = m_options.decoderPolicy;
@@ -250,36 +346,68 @@ std::string TranscodingRun::Convert(const TranscoderDataItemInfo& item,
     // The item's own sources as they are now, too: it may have been given another file since the start.
     std::vector<std::string> kept = SourcesOf(request);
     kept.insert(kept.end(), m_userFiles.begin(), m_userFiles.end());
-    kept.insert(kept.end(), convertedPaths.begin(), convertedPaths.end());
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
     const bool copied = m_options.lossless && CopiesEveryStream(request);
-    m_acceleration = UsedAcceleration(copied, {});
-    m_host.ReportUsedAcceleration(m_uid, m_acceleration);
+    conversion.acceleration = UsedAcceleration(copied, {});
+    m_host.ReportUsedAcceleration(conversion.uid, conversion.acceleration);
     // Reported again only when the coders the converter really opened run on a device.
-    const auto opened = [this, copied](const std::vector<Ordane::Proc::MediaConverter::Coder>& coders) {
+    const auto opened = [this, &conversion, copied](const std::vector<Ordane::Proc::MediaConverter::Coder>& coders) {
         const ITranscoderDataItemInfo::TranscodingAccelerationCapabilities used = UsedAcceleration(copied, coders);
-        if (used != m_acceleration) {
-            m_acceleration = used;
-            m_host.ReportUsedAcceleration(m_uid, used);
+        if (used != conversion.acceleration) {
+            conversion.acceleration = used;
+            m_host.ReportUsedAcceleration(conversion.uid, used);
         }
     };
     Ordane::Proc::MediaConverter converter(request);
-    converter.Run([this](double share) { OnProgress(share); }, m_stopItem, opened);
-    return output.Commit();
+    converter.Run([this, &conversion](double share) { OnProgress(conversion, share); }, conversion.stop, opened);
+    return output.Commit(m_outputs);
 }
 
-void TranscodingRun::OnProgress(double share)
+void TranscodingRun::OnProgress(Conversion& conversion, double share)
 {
     const auto now = std::chrono::steady_clock::now();
-    const Ordane::Progress item = ProgressOf(share, SecondsSince(m_itemStart, now));
+    const Ordane::Progress item = ProgressOf(share, SecondsSince(conversion.start, now));
     // Whole percents only, rising, at most once an interval; the end always.
-    if (item.percent <= m_itemPercent || (item.percent < 100 && now - m_lastReport < PROGRESS_INTERVAL))
+    if (item.percent <= conversion.percent || (item.percent < 100 && now - conversion.lastReport < PROGRESS_INTERVAL))
         return;
-    m_itemPercent = item.percent;
-    m_lastReport = now;
-    m_host.ReportItemProgress(m_uid, item);
-    const double total = std::min(1.0, (m_doneWeight + m_itemWeight * std::min(share, 1.0)) / m_totalWeight);
-    m_host.ReportTotalProgress(ProgressOf(total, SecondsSince(m_runStart, now)));
+    conversion.percent = item.percent;
+    conversion.lastReport = now;
+    m_host.ReportItemProgress(conversion.uid, item);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        conversion.converted = std::min(share, 1.0);
+        double done = m_endedWeight;
+        for (const Conversion& other : m_conversions) {
+            if (!other.ended)
+                done += m_weights[other.index] * other.converted;
+        }
+        m_pendingTotal = ProgressOf(std::min(1.0, done / m_totalWeight), SecondsSince(m_runStart, now));
+        if (m_reportingTotal)
+            return;
+        m_reportingTotal = true;
+    }
+    ReportTotalProgress();
+}
+
+void TranscodingRun::ReportTotalProgress()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    try {
+        while (m_pendingTotal) {
+            const Ordane::Progress total = *m_pendingTotal;
+            m_pendingTotal.reset();
+            lock.unlock();
+            m_host.ReportTotalProgress(total);
+            lock.lock();
+        }
+    } catch (...) {
+        // Another thread reports the next figure.
+        if (!lock.owns_lock())
+            lock.lock();
+        m_reportingTotal = false;
+        throw;
+    }
+    m_reportingTotal = false;
 }

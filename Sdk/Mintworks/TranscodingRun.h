@@ -3,36 +3,50 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Sdk/Keystone/Progress.h"
+#include "Sdk/Mintworks/ConcurrencyRule.h"
 #include "Sdk/Mintworks/ITranscodingRun.h"
 #include "Sdk/Mintworks/ITranscodingRunHost.h"
+#include "Sdk/Mintworks/RunOutputNames.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscodingRunPlan.h"
 #include "Sdk/Rulebook/IPolicyEx.h"
 
-// One conversion run: the items of its plan, in that order, converted one after the other on one worker thread, or
-// joined into the model's joined item; every step reported through the model's host (TakeItemForConversion or
-// TakeJoinedItemForConversion ... EndTranscoding).
+// One conversion run: the items of its plan, started in that order, several at once as ConcurrencyRule allows (the
+// next one starts when one ends), or joined into the model's joined item; every step reported through the model's
+// host (TakeItemForConversion or TakeJoinedItemForConversion ... EndTranscoding).
 //
 // Threads and locks:
 // - Made, started and destroyed on the GUI thread; Stop and StopItem may be called on any thread, also from a
-//   handler on the worker (StopItem then cannot wait for the item).
-// - The worker alone touches the members under "worker only"; it calls the host (and so the model's handlers) with
-//   no lock of this run held.
-// - m_mutex guards m_converting and orders the stop flags against the start of each item; the converter polls
-//   m_stopItem, which both Stop and StopItem raise.
-// - The destructor stops the run and joins the worker; it must not run on the worker.
+//   handler on one of the run's threads (StopItem then does not wait for the item).
+// - The run's threads: its scheduler (m_worker), which takes each item from the host in list order and reports the
+//   run's end once every item has ended, and one thread per item converting, which converts it and reports its
+//   progress and outcome. They call the host (and so the model's handlers) with no lock of this run held.
+// - m_mutex guards m_conversions (but each conversion's thread object, which the scheduler alone touches, and the
+//   members marked as its own thread's), the total progress figures and the stop flags' order against the start of
+//   each item; each converter polls its conversion's stop flag, which Stop and StopItem raise.
+// - The total progress is reported by one thread at a time, always the latest figure, so the reports never go
+//   backwards.
+// - The destructor stops the run and joins its threads; it must not run on one of them.
 class TranscodingRun : public ITranscodingRun {
 public:
     // What the run reads of the settings, fixed at its start.
     struct Options {
-        int threads = 0;  // FFmpeg codec threads; 0: all cores
+        // Several items at once, with the codec threads ConcurrencyRule gives them; off: one item at a time with one
+        // codec thread.
+        bool multiCore = true;
+        // With multiCore: up to that many items at once whatever they are (the tests' seam); 0: ConcurrencyRule.
+        std::size_t itemsAtOnce = 0;
         bool overwrite = false;
         bool autoDeinterlace = true;
         std::string deinterlaceMethod;  // an FFmpeg deinterlacing filter
@@ -52,37 +66,73 @@ public:
     TranscodingRun(const TranscodingRun&) = delete;
     TranscodingRun& operator=(const TranscodingRun&) = delete;
 
-    // Marks the model transcoding (through the host) and starts the worker.
+    // Marks the model transcoding (through the host) and starts the scheduler.
     void Start();
-    // Ends the run at once: the item converting is stopped and no other is started.
+    // Ends the run at once: every item converting is stopped and no other is started.
     void Stop();
-    // The run has converted its last item and is reporting (or has reported) its end: the next run may start,
-    // once this one is joined.
+    // The run has ended its last item and is reporting (or has reported) its end: the next run may start, once
+    // this one is joined.
     bool IsFinished() const { return m_finished.load(); }
-    // Called on the worker (from inside one of the run's reports).
-    bool IsWorkerThread() const { return m_workerId.load() == std::this_thread::get_id(); }
+    // Called on one of the run's threads (from inside one of its reports).
+    bool IsWorkerThread() const;
 
     void StopItem(const std::string& uid) override;
 
 private:
     enum Outcome { SKIPPED, CONVERTED, FAILED, STOPPED };
 
+    // One item of the run from its start to its end.
+    struct Conversion {
+        std::size_t index = 0;
+        std::string uid;
+        ConcurrencyRule::Share share;
+        std::atomic<bool> stop{false};
+        // Guarded by m_mutex: the share of it converted (0..1), and whether its thread is out of the item.
+        double converted = 0;
+        bool ended = false;
+        // The scheduler's: the taken copy of the item (and of a join's members), then the item's thread.
+        TranscoderDataItemInfo item;
+        std::vector<TranscoderDataItemInfo> members;
+        std::thread thread;
+        // The item's thread's.
+        std::chrono::steady_clock::time_point start;
+        std::chrono::steady_clock::time_point lastReport;
+        int percent = 0;
+        // What the conversion really uses (UsedAcceleration), reported with its failure.
+        ITranscoderDataItemInfo::TranscodingAccelerationCapabilities acceleration =
+            ITranscoderDataItemInfo::ACCELERATION_NONE;
+    };
+
+    // The scheduler.
     void Work();
-    Outcome ConvertItem(const std::string& uid, std::vector<std::string>& convertedPaths);
+    // Starts the conversion's thread once the host gave the item; false when it did not (skipped).
+    bool Begin(Conversion& conversion);
+    // Joins and forgets the conversions that have ended; waits for all of them first when told to.
+    void JoinEnded(bool all);
+    ConcurrencyRule::Share ShareOf(std::size_t index) const;
+    // m_mutex held: an item of that share may start beside the conversions running.
+    bool MayStart(const ConcurrencyRule::Share& share) const;
+    // m_mutex held: the conversion of that uid that has not ended; null when none.
+    Conversion* Running(const std::string& uid);
+
+    // On the item's thread.
+    void ConvertItem(Conversion& conversion);
     // Converts the taken item (of the members given, when it is the joined one), never over a file of the model's
-    // items or the run's earlier outputs; answers the output's path. Throws what made it fail.
-    std::string Convert(const TranscoderDataItemInfo& item, const std::vector<TranscoderDataItemInfo>& members,
-                        const std::vector<std::string>& convertedPaths);
-    // Nothing of the run touches the item any more: StopItem returns.
-    void ReleaseItem();
+    // items or the run's outputs; answers the output's path. Throws what made it fail.
+    std::string Convert(Conversion& conversion);
     // The converter's share of the item done, 0..1: reported as the item's and the run's progress.
-    void OnProgress(double share);
+    void OnProgress(Conversion& conversion, double share);
+    // Reports the latest total progress until no newer one is waiting, unless another thread already does.
+    void ReportTotalProgress();
+    // Nothing of the run touches the item any more: StopItem returns, and the scheduler may start the next one.
+    void End(Conversion& conversion, Outcome outcome);
 
     ITranscodingRunHost& m_host;
     const Options m_options;
+    const unsigned int m_cores;
     // The items are the members of one output, the model's joined item.
     const bool m_join;
-    // The items converted one after the other: the joined item alone in a join.
+    // The items converted: the joined item alone in a join.
     const std::vector<std::string> m_uids;
     // A join's members; empty otherwise.
     const std::vector<std::string> m_members;
@@ -92,25 +142,22 @@ private:
     // Each item's share of the whole run (its output duration), and their sum; never 0.
     std::vector<double> m_weights;
     double m_totalWeight = 0;
-
-    // Worker only.
+    // Each item's pixels (ConcurrencyRule::EncodedPixels).
+    std::vector<long long> m_pixels;
+    // The names the run's outputs were given, in that order.
+    RunOutputNames m_outputs;
     std::chrono::steady_clock::time_point m_runStart;
-    std::chrono::steady_clock::time_point m_itemStart;
-    std::chrono::steady_clock::time_point m_lastReport;
-    std::string m_uid;
-    double m_doneWeight = 0;
-    double m_itemWeight = 0;
-    int m_itemPercent = 0;
-    // What the item's conversion really uses (UsedAcceleration), reported with its failure.
-    ITranscoderDataItemInfo::TranscodingAccelerationCapabilities m_acceleration =
-        ITranscoderDataItemInfo::ACCELERATION_NONE;
 
     std::atomic<bool> m_stopRun{false};
-    std::atomic<bool> m_stopItem{false};
     std::atomic<bool> m_finished{false};
-    std::atomic<std::thread::id> m_workerId{};
     std::mutex m_mutex;
-    std::condition_variable m_released;
-    std::string m_converting;  // the item the worker holds; guarded by m_mutex
+    std::condition_variable m_changed;
+    // Guarded by m_mutex.
+    std::list<Conversion> m_conversions;
+    double m_endedWeight = 0;
+    bool m_failed = false;
+    std::optional<Ordane::Progress> m_pendingTotal;
+    bool m_reportingTotal = false;
+
     std::thread m_worker;
 };

@@ -12,6 +12,8 @@ struct TranscodingRunPlan {
         std::string uid;
         // Microseconds of output (the item's cut applied); 0 while unknown.
         Ordane::avTime duration = 0;
+        // The pixels of each picture it encodes (ConcurrencyRule::EncodedPixels); 0: no video encoded.
+        long long pixels = 0;
     };
 
     // The items are the members of one output, the model's joined item.

@@ -1,8 +1,15 @@
-// Converts one generated 20 s 1920x1080 25 fps H.264/AAC clip with the shipped MP4 H.264/AAC preset and in the
-// lossless (stream copy) mode, each in a child process of its own, and runs the ffmpeg command with the same
-// encoder settings (and with "-c copy") the same way, the two in turn. Prints the best wall time of a few runs of
-// each, the speed ratio to ffmpeg, the processor time of that run, and the peak resident memory (ru_maxrss of the
-// child) against ffmpeg's.
+// Converts through the real Transcoder, each measure in a child process of its own, and runs the ffmpeg command
+// with the same encoder settings the same way, the two in turn:
+// - one generated 20 s 1920x1080 25 fps H.264/AAC clip with the shipped MP4 H.264/AAC preset, and in the lossless
+//   (stream copy) mode against "ffmpeg -c copy"; where HandBrakeCLI is on the PATH, the clip with it too (x264 at the
+//   same bitrate and size, its default preset);
+// - a list of six generated 10 s 1280x720 25 fps clips against the ffmpeg commands one after another and three at a
+//   time.
+// Prints the best wall time of a few runs of each, the speed ratio to ffmpeg, the processor time and utilisation
+// (cpu / (wall x cores)) of that run, and the peak resident memory (ru_maxrss of the child; for the list, the
+// Transcoder's peak divided by the items it converts at once, against the largest peak of one ffmpeg command).
+// The Transcoder's wall and processor times are its conversion's, from Start to the end of the run, without the
+// analysis before it.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,22 +17,30 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
 
 #include "Sdk/Dialset/Preset.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Io/DataInputFile.h"
 #include "Sdk/Keystone/PropertySerializer.h"
-#include "Sdk/Pipeworks/ConversionRequest.h"
-#include "Sdk/Pipeworks/LosslessCopy.h"
-#include "Sdk/Pipeworks/MediaConverter.h"
+#include "Sdk/Mintworks/ConcurrencyRule.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/SilentModelEvents.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
 
 extern char** environ;
 
@@ -34,10 +49,15 @@ using namespace Ordane;
 namespace {
 
 const int kRuns = 4;
+// The list takes longer: fewer runs.
+const int kListRuns = 2;
+const int kListItems = 6;
+const int kReferencesAtOnce = 3;
 const char* const kPreset = "mp4_h264_aac";
-// What the preset's encoders are given for this clip: its automatic video bitrate (8 Mbit/s at 1080p30, scaled to
-// 25 fps), its audio bitrate, libx264's and FFmpeg AAC's defaults otherwise, codec threads on all cores.
+// What the preset's encoders are given for these clips: its automatic video bitrate (8 Mbit/s at 1080p30, scaled to
+// the picture and to 25 fps), its audio bitrate, libx264's and FFmpeg AAC's defaults otherwise.
 const char* const kVideoBitrate = "6666666";
+const char* const kVideoBitrate720 = "2962962";
 const char* const kAudioBitrate = "160000";
 
 struct Measure {
@@ -63,36 +83,93 @@ Measure Wait(pid_t child, std::chrono::steady_clock::time_point start)
     return measure;
 }
 
-Measure RunCommand(const std::vector<std::string>& arguments)
+// The command started; 0 when it cannot be.
+pid_t Spawn(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return Measure();
-    return Wait(child, start);
+    return posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? child : 0;
 }
 
-// Runs the work in a forked child, which ends with 0 on success.
-Measure RunChild(const std::function<bool()>& work)
+Measure RunCommand(const std::vector<std::string>& arguments)
 {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = Spawn(arguments);
+    return child ? Wait(child, start) : Measure();
+}
+
+// Runs the commands, at most that many at a time, the next one started as one ends: the wall time of them all, their
+// processor times added up, and the largest peak of one.
+Measure RunCommands(const std::vector<std::vector<std::string>>& commands, int atOnce)
+{
+    Measure all;
+    all.ok = true;
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t next = 0;
+    int running = 0;
+    while (next < commands.size() || running > 0) {
+        if (next < commands.size() && running < atOnce) {
+            const pid_t child = Spawn(commands[next++]);
+            all.ok = all.ok && child != 0;
+            running += child != 0 ? 1 : 0;
+            continue;
+        }
+        int status = 0;
+        struct rusage usage {};
+        if (wait4(-1, &status, 0, &usage) <= 0)
+            return Measure();
+        --running;
+        all.cpuSeconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        all.peakKilobytes = std::max(all.peakKilobytes, usage.ru_maxrss);
+        all.ok = all.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    all.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return all;
+}
+
+double CpuSecondsOfThisProcess()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the work in a forked child, which ends with 0 on success and tells the wall and processor seconds of what it
+// measured through a pipe; the peak is the child's.
+Measure RunChild(const std::function<bool(double& seconds, double& cpuSeconds)>& work)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return Measure();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)
         return Measure();
     if (child == 0) {
+        close(pipeEnds[0]);
         bool ok = false;
+        double times[2] = {0, 0};
         try {
-            ok = work();
+            ok = work(times[0], times[1]);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
         }
+        ok = ok && write(pipeEnds[1], times, sizeof(times)) == static_cast<ssize_t>(sizeof(times));
         _exit(ok ? 0 : 1);
     }
-    return Wait(child, start);
+    close(pipeEnds[1]);
+    double times[2] = {0, 0};
+    const bool told = read(pipeEnds[0], times, sizeof(times)) == static_cast<ssize_t>(sizeof(times));
+    close(pipeEnds[0]);
+    Measure measure = Wait(child, start);
+    measure.ok = measure.ok && told;
+    measure.seconds = times[0];
+    measure.cpuSeconds = times[1];
+    return measure;
 }
 
 // Keeps the fastest run's times and the highest peak; a failed run fails the figure.
@@ -111,13 +188,17 @@ void Keep(Measure& best, const Measure& measure)
 }
 
 // Runs ours and the reference in turn, so that a change of the machine's load falls on both alike.
-void Compare(const std::function<Measure()>& ours, const std::function<Measure()>& reference, Measure& bestOurs,
-             Measure& bestReference)
+void Compare(int runs, const std::vector<std::function<Measure()>>& commands, std::vector<Measure>& best)
 {
-    bestOurs.ok = bestReference.ok = true;
-    for (int i = 0; i < kRuns && bestOurs.ok && bestReference.ok; ++i) {
-        Keep(bestOurs, ours());
-        Keep(bestReference, reference());
+    best.assign(commands.size(), Measure());
+    for (Measure& measure : best)
+        measure.ok = true;
+    const auto allOk = [&best] {
+        return std::all_of(best.begin(), best.end(), [](const Measure& measure) { return measure.ok; });
+    };
+    for (int i = 0; i < runs && allOk(); ++i) {
+        for (std::size_t c = 0; c < commands.size(); ++c)
+            Keep(best[c], commands[c]());
     }
 }
 
@@ -133,25 +214,79 @@ boost::intrusive_ptr<const Conf::IPreset> LoadPreset(const std::string& id)
     return nullptr;
 }
 
-bool Convert(const std::string& input, const std::string& output, bool lossless)
+// Waits for the analysis of the items and for the end of the run.
+class RunWaiter : public Testing::SilentModelEvents {
+public:
+    explicit RunWaiter(TranscoderModel& model) : m_model(model) { m_model.RegisterEventHandler(this); }
+    ~RunWaiter() override { m_model.UnregisterEventHandler(this); }
+
+    void OnItemChanged(const std::string&) override { Notify([] {}); }
+    void OnAllTranscodingCompleted(bool isSuccess, const std::vector<std::string>&) override
+    {
+        Notify([&] {
+            m_ended = true;
+            m_success = isSuccess;
+        });
+    }
+
+    bool WaitForAnalysis(const std::vector<std::string>& uids)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::minutes(5), [&] {
+            return std::all_of(uids.begin(), uids.end(), [&](const std::string& uid) {
+                return m_model.GetItem(uid).GetStatus() == ITranscoderDataItemInfo::STATUS_READY;
+            });
+        });
+    }
+    bool WaitForEnd()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::minutes(30), [&] { return m_ended; }) && m_success;
+    }
+
+private:
+    void Notify(const std::function<void()>& change)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            change();
+        }
+        m_changed.notify_all();
+    }
+
+    TranscoderModel& m_model;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_ended = false;
+    bool m_success = false;
+};
+
+// Converts the files through the Transcoder into the folder, with the settings as the program's defaults and
+// overwriting on; the times are the run's, from Start to its end.
+bool ConvertList(const std::vector<std::string>& inputs, const std::string& folder, bool lossless, double& seconds,
+                 double& cpuSeconds)
 {
-    Proc::ConversionRequest request;
-    request.preset = LoadPreset(kPreset);
-    Proc::ConversionStream video;
-    video.sourceFiles = {input};
-    video.streamIndex = 0;
-    Proc::ConversionStream audio = video;
-    audio.streamIndex = 1;
-    request.videoStreams = {video};
-    request.audioStreams = {audio};
-    request.outputPath = output;
-    if (lossless && !Proc::LosslessCopy::Apply(request)) {
-        std::fprintf(stderr, "The clip cannot be copied losslessly\n");
+    Testing::MemorySettingsManager settings;
+    settings.SetBool(Settings::enableMultiCoreSupport, true);
+    settings.SetBool(Settings::overWriteExistingFiles, true);
+    Transcoder transcoder(settings, {0, 0, 0, 0});
+    transcoder.SetMediaInfoExtractionQueue(Frontdoor::MediaInfoExtractorQueue::Create(
+        Frontdoor::CreateMediaInfoExtractor(Frontdoor::IMediaInfoExtractor::EXTRACTOR_REMOTE)));
+    TranscoderModel& model = transcoder.GetModel();
+    RunWaiter waiter(model);
+    model.SetLosslessConversionEnabled(lossless);
+    const std::vector<std::string> uids = model.AddListItems(inputs, folder, LoadPreset(kPreset), {}, {});
+    if (!waiter.WaitForAnalysis(uids)) {
+        std::fprintf(stderr, "The clips were not analysed\n");
         return false;
     }
-    const std::atomic<bool> stop(false);
-    Proc::MediaConverter(request).Run(Proc::MediaConverter::ProgressCallback(), stop);
-    return true;
+    const double cpuBefore = CpuSecondsOfThisProcess();
+    const auto start = std::chrono::steady_clock::now();
+    transcoder.Start();
+    const bool ok = waiter.WaitForEnd();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds = CpuSecondsOfThisProcess() - cpuBefore;
+    return ok;
 }
 
 std::vector<std::string> Ffmpeg(const std::vector<std::string>& arguments)
@@ -161,14 +296,46 @@ std::vector<std::string> Ffmpeg(const std::vector<std::string>& arguments)
     return command;
 }
 
-void PrintRow(const char* what, const Measure& ours, const Measure& reference)
+unsigned int Cores()
 {
-    std::printf("%-28s %9.2f s %9.2f s %8.2fx   %8.1f s %8.1f s   %8.1f MB %8.1f MB %8.2fx\n", what, ours.seconds,
-                reference.seconds, ours.seconds > 0 ? reference.seconds / ours.seconds : 0.0, ours.cpuSeconds,
-                reference.cpuSeconds, ours.peakKilobytes / 1024.0,
-                reference.peakKilobytes / 1024.0,
-                reference.peakKilobytes > 0 ? static_cast<double>(ours.peakKilobytes) / reference.peakKilobytes
-                                            : 0.0);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+double Utilisation(const Measure& measure)
+{
+    return measure.seconds > 0 ? measure.cpuSeconds / (measure.seconds * Cores()) : 0.0;
+}
+
+// Ours against a reference: wall times and speed, processor time and utilisation, peak memory (ours divided by
+// perItemDivisor) and its ratio.
+void PrintRow(const char* what, const Measure& ours, const Measure& reference, long perItemDivisor = 1)
+{
+    const double oursPeak = static_cast<double>(ours.peakKilobytes) / static_cast<double>(perItemDivisor);
+    std::printf("%-36s %8.2f s %8.2f s %7.2fx   %7.1f s %4.0f%% %7.1f s %4.0f%%   %8.1f MB %8.1f MB %6.2fx\n", what,
+                ours.seconds, reference.seconds, ours.seconds > 0 ? reference.seconds / ours.seconds : 0.0,
+                ours.cpuSeconds, 100.0 * Utilisation(ours), reference.cpuSeconds, 100.0 * Utilisation(reference),
+                oursPeak / 1024.0, reference.peakKilobytes / 1024.0,
+                reference.peakKilobytes > 0 ? oursPeak / static_cast<double>(reference.peakKilobytes) : 0.0);
+}
+
+// The program of that name in a folder of the PATH; empty when there is none.
+std::string FindOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::string();
+}
+
+std::vector<std::string> FfmpegX264(const std::string& input, const char* bitrate, const std::string& output)
+{
+    return Ffmpeg({"-i", input, "-map", "0", "-c:v", "libx264", "-b:v", bitrate, "-pix_fmt", "yuv420p", "-c:a", "aac",
+                   "-b:a", kAudioBitrate, output});
 }
 
 } // namespace
@@ -179,42 +346,102 @@ int main()
         boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("reelforge-conversion-%%%%%%%%");
     boost::filesystem::create_directories(folder);
     const std::string input = (folder / "input.mp4").string();
-    const std::string ours = (folder / "ours.mp4").string();
+    const std::string oursFolder = (folder / "ours").string();
     const std::string reference = (folder / "reference.mp4").string();
 
-    const Measure made = RunCommand(Ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=20", "-f",
-                                            "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=20", "-c:v",
-                                            "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                                            "-b:a", "160k", "-shortest", input}));
-    if (!made.ok) {
-        std::fprintf(stderr, "Cannot make the input clip with the ffmpeg command\n");
+    const auto makeClip = [](const std::string& size, int seconds, const std::string& path) {
+        const std::string duration = std::to_string(seconds);
+        return RunCommand(Ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + duration,
+                                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration,
+                                  "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                  "-b:a", "160k", "-shortest", path}))
+            .ok;
+    };
+    std::vector<std::string> clips;
+    bool made = makeClip("1920x1080", 20, input);
+    for (int i = 0; i < kListItems && made; ++i) {
+        clips.push_back((folder / ("clip" + std::to_string(i) + ".mp4")).string());
+        made = makeClip("1280x720", 10, clips.back());
+    }
+    if (!made) {
+        std::fprintf(stderr, "Cannot make the input clips with the ffmpeg command\n");
         return 1;
     }
-    std::printf("Input: 20 s 1920x1080 25 fps H.264/AAC; best of %d runs; preset %s; ffmpeg -c:v libx264 -b:v %s "
-                "-c:a aac -b:a %s\n",
-                kRuns, kPreset, kVideoBitrate, kAudioBitrate);
+    std::vector<std::vector<std::string>> references;
+    for (int i = 0; i < kListItems; ++i)
+        references.push_back(
+            FfmpegX264(clips[static_cast<std::size_t>(i)], kVideoBitrate720,
+                       (folder / ("reference" + std::to_string(i) + ".mp4")).string()));
+    const std::size_t listAtOnce = ConcurrencyRule::ForItem(1280LL * 720, kListItems, Cores()).itemsAtOnce;
+    std::printf("%u cores. Preset %s through the Transcoder; ffmpeg -c:v libx264 -b:v (%s at 1080p, %s at 720p) -c:a "
+                "aac -b:a %s\n",
+                Cores(), kPreset, kVideoBitrate, kVideoBitrate720, kAudioBitrate);
+    std::printf("Single: 20 s 1920x1080 25 fps H.264/AAC, best of %d runs. List: %d clips of 10 s 1280x720 25 fps, "
+                "best of %d runs; the Transcoder converts %zu at once\n",
+                kRuns, kListItems, kListRuns, listAtOnce);
 
-    Measure converted, encoded, copied, streamCopied;
-    Compare([&] { return RunChild([&] { return Convert(input, ours, false); }); },
-            [&] {
-                return RunCommand(Ffmpeg({"-i", input, "-map", "0", "-c:v", "libx264", "-b:v", kVideoBitrate,
-                                          "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", kAudioBitrate, reference}));
-            },
-            converted, encoded);
-    Compare([&] { return RunChild([&] { return Convert(input, ours, true); }); },
-            [&] { return RunCommand(Ffmpeg({"-i", input, "-map", "0", "-c", "copy", reference})); }, copied,
-            streamCopied);
+    std::vector<Measure> single, copy, list;
+    Compare(kRuns,
+            {[&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({input}, oursFolder, false, seconds, cpu);
+                 });
+             },
+             [&] { return RunCommand(FfmpegX264(input, kVideoBitrate, reference)); }},
+            single);
+    Compare(kRuns,
+            {[&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({input}, oursFolder, true, seconds, cpu);
+                 });
+             },
+             [&] { return RunCommand(Ffmpeg({"-i", input, "-map", "0", "-c", "copy", reference})); }},
+            copy);
+    Compare(kListRuns,
+            {[&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList(clips, oursFolder, false, seconds, cpu);
+                 });
+             },
+             [&] { return RunCommands(references, 1); }, [&] { return RunCommands(references, kReferencesAtOnce); }},
+            list);
     int failed = 0;
-    for (const Measure* measure : {&converted, &encoded, &copied, &streamCopied})
-        failed += measure->ok ? 0 : 1;
+    for (const std::vector<Measure>* measures : {&single, &copy, &list}) {
+        for (const Measure& measure : *measures)
+            failed += measure.ok ? 0 : 1;
+    }
 
-    std::printf("%-28s %11s %11s %9s   %10s %10s   %11s %11s %9s\n", "", "ours", "ffmpeg", "speed", "ours cpu",
-                "ffmpeg cpu", "ours peak", "ffmpeg peak", "memory");
-    PrintRow("MP4 H.264/AAC conversion", converted, encoded);
-    PrintRow("lossless copy", copied, streamCopied);
-    std::printf("goals: conversion speed >= 1.0, copy speed >= 0.9, memory <= 1.2\n");
+    std::printf("%-36s %10s %10s %8s   %14s %14s   %11s %11s %7s\n", "", "ours", "reference", "speed", "ours cpu",
+                "reference cpu", "ours peak", "ref. peak", "memory");
+    PrintRow("1080p MP4 H.264/AAC vs ffmpeg", single[0], single[1]);
+    PrintRow("1080p lossless copy vs ffmpeg -c copy", copy[0], copy[1]);
+    PrintRow("6x720p list vs ffmpeg one by one", list[0], list[1], static_cast<long>(listAtOnce));
+    PrintRow("6x720p list vs ffmpeg 3 at a time", list[0], list[2], static_cast<long>(listAtOnce));
+    std::printf("(list peak: the Transcoder's peak / %zu items at once, against one ffmpeg command's)\n", listAtOnce);
+
+    const std::string handBrake = FindOnPath("HandBrakeCLI");
+    if (handBrake.empty()) {
+        std::printf("HandBrakeCLI: not on the PATH, skipped\n");
+    } else {
+        const std::string kilobits = std::to_string(std::atoll(kVideoBitrate) / 1000);
+        std::vector<Measure> second;
+        Compare(kRuns,
+                {[&] {
+                     return RunChild([&](double& seconds, double& cpu) {
+                         return ConvertList({input}, oursFolder, false, seconds, cpu);
+                     });
+                 },
+                 [&] {
+                     return RunCommand({handBrake, "-i", input, "-o", reference, "-e", "x264", "-b", kilobits,
+                                        "--width", "1920", "--height", "1080", "-E", "av_aac", "-B", "160"});
+                 }},
+                second);
+        PrintRow("1080p MP4 H.264/AAC vs HandBrakeCLI", second[0], second[1]);
+        failed += second[0].ok && second[1].ok ? 0 : 1;
+    }
+    std::printf("goals: 1080p speed >= 1.0, copy speed >= 0.9, list speed vs one by one >= 1.6, memory <= 1.2\n");
     if (failed)
-        std::printf("%d of the runs failed\n", failed);
+        std::printf("%d of the figures failed\n", failed);
 
     boost::system::error_code ignored;
     boost::filesystem::remove_all(folder, ignored);

@@ -57,11 +57,11 @@ bool IsUtf8(const std::string& text)
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-// Writes "NEW" as the output and names it; answers its file name.
-std::string CommitNew(OutputFile& output)
+// Writes the text as the output and names it as one of the run's; answers its file name.
+std::string CommitNew(OutputFile& output, RunOutputNames& run, const std::string& text = "NEW")
 {
-    Write(output.GetTemporaryPath(), "NEW");
-    return fs::path(output.Commit()).filename().string();
+    Write(output.GetTemporaryPath(), text);
+    return fs::path(output.Commit(run)).filename().string();
 }
 
 TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOffAnyFile)
@@ -71,7 +71,7 @@ TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOff
     const std::string longStem = std::string(199, 'a') + "\u20ac" + std::string(43, 'a') + "\u20ac\u00fc" + "b";
     ASSERT_EQ(longStem.size() + 4, static_cast<std::size_t>(NAME_MAX));
     // What is at the destination path before the commit.
-    enum Destination { FREE, OWN_FILE, HARD_LINK_TO_SOURCE, OTHER_ITEMS_SOURCE };
+    enum Destination { FREE, OWN_FILE, HARD_LINK_TO_SOURCE, OTHER_ITEMS_SOURCE, RUN_OUTPUT };
     const struct {
         std::string name;
         Destination destination;
@@ -93,9 +93,13 @@ TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOff
         {"otherSourceOverwriting", OTHER_ITEMS_SOURCE, true, false, false, 1},
         {"otherSourceNotOverwriting", OTHER_ITEMS_SOURCE, false, false, true, 2},
         {"otherSourceAtTheLimit", OTHER_ITEMS_SOURCE, true, true, false, 1},
+        // An earlier output of the same run is never replaced, overwriting or not.
+        {"runOutputOverwriting", RUN_OUTPUT, true, false, true, 2},
+        {"runOutputNotOverwriting", RUN_OUTPUT, false, false, false, 1},
+        {"runOutputAtTheLimit", RUN_OUTPUT, true, true, false, 1},
     };
     const std::map<Destination, std::string> before = {
-        {OWN_FILE, "OLD"}, {HARD_LINK_TO_SOURCE, "SOURCE"}, {OTHER_ITEMS_SOURCE, "OTHER"}};
+        {OWN_FILE, "OLD"}, {HARD_LINK_TO_SOURCE, "SOURCE"}, {OTHER_ITEMS_SOURCE, "OTHER"}, {RUN_OUTPUT, "EARLIER"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = NewFolder(c.name);
@@ -107,10 +111,15 @@ TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOff
         std::set<std::string> files = {"src.mp4"};
         Write(source, "SOURCE");
         std::vector<std::string> kept = {source};
-        if (c.destination == HARD_LINK_TO_SOURCE)
+        RunOutputNames run;
+        if (c.destination == HARD_LINK_TO_SOURCE) {
             fs::create_hard_link(source, destination);
-        else if (c.destination != FREE)
+        } else if (c.destination == RUN_OUTPUT) {
+            OutputFile earlier(destination, kept, true);
+            ASSERT_EQ(CommitNew(earlier, run, before.at(RUN_OUTPUT)), name);
+        } else if (c.destination != FREE) {
             Write(destination, before.at(c.destination));
+        }
         if (c.destination == OTHER_ITEMS_SOURCE)
             kept.push_back(destination);
         if (c.destination != FREE)
@@ -126,12 +135,13 @@ TEST(OutputFileTest, TheCommittedNameNeverReplacesAKeptFileNorWithOverwritingOff
         EXPECT_LE(temporary.size(), static_cast<std::size_t>(NAME_MAX));
         EXPECT_TRUE(IsUtf8(temporary));
 
-        const std::string committed = CommitNew(output);
+        const std::string committed = CommitNew(output, run);
         const std::string expected =
             c.committedNumber == 0
                 ? name
                 : fs::path(OutputFile::NumberedPath(destination, c.committedNumber)).filename().string();
         EXPECT_EQ(committed, expected);
+        EXPECT_EQ(run.GetNames().back(), folder + "/" + committed) << "counts as the run's";
         EXPECT_TRUE(IsUtf8(committed));
         EXPECT_EQ(Contents(folder + "/" + committed), "NEW");
         EXPECT_EQ(Contents(source), "SOURCE");
@@ -227,7 +237,8 @@ TEST(OutputFileTest, OnlyUnlockedTemporaryFilesAreRemovedAsStale)
                 left.insert(c.name);
         }
         EXPECT_EQ(FilesIn(folder), left);
-        EXPECT_EQ(fs::path(live.Commit()).filename().string(), "live.mp4");
+        RunOutputNames run;
+        EXPECT_EQ(fs::path(live.Commit(run)).filename().string(), "live.mp4");
     }
     EXPECT_EQ(Contents(folder + "/live.mp4"), "NEW");
     EXPECT_EQ(Contents(folder + "/user.txt"), "USERFILE");

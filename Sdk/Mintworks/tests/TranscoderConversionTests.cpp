@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <functional>
@@ -7,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -274,6 +277,8 @@ TEST_F(TranscoderConversionTest, EveryShippedPresetConvertsTheMovieInOneRun)
 
 TEST_F(TranscoderConversionTest, StopEndsTheRunAndLeavesNoPartialFile)
 {
+    // One at a time: the second item is still waiting when the first is stopped.
+    transcoder.SetItemsAtOnce(1);
     const std::string folder = NewFolder("out");
     const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, folder);
     bool readyWhileRunning = true;
@@ -371,6 +376,8 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
 {
     // Two sources of the same name: overwriting replaces the file that was there, never the run's own output nor a
     // file of a numbered name.
+    // One at a time, so that the outputs are named in list order (several at once are named as they end).
+    transcoder.SetItemsAtOnce(1);
     const struct {
         bool overwrite;
         std::vector<std::string> outputs;
@@ -412,6 +419,7 @@ TEST_F(TranscoderConversionTest, OverwritingNeverReplacesTheSourceOfAnotherItem)
     // movie.mkv's output is named movie.mp4, the source of the list's other item, checked or not; that item's
     // output is named movie (1).mp4, which the first output then holds.
     settings.SetBool(Settings::overWriteExistingFiles, true);
+    transcoder.SetItemsAtOnce(1);
     const struct {
         std::string name;
         bool mp4Checked;
@@ -808,6 +816,279 @@ TEST_F(TranscoderConversionTest, StopDuringAJoinLeavesNoFileAndReportsTheJoinedI
     EXPECT_EQ(Model().GetItem(joined).GetStatus(), Info::STATUS_READY);
     EXPECT_TRUE(FilesIn(folder).empty());
     EXPECT_TRUE(transcoder.ReadyToStart());
+}
+
+// A list converted several items at once (K forced to 2): the events of a run read as the list sees them.
+class TranscoderListTest : public TranscoderConversionTest {
+protected:
+    TranscoderListTest() { transcoder.SetItemsAtOnce(2); }
+
+    // Copies of the movie, each of its own name unless told otherwise, analysed as items converted into the folder.
+    std::vector<std::string> AddMovies(const std::vector<std::string>& names, const std::string& folder)
+    {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            paths.push_back(CopyOfMovie(NewFolder("source" + std::to_string(i)) + "/" + names[i]));
+        return AddAnalysed(paths, folder);
+    }
+
+    std::size_t ConvertingNow(const std::vector<std::string>& uids)
+    {
+        return static_cast<std::size_t>(std::count_if(uids.begin(), uids.end(), [&](const std::string& uid) {
+            return Model().GetItem(uid).GetStatus() == Info::STATUS_CONVERTING;
+        }));
+    }
+
+    // Waits on a handler's thread until the model's state passes the test. That handler's delivery holds back every
+    // later event, so the events that would tell are still queued and only the model can be asked. False after
+    // PATIENCE.
+    bool AwaitModel(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + RecordingModelEvents::PATIENCE;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    // A hook for the first progress report of the run, which holds that item until two items are CONVERTING and
+    // then calls then(); the outcome of the wait is kept in twoAtOnce.
+    ProgressRecorder::Hook OnceTwoConvert(const std::vector<std::string>& uids, const std::function<void()>& then)
+    {
+        return [this, uids, then](const std::string&) {
+            if (m_hooked.exchange(true))
+                return;
+            m_twoAtOnce = AwaitModel([&] { return ConvertingNow(uids) >= 2; });
+            then();
+        };
+    }
+
+    // The most items converting at once, read from the event order: an item converts from its first change of the
+    // run (taken) to its complete or aborted event, and the model posts events in the order of its changes.
+    static std::size_t MostAtOnce(const std::vector<std::string>& lines, const std::vector<std::string>& uids)
+    {
+        std::set<std::string> seen, converting;
+        std::size_t most = 0;
+        for (const std::string& line : lines) {
+            for (const std::string& uid : uids) {
+                if (line == RecordingModelEvents::Line("changed", uid) && seen.insert(uid).second)
+                    converting.insert(uid);
+                if (line == RecordingModelEvents::Line("complete", uid) ||
+                    line == RecordingModelEvents::Line("aborted", uid))
+                    converting.erase(uid);
+            }
+            most = std::max(most, converting.size());
+        }
+        return most;
+    }
+
+    // The run's events of that item, in order.
+    static std::vector<std::string> EventsOf(const std::vector<std::string>& lines, const std::string& uid)
+    {
+        std::vector<std::string> own;
+        for (const std::string& line : lines) {
+            const std::size_t space = line.find(' ');
+            if (line.substr(space + 1) == uid)
+                own.push_back(line.substr(0, space));
+        }
+        return own;
+    }
+
+    std::atomic<bool> m_hooked{false};
+    std::atomic<bool> m_twoAtOnce{false};
+};
+
+TEST_F(TranscoderListTest, FourItemsConvertTwoAtATimeEachWithItsOwnEvents)
+{
+    const std::string folder = NewFolder("out");
+    const auto uids = AddMovies({"a.mp4", "b.mp4", "c.mp4", "d.mp4"}, folder);
+    ProgressRecorder progress(Model(), OnceTwoConvert(uids, [] {}));
+    events.Clear();
+    ASSERT_TRUE(Convert());
+
+    EXPECT_TRUE(m_twoAtOnce.load());
+    const std::vector<std::string> lines = events.Events();
+    EXPECT_EQ(MostAtOnce(lines, uids), 2u);
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    EXPECT_EQ(EndsIn(lines), 1u);
+    const auto end = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("allCompleted:ok", ""));
+    std::set<std::string> outputs;
+    for (const std::string& uid : uids) {
+        SCOPED_TRACE(uid);
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        // Taken, its progress, then converted: complete once, and nothing of it after.
+        const std::vector<std::string> own = EventsOf(lines, uid);
+        ASSERT_FALSE(own.empty());
+        EXPECT_EQ(own.front(), "changed");
+        EXPECT_EQ(own.back(), "complete");
+        EXPECT_EQ(std::count(own.begin(), own.end(), "complete"), 1);
+        EXPECT_EQ(std::count(own.begin(), own.end(), "aborted"), 0);
+        EXPECT_LT(std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("complete", uid)), end)
+            << "the end of the run is reported after its last item";
+        const std::vector<int> percents = progress.Item(uid);
+        ASSERT_FALSE(percents.empty());
+        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+        EXPECT_EQ(percents.back(), 100);
+        EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+        outputs.insert(fs::path(item.GetDestinationFilePath()).filename().string());
+    }
+    EXPECT_EQ(outputs, (std::set<std::string>{"a.mp4", "b.mp4", "c.mp4", "d.mp4"}));
+    EXPECT_EQ(FilesIn(folder), outputs);
+    const std::vector<Ordane::Progress> total = progress.Total();
+    ASSERT_FALSE(total.empty());
+    for (std::size_t i = 1; i < total.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(total[i].percent, total[i - 1].percent);
+        EXPECT_GE(total[i].elapsed, total[i - 1].elapsed);
+    }
+    EXPECT_EQ(total.back().percent, 100);
+    EXPECT_EQ(total.back().remaining, 0);
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
+TEST_F(TranscoderListTest, StopDuringTwoRunningItemsLeavesNoFileAndBothReady)
+{
+    const std::string folder = NewFolder("out");
+    const auto uids = AddMovies({"a.mp4", "b.mp4", "c.mp4"}, folder);
+    ProgressRecorder stopper(Model(), OnceTwoConvert(uids, [this] { transcoder.Stop(); }));
+    events.Clear();
+    ASSERT_TRUE(Convert());
+
+    EXPECT_TRUE(m_twoAtOnce.load());
+    EXPECT_EQ(events.Count("allCompleted:failed"), 1u);
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Model().GetItem(uids[i]).GetStatus(), Info::STATUS_READY);
+        EXPECT_EQ(events.Count("complete", uids[i]), 0u);
+        // The two running are stopped; the third never starts.
+        EXPECT_EQ(events.Count("aborted", uids[i]), i < 2 ? 1u : 0u);
+    }
+    EXPECT_TRUE(stopper.Item(uids[2]).empty());
+    EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(transcoder.ReadyToStart());
+}
+
+TEST_F(TranscoderListTest, AnItemFailingWhileAnotherRunsFailsAlone)
+{
+    const std::string folder = NewFolder("out");
+    const std::string blocker = folder + "/file";
+    Write(blocker, "a regular file");
+    const std::string good = AddMovies({"good.mp4"}, folder)[0];
+    const std::string unwritable = AddAnalysed({MediaFixture("h264_aac.mp4")}, blocker + "/below")[0];
+    // The good item waits at its first report until the other has failed.
+    bool failedMeanwhile = false;
+    ProgressRecorder gate(Model(), [&](const std::string& uid) {
+        if (uid == good && !m_hooked.exchange(true))
+            failedMeanwhile = AwaitModel(
+                [&] { return Model().GetItem(unwritable).GetStatus() == Info::STATUS_TRANSCODING_FAILED; });
+    });
+    ASSERT_TRUE(Convert());
+
+    EXPECT_TRUE(failedMeanwhile);
+    EXPECT_EQ(events.Count("allCompleted:failed"), 1u);
+    const TranscoderDataItemInfo failed = Model().GetItem(unwritable);
+    EXPECT_EQ(failed.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+    EXPECT_EQ(failed.GetErrorCode(), Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE);
+    EXPECT_EQ(events.Count("complete", unwritable), 0u);
+    EXPECT_EQ(events.Count("aborted", unwritable), 0u);
+    const TranscoderDataItemInfo converted = Model().GetItem(good);
+    ASSERT_EQ(converted.GetStatus(), Info::STATUS_CONVERTED) << converted.GetProcessingError().GetMessage();
+    EXPECT_EQ(events.Count("complete", good), 1u);
+    EXPECT_NEAR(OutputSeconds(converted.GetDestinationFilePath()), 2.0, 0.1);
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"file", "good.mp4"}));
+}
+
+TEST_F(TranscoderListTest, TwoItemsOfTheSameOutputNameNeverWriteTheSameFile)
+{
+    // Both convert at once; with overwriting on, the one that ends last must not replace the other's output.
+    for (const bool overwrite : {false, true}) {
+        SCOPED_TRACE(overwrite);
+        settings.SetBool(Settings::overWriteExistingFiles, overwrite);
+        Model().RemoveAllItems();
+        m_hooked = false;
+        const std::string folder = NewFolder(overwrite ? "on" : "off");
+        const auto uids = AddMovies({"movie.mp4", "movie.mp4"}, folder);
+        ProgressRecorder gate(Model(), OnceTwoConvert(uids, [] {}));
+        ASSERT_TRUE(Convert());
+
+        EXPECT_TRUE(m_twoAtOnce.load());
+        std::set<std::string> outputs;
+        for (const std::string& uid : uids) {
+            const TranscoderDataItemInfo item = Model().GetItem(uid);
+            ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+            EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+            outputs.insert(fs::path(item.GetDestinationFilePath()).filename().string());
+        }
+        EXPECT_EQ(outputs, (std::set<std::string>{"movie.mp4", "movie (1).mp4"}));
+        EXPECT_EQ(FilesIn(folder), outputs);
+    }
+}
+
+TEST_F(TranscoderListTest, RemovingOneRunningItemStopsItAloneWhileTheOtherRuns)
+{
+    const std::string folder = NewFolder("out");
+    const auto uids = AddMovies({"a.mp4", "b.mp4"}, folder);
+    // The item first reporting waits, with both converting, until the remover is on its way.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reported = false, removing = false;
+    ProgressRecorder gate(Model(), OnceTwoConvert(uids, [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        reported = true;
+        changed.notify_all();
+        changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return removing; });
+    }));
+    const std::size_t before = Ends();
+    transcoder.Start();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return reported; }));
+        removing = true;
+        changed.notify_all();
+    }
+    Model().RemoveItem(uids[0]);
+    ASSERT_TRUE(WaitForEnds(before + 1));
+
+    EXPECT_TRUE(m_twoAtOnce.load());
+    const std::vector<std::string> lines = events.Events();
+    const auto aborted = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("aborted", uids[0]));
+    const auto removed = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("removed", uids[0]));
+    ASSERT_NE(aborted, lines.end());
+    ASSERT_NE(removed, lines.end());
+    EXPECT_LT(aborted - lines.begin(), removed - lines.begin()) << "stopped before it is removed";
+    EXPECT_EQ(Model().GetItemUids(), std::vector<std::string>{uids[1]});
+    const TranscoderDataItemInfo other = Model().GetItem(uids[1]);
+    ASSERT_EQ(other.GetStatus(), Info::STATUS_CONVERTED) << other.GetProcessingError().GetMessage();
+    EXPECT_EQ(events.Count("aborted", uids[1]), 0u);
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{"b.mp4"});
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
+TEST_F(TranscoderListTest, WithMultiCoreSupportOffItemsConvertOneAtATime)
+{
+    // The setting wins over the forced count: each item's events end before the next item's begin.
+    settings.SetBool(Settings::enableMultiCoreSupport, false);
+    const std::string folder = NewFolder("out");
+    const auto uids = AddMovies({"a.mp4", "b.mp4", "c.mp4"}, folder);
+    events.Clear();
+    ASSERT_TRUE(Convert());
+
+    const std::vector<std::string> lines = events.Events();
+    EXPECT_EQ(MostAtOnce(lines, uids), 1u);
+    std::vector<std::string> order;
+    for (const std::string& line : lines) {
+        const std::string uid = line.substr(line.find(' ') + 1);
+        if (std::find(uids.begin(), uids.end(), uid) != uids.end() && (order.empty() || order.back() != uid))
+            order.push_back(uid);
+    }
+    EXPECT_EQ(order, uids) << "in list order, none interleaved";
+    for (const std::string& uid : uids)
+        EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_CONVERTED);
+    EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
 }
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
