@@ -70,8 +70,8 @@ std::ostream& operator<<(std::ostream& out, const SourceCase& c)
     return out << c.name;
 }
 
-// The file of the font configuration's default face: looked up when a source is made, as the cases are listed
-// before the test process has its own folders.
+// Stands in a case's commands for the file of the font configuration's default face, looked up when the source is
+// made: the cases are listed before the test process has its own folders.
 const std::string kDefaultFont = "{default font}";
 
 std::string DefaultFont()
@@ -208,7 +208,7 @@ void WritesNothing(const Outcome& outcome)
 }
 
 // kTaggedMusic's tags, its audio and its 64x64 cover. Matroska keeps a cover as an attached file of its type, which
-// libavformat reads back as the picture; the other containers keep it as a picture stream (an empty type).
+// libavformat reads back as the picture; the other containers keep it as a picture stream, and are given no type.
 std::function<void(const Outcome&)> KeepsTagsAndCover(const std::string& attachedFileType)
 {
     return [attachedFileType](const Outcome& outcome) {
