@@ -1,10 +1,19 @@
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem/operations.hpp>
+#include <boost/filesystem/path.hpp>
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
@@ -14,7 +23,9 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
+#include "Sdk/Pipeworks/FindFontFile.h"
 #include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/TestEnvironment.h"
@@ -23,6 +34,7 @@ using namespace Ordane::Testing;
 using Ordane::Frontdoor::IMediaInfoExtractor;
 using Ordane::Frontdoor::MediaInfoExtractorQueue;
 using Ordane::Proc::MediaInput;
+using Ordane::Proc::MediaPacket;
 using Ordane::Proc::MediaStreamParameters;
 namespace fs = boost::filesystem;
 
@@ -41,6 +53,7 @@ struct Outcome {
 struct SourceCase {
     std::string name;
     // ffmpeg's arguments, run one after the other in the case's own folder; the last one writes the source.
+    // kDefaultFont in them stands for the font file.
     std::vector<std::string> commands;
     std::string source;
     std::string presetId;
@@ -55,6 +68,47 @@ struct SourceCase {
 std::ostream& operator<<(std::ostream& out, const SourceCase& c)
 {
     return out << c.name;
+}
+
+// Stands in a case's commands for the file of the font configuration's default face, looked up when the source is
+// made: the cases are listed before the test process has its own folders.
+const std::string kDefaultFont = "{default font}";
+
+std::string DefaultFont()
+{
+    return Ordane::Proc::FindFontFile("", false, false);
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The output opened with libavformat, for what MediaInput does not show: the container's tags and the bytes of an
+// attached file. Null when it cannot be opened.
+class OpenedFile {
+public:
+    explicit OpenedFile(const std::string& path)
+    {
+        if (avformat_open_input(&m_context, path.c_str(), nullptr, nullptr) == 0 &&
+            avformat_find_stream_info(m_context, nullptr) < 0)
+            avformat_close_input(&m_context);
+    }
+    ~OpenedFile() { avformat_close_input(&m_context); }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    const AVFormatContext* Get() const { return m_context; }
+
+private:
+    AVFormatContext* m_context = nullptr;
+};
+
+std::string Tag(const AVDictionary* tags, const char* key)
+{
+    const AVDictionaryEntry* tag = av_dict_get(tags, key, nullptr, 0);
+    return tag ? tag->value : "";
 }
 
 // The output's streams, in its order.
@@ -136,6 +190,90 @@ void NamesFFmpegsReason(const Outcome& outcome)
     EXPECT_NE(outcome.result.message.find("[Function not implemented]"), std::string::npos) << outcome.result.message;
 }
 
+// The analysis enables a source's first audio track; here the user enables the second one too.
+void WithTheSecondAudioTrack(Ordane::Proc::ConversionRequest& request)
+{
+    Ordane::Proc::ConversionStream second = request.audioStreams.at(0);
+    second.streamIndex = 1;
+    request.audioStreams.push_back(second);
+}
+
+// Refused before the output is created: not even a file under a temporary name is left beside the source.
+void WritesNothing(const Outcome& outcome)
+{
+    EXPECT_FALSE(fs::exists(outcome.output));
+    const fs::path source(outcome.item.GetSourcePath());
+    for (const fs::directory_entry& entry : fs::directory_iterator(source.parent_path()))
+        EXPECT_EQ(entry.path().filename(), source.filename());
+}
+
+// kTaggedMusic's tags, its audio and its 64x64 cover. Matroska keeps a cover as an attached file of its type, which
+// libavformat reads back as the picture; the other containers keep it as a picture stream, and are given no type.
+std::function<void(const Outcome&)> KeepsTagsAndCover(const std::string& attachedFileType)
+{
+    return [attachedFileType](const Outcome& outcome) {
+        const OpenedFile file(outcome.output);
+        ASSERT_NE(file.Get(), nullptr);
+        EXPECT_EQ(Tag(file.Get()->metadata, "title"), "Blue Tone");
+        EXPECT_EQ(Tag(file.Get()->metadata, "artist"), "The Testers");
+        EXPECT_EQ(Tag(file.Get()->metadata, "album"), "Fixtures");
+
+        MediaInput output(outcome.output);
+        output.FindStreamInfo();
+        ASSERT_EQ(output.GetStreamCount(), 2);
+        int cover = -1;
+        int audio = 0;
+        for (int i = 0; i < output.GetStreamCount(); ++i) {
+            const MediaStreamParameters stream = output.GetStreamParameters(i);
+            if (stream.attachedPicture)
+                cover = i;
+            else if (stream.kind == MediaStreamParameters::KIND_AUDIO)
+                ++audio;
+        }
+        EXPECT_EQ(audio, 1);
+        ASSERT_NE(cover, -1);
+        MediaStreamParameters picture = output.GetStreamParameters(cover);
+        EXPECT_EQ(picture.codecName, "mjpeg");
+        EXPECT_EQ(picture.width, 64);
+        EXPECT_EQ(picture.height, 64);
+        MediaPacket bytes;
+        EXPECT_TRUE(output.GetAttachedPicture(cover, bytes)) << "the cover stream holds no picture";
+        if (!attachedFileType.empty()) {
+            EXPECT_EQ(picture.metadata["mimetype"], attachedFileType);
+        }
+    };
+}
+
+void StoresNoCover(const Outcome& outcome)
+{
+    const std::vector<MediaStreamParameters> streams = StreamsOf(outcome);
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_EQ(streams[0].kind, MediaStreamParameters::KIND_AUDIO);
+}
+
+// The styled subtitles go on with the font file they name, named, typed and whole.
+void KeepsTheSubtitlesFont(const Outcome& outcome)
+{
+    const std::vector<MediaStreamParameters> streams = StreamsOf(outcome);
+    EXPECT_NE(std::find_if(streams.begin(), streams.end(),
+                           [](const MediaStreamParameters& stream) { return stream.codecName == "ass"; }),
+              streams.end());
+
+    const OpenedFile file(outcome.output);
+    ASSERT_NE(file.Get(), nullptr);
+    AVStream* const* begin = file.Get()->streams;
+    AVStream* const* end = begin + file.Get()->nb_streams;
+    AVStream* const* attachment = std::find_if(begin, end, [](const AVStream* stream) {
+        return stream->codecpar->codec_type == AVMEDIA_TYPE_ATTACHMENT;
+    });
+    ASSERT_NE(attachment, end);
+    const std::string font = DefaultFont();
+    EXPECT_EQ(Tag((*attachment)->metadata, "filename"), fs::path(font).filename().string());
+    EXPECT_EQ(Tag((*attachment)->metadata, "mimetype"), "application/x-truetype-font");
+    const AVCodecParameters& data = *(*attachment)->codecpar;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.extradata), data.extradata_size), Contents(font));
+}
+
 const std::string kMp2 = "-f lavfi -i sine=d=1 -c:a mp2 ";
 // At a rate that MPEG-2 takes.
 const std::string kSmallVideo = "-f lavfi -i testsrc=s=160x120:r=25:d=1 ";
@@ -144,6 +282,13 @@ const std::string kProRes = "-f lavfi -i testsrc=s=160x120:r=10:d=1 -c:v prores_
                             "source.mov";
 const std::string kAnamorphic = "-f lavfi -i testsrc=s=720x480:r=10:d=1 -vf setsar=32/27 -c:v libx264 -preset "
                                 "ultrafast -pix_fmt yuv420p source.mp4";
+// A music file's tags, and its cover, a 64x64 picture.
+const std::string kTaggedMusic = "-f lavfi -i sine=d=1 -f lavfi -i color=c=blue:s=64x64:d=1 -map 0 -map 1 -frames:v 1 "
+                                 "-c:a libmp3lame -c:v mjpeg -disposition:v attached_pic -id3v2_version 3 "
+                                 "-metadata title='Blue Tone' -metadata artist='The Testers' -metadata album=Fixtures "
+                                 "source.mp3";
+const std::string kTwoAudioTracks =
+    "-f lavfi -i sine=f=440:d=1 -f lavfi -i sine=f=880:d=1 -map 0 -map 1 -c:a aac source.mkv";
 
 const SourceCase kCases[] = {
     {"Mp2InTransportStreamToAudio", {kMp2 + "-f mpegts source.ts"}, "source.ts", "mp3_128", nullptr,
@@ -177,6 +322,25 @@ const SourceCase kCases[] = {
      Ordane::Proc::NO_ERROR_CODE, PixelFormat("vp9", "yuv420p")},
     {"TenBitFourTwoTwoToProResKeepsIt", {kProRes}, "source.mov", "mov_prores_pcm", nullptr,
      Ordane::Proc::NO_ERROR_CODE, PixelFormat("prores", "yuv422p10le")},
+    {"TaggedMp3WithItsCoverToMp3", {kTaggedMusic}, "source.mp3", "mp3_128", nullptr, Ordane::Proc::NO_ERROR_CODE,
+     KeepsTagsAndCover("")},
+    {"TaggedMp3WithItsCoverToM4a", {kTaggedMusic}, "source.mp3", "m4a_aac_256", nullptr, Ordane::Proc::NO_ERROR_CODE,
+     KeepsTagsAndCover("")},
+    {"TaggedMp3WithItsCoverToFlac", {kTaggedMusic}, "source.mp3", "flac", nullptr, Ordane::Proc::NO_ERROR_CODE,
+     KeepsTagsAndCover("")},
+    {"TaggedMp3WithItsCoverToMkv", {kTaggedMusic}, "source.mp3", "mkv_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE,
+     KeepsTagsAndCover("image/jpeg")},
+    {"TaggedMp3ToWavWhichStoresNoCover", {kTaggedMusic}, "source.mp3", "wav_pcm", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &StoresNoCover},
+    {"MkvWithStyledSubtitlesKeepsTheirFont",
+     {"-f lavfi -i testsrc=s=64x48:r=10:d=1 -i '" + MediaFixture("subtitles.ass") +
+      "' -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + kDefaultFont +
+      " -metadata:s:t mimetype=application/x-truetype-font source.mkv"},
+     "source.mkv", "mkv_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, &KeepsTheSubtitlesFont},
+    {"TwoAudioTracksIntoMp3AreRefused", {kTwoAudioTracks}, "source.mkv", "mp3_128", &WithTheSecondAudioTrack,
+     Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
+    {"TwoAudioTracksIntoWavAreRefused", {kTwoAudioTracks}, "source.mkv", "wav_pcm", &WithTheSecondAudioTrack,
+     Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
 };
 
 // Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.
@@ -196,7 +360,9 @@ protected:
         folder = TemporaryDirectory() + "/SourceVariety/" + c.name;
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const std::string& arguments : c.commands) {
+        for (std::string arguments : c.commands) {
+            if (arguments.find(kDefaultFont) != std::string::npos)
+                boost::replace_all(arguments, kDefaultFont, "'" + DefaultFont() + "'");
             const std::string command =
                 "cd '" + folder + "' && ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments;
             if (std::system(command.c_str()) != 0)
