@@ -9,6 +9,7 @@ namespace Proc {
 
 class FilterGraph;
 class FrameScaler;
+class MediaDataVideo;
 class MediaDecoder;
 class MediaEncoder;
 struct MediaStreamParameters;
@@ -38,6 +39,7 @@ public:
 private:
     friend class FilterGraph;
     friend class FrameScaler;
+    friend class MediaDataVideo;
     friend class MediaDecoder;
     friend class MediaEncoder;
 

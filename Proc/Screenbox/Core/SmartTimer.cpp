@@ -1,0 +1,62 @@
+#include "Proc/Screenbox/Core/SmartTimer.h"
+
+#include <boost/chrono/duration.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/thread/lock_types.hpp>
+
+#include "Proc/Screenbox/Core/CountedThread.h"
+#include "Proc/Screenbox/Core/PlayerConstants.h"
+#include "Proc/Screenbox/Core/PlayerEvent.h"
+
+namespace Ordane {
+namespace Proc {
+
+SmartTimer::SmartTimer(unsigned int period, PlayerTimerCallback callback, unsigned int* userData,
+                       unsigned int flags)
+    : m_period(period)
+{
+    if (flags & PLAYER_TIMER_CALLBACK) {
+        m_callback = callback;
+        m_userData = userData;
+    } else if (flags & PLAYER_TIMER_SET_EVENT) {
+        // The classic interface passes the event in the callback's place.
+        m_event = reinterpret_cast<PlayerEvent*>(callback);
+    }
+    m_thread = boost::make_shared<boost::thread>(StartCountedThread([this] { Run(); }));
+}
+
+SmartTimer::~SmartTimer()
+{
+    {
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        m_run = false;
+    }
+    m_wake.notify_all();
+    m_thread->join();
+}
+
+void SmartTimer::Run()
+{
+    boost::unique_lock<boost::mutex> lock(m_mutex);
+    while (m_run) {
+        m_wake.wait_for(lock, boost::chrono::milliseconds(m_period));
+        if (!m_run)
+            return;
+        Tick();
+    }
+}
+
+void SmartTimer::Tick()
+{
+    // An exception leaving the timer thread would end the process.
+    try {
+        if (m_callback)
+            m_callback(reinterpret_cast<unsigned long>(this), 0, m_userData, nullptr, nullptr);
+        else if (m_event)
+            m_event->setEvent();
+    } catch (...) {
+    }
+}
+
+} // namespace Proc
+} // namespace Ordane
