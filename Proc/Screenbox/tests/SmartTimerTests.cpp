@@ -152,9 +152,11 @@ TEST(SmartTimer, DestructionWaitsForARunningTickAndNoTickFollows)
 
     std::atomic<bool> destroyed{false};
     bool tickReturnedFirst = false;
+    int ticksAtDestruction = 0;
     std::thread destroyer([&] {
         timer.reset();
         tickReturnedFirst = latch.firstTickReturned;
+        ticksAtDestruction = latch.ticks;
         destroyed = true;
     });
     // Gives the destroyer time to reach the timer's lock; what is checked holds however the threads interleave.
@@ -163,7 +165,15 @@ TEST(SmartTimer, DestructionWaitsForARunningTickAndNoTickFollows)
     PlayerSetEvent(&latch.release);
     destroyer.join();
     EXPECT_TRUE(tickReturnedFirst);
-    EXPECT_EQ(latch.ticks, 1);
+    // Ticks may follow the first one until the destructor stops the timer, none after: a clock of the same period
+    // ticks several times meanwhile.
+    PlayerEvent reference(false, false);
+    {
+        const SmartTimer clock(1, AsCallback(&reference), nullptr, 9);
+        for (int tick = 0; tick < 5; ++tick)
+            ASSERT_EQ(PlayerWaitForSingleObject(&reference, kWatchdog), PLAYER_WAIT_SIGNALED);
+    }
+    EXPECT_EQ(latch.ticks, ticksAtDestruction);
 }
 
 TEST(SmartTimer, AThrowingCallbackDoesNotStopTheTicks)
