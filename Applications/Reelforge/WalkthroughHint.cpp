@@ -22,7 +22,7 @@ namespace {
 const int kRelayoutDelayMs = 10;
 // A word-wrapped label whose width and height feed each other may never settle.
 const int kMaxRelayoutPasses = 5;
-// The object name of a pending pass's delay object.
+// Names a pending pass's delay object among the application's children.
 const char* const kRelayoutPassName = "walkthroughHintRelayoutPass";
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // A pass runs one event-loop turn after its delay object, which it outlives only by a guard, is deleted.
+    // The pass of the current change with that number runs when its delay object is deleted, 10 ms later.
     void scheduleRelayout(int pass);
     void relayout(int pass);
 
