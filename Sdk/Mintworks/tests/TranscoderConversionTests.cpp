@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -30,6 +29,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
+#include "Sdk/Mintworks/tests/Rendezvous.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/MediaInput.h"
@@ -600,25 +600,14 @@ TEST_F(TranscoderConversionTest, RemovingTheConvertingItemStopsItFirst)
     const std::string folder = NewFolder("out");
     const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, folder);
     // The worker waits at the first item's first report until the remover is on its way.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool reported = false, removing = false;
+    Rendezvous reported;
     ProgressRecorder gate(Model(), [&](const std::string& uid) {
-        if (uid != uids[0])
-            return;
-        std::unique_lock<std::mutex> lock(mutex);
-        reported = true;
-        changed.notify_all();
-        changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return removing; });
+        if (uid == uids[0])
+            reported.Arrive();
     });
     const std::size_t before = Ends();
     transcoder.Start();
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return reported; }));
-        removing = true;
-        changed.notify_all();
-    }
+    ASSERT_TRUE(reported.AwaitArrival());
     Model().RemoveItem(uids[0]);
     ASSERT_TRUE(WaitForEnds(before + 1));
 
@@ -1032,23 +1021,11 @@ TEST_F(TranscoderListTest, RemovingOneRunningItemStopsItAloneWhileTheOtherRuns)
     const std::string folder = NewFolder("out");
     const auto uids = AddMovies({"a.mp4", "b.mp4"}, folder);
     // The item first reporting waits, with both converting, until the remover is on its way.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool reported = false, removing = false;
-    ProgressRecorder gate(Model(), OnceTwoConvert(uids, [&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        reported = true;
-        changed.notify_all();
-        changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return removing; });
-    }));
+    Rendezvous reported;
+    ProgressRecorder gate(Model(), OnceTwoConvert(uids, [&] { reported.Arrive(); }));
     const std::size_t before = Ends();
     transcoder.Start();
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, RecordingModelEvents::PATIENCE, [&] { return reported; }));
-        removing = true;
-        changed.notify_all();
-    }
+    ASSERT_TRUE(reported.AwaitArrival());
     Model().RemoveItem(uids[0]);
     ASSERT_TRUE(WaitForEnds(before + 1));
 
