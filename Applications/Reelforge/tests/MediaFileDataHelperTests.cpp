@@ -225,7 +225,8 @@ TEST_F(MediaFileDataHelperTest, PreviewTypeFollowsAPictureElseTheTitlesSuffixExa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_TRUE(SameVariant(Helper(AddAnalysed(c.path))->GetData(ItemPreviewTypeRole), QVariant::fromValue(c.type)));
+        const auto helper = Helper(AddAnalysed(c.path));
+        EXPECT_TRUE(SameVariant(helper->GetData(ItemPreviewTypeRole), QVariant::fromValue(c.type)));
     }
 }
 
@@ -373,8 +374,9 @@ TEST(MediaFileDataHelperAnalysis, AnswersAReallyAnalysedFile)
 {
     TranscoderModel model;
     model.SetPreviewParams(85, 64, 10, 60000);
-    model.SetAnalyser(std::make_shared<MediaInfoExtractorQueueAnalyser>(Ordane::Frontdoor::MediaInfoExtractorQueue::Create(
-        Ordane::Frontdoor::CreateMediaInfoExtractor(Ordane::Frontdoor::IMediaInfoExtractor::EXTRACTOR_REMOTE))));
+    using namespace Ordane::Frontdoor;
+    model.SetAnalyser(std::make_shared<MediaInfoExtractorQueueAnalyser>(
+        MediaInfoExtractorQueue::Create(CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))));
     RecordingModelEvents events(model);
     const std::string path = MediaFixture("h264_aac.mp4");
     const std::string uid = model.AddItem(path, "", "", Mp4Preset("general"), {}, {});
@@ -387,9 +389,10 @@ TEST(MediaFileDataHelperAnalysis, AnswersAReallyAnalysedFile)
     const QVariant duration = helper.GetData(ItemDurationRole);
     ASSERT_EQ(duration.metaType(), QMetaType::fromType<qlonglong>());
     EXPECT_NEAR(duration.toLongLong(), 2000000, 50000);
-    EXPECT_TRUE(SameVariant(helper.GetData(ItemInputSizeRole),
-                            QVariant::fromValue<qlonglong>(static_cast<qlonglong>(boost::filesystem::file_size(path)))));
-    EXPECT_TRUE(SameVariant(helper.GetData(ItemInputFormatRole), QVariant::fromValue(std::string("mov,mp4,m4a,3gp,3g2,mj2"))));
+    const auto size = static_cast<qlonglong>(boost::filesystem::file_size(path));
+    EXPECT_TRUE(SameVariant(helper.GetData(ItemInputSizeRole), QVariant::fromValue(size)));
+    const std::string format = "mov,mp4,m4a,3gp,3g2,mj2";
+    EXPECT_TRUE(SameVariant(helper.GetData(ItemInputFormatRole), QVariant::fromValue(format)));
     EXPECT_TRUE(SameVariant(helper.GetData(ItemPreviewTypeRole), QVariant::fromValue(PREVIEW_TYPE_IMAGE)));
     EXPECT_EQ(helper.GetData(ItemPreviewRole).value<QPixmap>().size(), QSize(85, 64));
     EXPECT_EQ(helper.GetData(ItemOutputSizeRole).metaType(), QMetaType::fromType<SizePair>());
