@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>MediaFileListModel</name>
+    <message>
+        <source>Sorry, failed to open DVD in the folder &quot;%1&quot;</source>
+        <translation>Spiacenti, impossibile aprire il DVD nella cartella &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>
