@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -128,11 +129,12 @@ void Manager::DoUpdateCapabilities()
     Report([&presets](Sink* sink) { sink->SetPresetsCapabilities(presets); });
 
     const std::vector<std::string> uids = m_model.GetItemUids();
+    const std::string joinedUid = m_model.GetJoinedItemUid();
     {
         // Forgets what a removal that crossed an item's update left behind.
         std::lock_guard<std::mutex> lock(m_mutex);
         for (auto reported = m_reported.begin(); reported != m_reported.end();) {
-            const bool known = reported->first == m_model.GetJoinedItemUid() ||
+            const bool known = reported->first == joinedUid ||
                                std::find(uids.begin(), uids.end(), reported->first) != uids.end();
             reported = known ? std::next(reported) : m_reported.erase(reported);
         }
