@@ -84,14 +84,15 @@ public:
     void SetItemCapabilities(const std::string& uid, Info::TranscodingAccelerationCapabilities kind,
                              bool lastUsed) override
     {
+        if (m_model)
+            m_model->SetTranscodingAccelerationCapabilitiesForItem(uid, kind, lastUsed);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_items.push_back({uid, kind});
             if (lastUsed)
                 m_lastUsedReported = true;
         }
-        if (m_model)
-            m_model->SetTranscodingAccelerationCapabilitiesForItem(uid, kind, lastUsed);
+        m_reported.notify_all();
     }
 
     std::vector<PresetsCapabilities> Presets()
@@ -116,6 +117,16 @@ public:
         const auto kinds = Item(uid);
         return kinds.empty() ? Info::ACCELERATION_NONE : kinds.back();
     }
+    // Waits until the last kind reported is that one; false after RecordingModelEvents::PATIENCE.
+    bool WaitFor(const std::string& uid, Info::TranscodingAccelerationCapabilities kind)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_reported.wait_for(lock, RecordingModelEvents::PATIENCE, [&] {
+            const auto last = std::find_if(m_items.rbegin(), m_items.rend(),
+                                           [&](const auto& report) { return report.first == uid; });
+            return (last == m_items.rend() ? Info::ACCELERATION_NONE : last->second) == kind;
+        });
+    }
     bool LastUsedReported()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -125,6 +136,7 @@ public:
 private:
     TranscoderModel* const m_model;
     std::mutex m_mutex;
+    std::condition_variable m_reported;
     std::vector<PresetsCapabilities> m_presets;
     std::vector<std::pair<std::string, Info::TranscodingAccelerationCapabilities>> m_items;
     bool m_lastUsedReported = false;
@@ -260,12 +272,14 @@ protected:
         return uids;
     }
 
-    // What the manager says of the item, once it has heard of everything so far; the model holds the same.
-    Info::TranscodingAccelerationCapabilities Kind(const std::string& uid)
+    // Whether the manager comes to report that kind of the item (the model's events may reach it after the
+    // caller's change returned) and still holds it once its queue is worked off; the model then holds it too.
+    bool Reaches(const std::string& uid, Info::TranscodingAccelerationCapabilities kind)
     {
+        const bool reached = sink.WaitFor(uid, kind);
         EXPECT_TRUE(Drain(*manager));
         EXPECT_EQ(Model().GetItem(uid).GetTranscodingAccelerationCapabilities(), sink.Last(uid));
-        return sink.Last(uid);
+        return reached && sink.Last(uid) == kind;
     }
 
     MemorySettingsManager settings;
@@ -316,12 +330,12 @@ TEST_F(CapabilitiesManagerItemTest, AnItemIsCopiedOnlyWhenTheLosslessModeIsOnAnd
         const std::string uid = AddAnalysed({MediaFixture("h264_aac.mp4")}, c.preset)[0];
         if (c.edit)
             c.edit(Model(), uid);
-        EXPECT_EQ(Kind(uid), c.kind);
+        EXPECT_TRUE(Reaches(uid, c.kind));
         // The item's own setting goes back when the effect does.
         if (c.edit && c.lossless) {
             Model().RemoveAllVideoEffectsFromItem(uid);
             Model().RemoveGlobalEffectFromItem(uid, Ordane::Proc::IFilterCutController::CLASS_ID);
-            EXPECT_EQ(Kind(uid), Info::ACCELERATION_VELOCAST);
+            EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_VELOCAST));
         }
     }
     EXPECT_FALSE(sink.LastUsedReported());
@@ -334,13 +348,14 @@ TEST_F(CapabilitiesManagerItemTest, ReadingTheSettingsAgainFollowsTheLosslessMod
     settings.SetBool(Settings::enableAutoDeinterlace, true);
     const std::string uid = AddAnalysed({MediaFixture("interlaced.mkv")}, "mkv_h264_aac")[0];
     // Interlaced pictures are deinterlaced, not copied.
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_CUDA));
     settings.SetBool(Settings::enableAutoDeinterlace, false);
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_CUDA) << "the settings are read again only when asked";
+    Model().NotifyChangesRejected(uid);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_CUDA)) << "the settings are read again only when asked";
     manager->Post(boost::bind(&Manager::DoRereadSettings, manager.get()));
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_VELOCAST);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_VELOCAST));
     SetLossless(false);
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_CUDA));
 }
 
 TEST_F(CapabilitiesManagerItemTest, InJoinModeTheJoinedItemTakesTheGeneralPresetsKindAndTheMembersNone)
@@ -349,40 +364,40 @@ TEST_F(CapabilitiesManagerItemTest, InJoinModeTheJoinedItemTakesTheGeneralPreset
     SetLossless(true);
     Model().UpdateGeneralPreset(ShippedPreset("mp4_hevc_aac"));
     const auto uids = AddAnalysed({MediaFixture("h264_aac.mp4"), MediaFixture("video_only.mkv")}, "mp4_hevc_aac");
-    EXPECT_EQ(Kind(uids[0]), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(uids[0], Info::ACCELERATION_CUDA));
 
     Model().SetJoinModeEnabled(true);
     const std::string joined = Model().GetJoinedItemUid();
-    EXPECT_EQ(Kind(joined), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(joined, Info::ACCELERATION_CUDA));
     for (const std::string& uid : uids)
-        EXPECT_EQ(Kind(uid), Info::ACCELERATION_NONE);
+        EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_NONE));
     Model().UpdateGeneralPreset(ShippedPreset("webm_vp8_vorbis"));
-    EXPECT_EQ(Kind(joined), Info::ACCELERATION_NONE);
+    EXPECT_TRUE(Reaches(joined, Info::ACCELERATION_NONE));
     // A join never copies, though the first member alone would be copied.
     Model().UpdateGeneralPreset(ShippedPreset("mp4_h264_aac"));
-    EXPECT_EQ(Kind(joined), Info::ACCELERATION_CUDA);
-    EXPECT_EQ(Kind(uids[0]), Info::ACCELERATION_NONE);
+    EXPECT_TRUE(Reaches(joined, Info::ACCELERATION_CUDA));
+    EXPECT_TRUE(Reaches(uids[0], Info::ACCELERATION_NONE));
 
     Model().SetJoinModeEnabled(false);
     for (const std::string& uid : uids)
-        EXPECT_EQ(Kind(uid), Info::ACCELERATION_VELOCAST);
+        EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_VELOCAST));
 }
 
 TEST_F(CapabilitiesManagerItemTest, AnItemIsReportedOnlyWhenItsKindChanges)
 {
     const CoreCodecsScope codecs(NVIDIA);
     const std::string uid = AddAnalysed({MediaFixture("h264_aac.mp4")}, "mp4_h264_aac")[0];
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_CUDA));
     // The report handed to the model came back as a change; more changes and a full update follow: none is
     // reported again.
     Model().NotifyChangesRejected(uid);
     manager->OnItemChanged(uid);
     manager->Post(boost::bind(&Manager::DoUpdateCapabilities, manager.get()));
-    EXPECT_EQ(Kind(uid), Info::ACCELERATION_CUDA);
+    EXPECT_TRUE(Reaches(uid, Info::ACCELERATION_CUDA));
     EXPECT_EQ(sink.Item(uid).size(), 1u);
     // The model starts at none: an audio preset needs no report.
     const std::string audio = AddAnalysed({MediaFixture("sine.mp3")}, "mp3_128")[0];
-    EXPECT_EQ(Kind(audio), Info::ACCELERATION_NONE);
+    EXPECT_TRUE(Reaches(audio, Info::ACCELERATION_NONE));
     EXPECT_TRUE(sink.Item(audio).empty());
     // A removed item is forgotten: it is not reported again.
     Model().RemoveItem(uid);
@@ -403,12 +418,11 @@ TEST_F(CapabilitiesManagerItemTest, WhatTheManagerPromisesOfTheCopyIsWhatTheRunD
         AddAnalysed({MediaFixture("h264_aac.mp4")}, "mkv_h264_aac")[0],
     };
     Model().AddGlobalEffectForItem(uids[3], CutEntry(700000, 1500000));
-    std::vector<Info::TranscodingAccelerationCapabilities> promised;
-    for (const std::string& uid : uids)
-        promised.push_back(Kind(uid));
     // Both answers are among them.
-    EXPECT_EQ(promised[0], Info::ACCELERATION_VELOCAST);
-    EXPECT_EQ(promised[3], Info::ACCELERATION_NONE);
+    const std::vector<Info::TranscodingAccelerationCapabilities> promised = {
+        Info::ACCELERATION_VELOCAST, Info::ACCELERATION_VELOCAST, Info::ACCELERATION_NONE, Info::ACCELERATION_NONE};
+    for (std::size_t i = 0; i < uids.size(); ++i)
+        EXPECT_TRUE(Reaches(uids[i], promised[i])) << i;
 
     transcoder.Start();
     ASSERT_TRUE(events->WaitFor([](const std::vector<std::string>& lines) {
