@@ -333,23 +333,34 @@ void TranscodingRun::End(Conversion& conversion, Outcome outcome)
     m_changed.notify_all();
 }
 
+Ordane::Proc::ConversionRequest TranscodingRun::MakeRequest(const TranscoderDataItemInfo& item,
+                                                            const std::vector<TranscoderDataItemInfo>& members,
+                                                            bool join, const Options& options, int codecThreads,
+                                                            bool& copied)
+{
+    Ordane::Proc::ConversionRequest request = join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
+    request.threads = codecThreads;
+    request.autoDeinterlace = options.autoDeinterlace;
+    request.deinterlaceMethod = options.deinterlaceMethod;
+    request.decoderPolicy = options.decoderPolicy;
+    request.encoderPolicy = options.encoderPolicy;
+    request.outputPath = item.GetDestinationFilePath();
+    copied = options.lossless && CopiesEveryStream(request);
+    return request;
+}
+
 std::string TranscodingRun::Convert(Conversion& conversion)
 {
     const TranscoderDataItemInfo& item = conversion.item;
+    bool copied = false;
     Ordane::Proc::ConversionRequest request =
-        m_join ? MakeConversionRequest(item, conversion.members) : MakeConversionRequest(item);
-    request.threads = conversion.share.codecThreads;
-    request.autoDeinterlace = m_options.autoDeinterlace;
-    request.deinterlaceMethod = m_options.deinterlaceMethod;
-    request.decoderPolicy = m_options.decoderPolicy;
-    request.encoderPolicy = m_options.encoderPolicy;
+        MakeRequest(item, conversion.members, m_join, m_options, conversion.share.codecThreads, copied);
     // The item's own sources as they are now, too: it may have been given another file since the start.
     std::vector<std::string> kept = SourcesOf(request);
     kept.insert(kept.end(), m_userFiles.begin(), m_userFiles.end());
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
-    const bool copied = m_options.lossless && CopiesEveryStream(request);
     conversion.acceleration = UsedAcceleration(copied, {});
     m_host.ReportUsedAcceleration(conversion.uid, conversion.acceleration);
     // Reported again only when the coders the converter really opened run on a device.

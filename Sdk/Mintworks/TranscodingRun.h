@@ -20,6 +20,7 @@
 #include "Sdk/Mintworks/RunOutputNames.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscodingRunPlan.h"
+#include "Sdk/Pipeworks/ConversionRequest.h"
 #include "Sdk/Rulebook/IPolicyEx.h"
 
 // One conversion run: the items of its plan, started in that order, several at once as ConcurrencyRule allows (the
@@ -77,6 +78,16 @@ public:
     bool IsWorkerThread() const;
 
     void StopItem(const std::string& uid) override;
+
+    // The request a run converts the item with (a join: the joined item, of its members), with the options' settings
+    // and that many codec threads, into the item's destination path; in the lossless fast mode every stream is
+    // copied when all of them can be, which copied tells. Writes nothing (the copy decision reads the sources and the
+    // preset's container, not the output path, which a run then points at its temporary file), so that the
+    // acceleration capabilities promise only the copies a run makes. Throws what MakeConversionRequest throws; any
+    // thread.
+    static Ordane::Proc::ConversionRequest MakeRequest(const TranscoderDataItemInfo& item,
+                                                       const std::vector<TranscoderDataItemInfo>& members, bool join,
+                                                       const Options& options, int codecThreads, bool& copied);
 
 private:
     enum Outcome { SKIPPED, CONVERTED, FAILED, STOPPED };
