@@ -8,6 +8,7 @@ namespace Ordane {
 namespace Proc {
 
 class FilterGraph;
+class FramePixelConverter;
 class FrameScaler;
 class MediaDataVideo;
 class MediaDecoder;
@@ -38,6 +39,7 @@ public:
 
 private:
     friend class FilterGraph;
+    friend class FramePixelConverter;
     friend class FrameScaler;
     friend class MediaDataVideo;
     friend class MediaDecoder;
