@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <boost/intrusive_ptr.hpp>
+
+#include "Sdk/Dialset/ChannelLayouts.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 
 namespace Ordane {
@@ -27,8 +30,17 @@ public:
 
     using IFormatCodec::operator=;
 
-protected:
-    using IFormatCodec::IFormatCodec;
+    // An empty description.
+    static boost::intrusive_ptr<IFormatCodecAudio> Create();
+
+    // The AVSampleFormat number of TAG_SAMPLE_FORMAT, from libavutil's names of its ten sample formats ("u8" 0 to
+    // "dblp" 9); -1 for another name or none.
+    int GetSampleFormat() const;
+    // The layout named by TAG_LAYOUT; 0 for none.
+    ChannelLayout GetChannelLayout() const;
+
+private:
+    IFormatCodecAudio();
     ~IFormatCodecAudio() override = default;
 };
 

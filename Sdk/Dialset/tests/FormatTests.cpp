@@ -8,6 +8,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/samplefmt.h>
 }
 
@@ -68,6 +69,62 @@ TEST(FormatCodecVideoTest, LoadsFromAStreamDescriptionAndKeepsItsOtherChildren)
     EXPECT_EQ((*video)[IFormatCodecVideo::TAG_FPS].GetRatio(), (Ratio{30000, 1001}));
     EXPECT_EQ(video->GetFrameAspectX(), 16);
     EXPECT_EQ(video->GetFrameAspectY(), 9);
+}
+
+namespace {
+
+boost::intrusive_ptr<IFormatCodecAudio> AudioDescription(const std::string& sampleFormat, const std::string& layout)
+{
+    Property stream(IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
+    if (!sampleFormat.empty())
+        stream.SetChildT(IFormatCodecAudio::TAG_SAMPLE_FORMAT, sampleFormat);
+    if (!layout.empty())
+        stream.SetChildT(IFormatCodecAudio::TAG_LAYOUT, layout);
+    const auto audio = IFormatCodecAudio::Create();
+    *audio = stream;
+    return audio;
+}
+
+} // namespace
+
+// The player hands these numbers to FFmpeg's sample conversions, so each name must give libavutil's own number.
+TEST(FormatCodecAudioTest, EverySampleFormatNameGivesFFmpegsNumber)
+{
+    for (const std::string name : {"u8", "s16", "s32", "flt", "dbl", "u8p", "s16p", "s32p", "fltp", "dblp"}) {
+        SCOPED_TRACE(name);
+        const int expected = av_get_sample_fmt(name.c_str());
+        ASSERT_NE(expected, AV_SAMPLE_FMT_NONE);
+        EXPECT_EQ(AudioDescription(name, "")->GetSampleFormat(), expected);
+    }
+    for (const std::string name : {"", "S16", "s16 ", "planar", "16"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(AudioDescription(name, "")->GetSampleFormat(), -1);
+    }
+    const auto empty = IFormatCodecAudio::Create();
+    EXPECT_EQ(empty->GetProperty().GetName(), IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
+    EXPECT_EQ(empty->GetSampleFormat(), -1);
+}
+
+TEST(FormatCodecAudioTest, TheChannelLayoutIsTheOneItsTextNames)
+{
+    const struct {
+        std::string text;
+        ChannelLayout layout;
+        int channels;
+    } cases[] = {
+        {"stereo", AV_CH_LAYOUT_STEREO, 2},
+        {"5.1", AV_CH_LAYOUT_5POINT1_BACK, 6},
+        {"5.1(side)", AV_CH_LAYOUT_5POINT1, 6},
+        {"FL+LFE", AV_CH_FRONT_LEFT | AV_CH_LOW_FREQUENCY, 2},
+        {"", 0, 0},
+        {"surround", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ChannelLayout layout = AudioDescription("s16", c.text)->GetChannelLayout();
+        EXPECT_EQ(layout, c.layout);
+        EXPECT_EQ(GetNumberOfChannels(layout), c.channels);
+    }
 }
 
 // Presets name their container by these ids, and the engine writes with the muxer of that name.
