@@ -79,8 +79,18 @@ void SetUpLookAndFeel(Application& application, CustomizationManager& customizat
     application.setStyleSheet(Utf8ToQString(lookAndFeel->GetUnitedStylesheet()));
 }
 
+// A thread that the scope waits for when it ends.
+struct JoinedThread {
+    ~JoinedThread()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+};
+
 // The core with its localisation folder and codec factory, the fonts and the engine's message domains.
-void StartCore()
+void StartCore(JoinedThread& fonts)
 {
     LOG(INFO) << "Initializing the core...";
     Ordane::Core::Property properties{std::string()};
@@ -93,8 +103,9 @@ void StartCore()
     // Before anything asks the core for coders.
     core.SetCodecFactory(Ordane::Proc::CodecFactory::Create());
 
-    // Nothing waits for the fonts: captions need them only once a conversion or preview runs.
-    std::thread(&Ordane::Frontdoor::FontsSetup, Ordane::Gui::GetPathToFontConfigFile()).detach();
+    // Nothing waits for the fonts: captions need them only once a conversion or preview runs. The set-up logs, so
+    // it is waited for at the end, before the application object shuts logging down.
+    fonts.thread = std::thread(&Ordane::Frontdoor::FontsSetup, Ordane::Gui::GetPathToFontConfigFile());
 
     Ordane::Core::LocalizationManager& localization = Ordane::Core::GetLocalizationManager();
     localization.LoadDomain(Overseer::MESSAGE_DOMAIN);
@@ -127,7 +138,7 @@ void SetUpSettings(Application& application, const CustomizationManager& customi
 }
 
 // Builds the shared services in their order; an Ordane::Exception here is a configuration error.
-void Configure(int& argc, char** argv, Application& application, QStringList& files)
+void Configure(int& argc, char** argv, Application& application, QStringList& files, JoinedThread& fonts)
 {
     const boost::shared_ptr<CustomizationManager> customization(new CustomizationManagerConverter(argc, argv));
     customization->InitSettings();
@@ -144,7 +155,7 @@ void Configure(int& argc, char** argv, Application& application, QStringList& fi
     else
         LOG(INFO) << "Added " << files.size() << " files.";
 
-    StartCore();
+    StartCore(fonts);
     SetUpSettings(application, *customization);
     application.ClearApplicationTemporaryFiles();
     SetUpLookAndFeel(application, *customization, *application.GetSettingsManager());
@@ -197,9 +208,11 @@ int RunReelforge(int& argc, char** argv, const StartupHooks& hooks)
     if (hooks.alertAnswerer)
         application.installEventFilter(new ModalAlertAnswerer(hooks.alertAnswerer, &application));
 
+    // Ends before the application object.
+    JoinedThread fonts;
     bool configured = false;
     try {
-        Configure(argc, argv, application, files);
+        Configure(argc, argv, application, files, fonts);
         configured = true;
     } catch (const Ordane::Exception& error) {
         return ReportConfigurationError(error);

@@ -171,6 +171,9 @@ TEST_F(StartupTest, RunsThroughOnTheRealTree)
         next = std::find(next, run.infos.end(), line);
         ASSERT_NE(next, run.infos.end()) << "[" << line << "] missing or out of order";
     }
+    // The font set-up has ended, and logged, by the time the program returns.
+    EXPECT_TRUE(std::any_of(run.infos.begin(), run.infos.end(),
+                            [](const std::string& line) { return line.rfind("Fonts set up from", 0) == 0; }));
     EXPECT_TRUE(Ordane::Core::Overseer::Instance().GetCodecFactory());
 }
 
