@@ -356,7 +356,7 @@ QVariant MediaFileDataHelper::GetErrorMessage() const
 }
 
 QVariant MediaFileDataHelper::ChosenPosition(QVariant& cache, const ConstStreamInfoList& streams,
-                                             const ConstStreamInfoList& enabled, const int& noStream) const
+                                             const ConstStreamInfoList& enabled, int noStream) const
 {
     if (cache.isNull())
         cache = GetSelectedStream(streams, enabled, noStream);

@@ -113,7 +113,7 @@ private:
     QVariant StreamLabels(const Ordane::Frontdoor::ConstStreamInfoList& streams, const QStringList& labels,
                           int extraEntries) const;
     QVariant ChosenPosition(QVariant& cache, const Ordane::Frontdoor::ConstStreamInfoList& streams,
-                            const Ordane::Frontdoor::ConstStreamInfoList& enabled, const int& noStream) const;
+                            const Ordane::Frontdoor::ConstStreamInfoList& enabled, int noStream) const;
     // The stream index of a position, or nothing for a position the map does not hold or a stale index.
     static bool Lookup(const PositionMap& positions, const QVariant& value,
                        const Ordane::Frontdoor::ConstStreamInfoList& streams, int& index);

@@ -182,8 +182,7 @@ QString TranscoderModelGuiErrorReporter::GetErrorMessage(const TranscoderDataIte
 {
     if (item.GetUid().empty())
         return QString();
-    const ITranscoderDataItemInfo& info = item;
-    switch (info.GetStatus()) {
+    switch (item.GetStatus()) {
     case Info::STATUS_TRANSCODING_FAILED:
         return GetTranscodingErrorMessage(item);
     case Info::STATUS_OPEN_FAILED:
