@@ -14,13 +14,23 @@
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
+#include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/TranscoderModelRunHost.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
+#include "Sdk/Overseer/Overseer.h"
+#include "Sdk/Paneline/tests/MemorySettingsManager.h"
+#include "Sdk/Pipeworks/CodecLookup.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Rulebook/PolicyDefault.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
 using Ordane::Gui::Application;
+using Ordane::Testing::ShippedPreset;
 
 namespace {
 
@@ -275,6 +285,59 @@ TEST_F(ErrorReporterAlertTest, AGoneReporterHearsNoMore)
     reporter.reset();
     Run({{uids[0], ALL_ENCODERS_DISABLED}});
     EXPECT_TRUE(alerts.empty());
+}
+
+// The engine's encoder policy disables every MP3 encoder for the test's life.
+class NoMp3Encoders {
+public:
+    NoMp3Encoders()
+    {
+        const auto policy = PolicyDefault::CreateEncoderPolicy();
+        for (const std::string& implementation : GetEncoderImplementations("mp3"))
+            policy->SetImplementationDisabled("mp3", implementation, true);
+        Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(policy);
+    }
+    ~NoMp3Encoders() { Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(PolicyDefault::CreateEncoderPolicy()); }
+};
+
+TEST(ErrorReporterConversion, AnMp3RunWithoutEncodersAlertsOnce)
+{
+    ASSERT_FALSE(GetEncoderImplementations("mp3").empty());
+    CustomizedTexts texts(kMail, kLame);
+    NoMp3Encoders policy;
+    std::vector<QString> alerts;
+    ModalAlertAnswerer answerer(
+        [&alerts](QMessageBox& box) {
+            alerts.push_back(box.text());
+            box.done(QMessageBox::Ok);
+        },
+        nullptr);
+    qApp->installEventFilter(&answerer);
+    {
+        Ordane::Testing::MemorySettingsManager settings;
+        Transcoder transcoder(settings, {0, 0, 0, 0});
+        using namespace Ordane::Frontdoor;
+        transcoder.SetMediaInfoExtractionQueue(
+            MediaInfoExtractorQueue::Create(CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE)));
+        TranscoderModel& model = transcoder.GetModel();
+        TranscoderModelGuiErrorReporter reporter(model, {ALL_DECODERS_DISABLED, ALL_ENCODERS_DISABLED});
+        GuiEvents events(model);
+        const std::string folder = Ordane::Testing::TemporaryDirectory() + "/no-mp3";
+        const std::string uid =
+            model.AddItem(Ordane::Testing::MediaFixture("h264_aac.mp4"), folder, "", ShippedPreset("mp3_128"), {}, {});
+        events.WaitUntil([&] { return model.GetItem(uid).GetStatus() != Info::STATUS_ANALYZING; });
+        ASSERT_TRUE(transcoder.ReadyToStart());
+        reporter.Arm();
+        transcoder.Start();
+        events.WaitUntil([&] { return events.ends == 1; });
+        const TranscoderDataItemInfo item = model.GetItem(uid);
+        EXPECT_EQ(item.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+        EXPECT_EQ(item.GetErrorCode(), ALL_ENCODERS_DISABLED);
+        EXPECT_EQ(item.GetProcessingError().GetCodecID(), "mp3");
+    }
+    qApp->removeEventFilter(&answerer);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts[0].startsWith("The necessary MP3 codec could not be found.")) << alerts[0].toStdString();
 }
 
 } // namespace
