@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include <boost/container/flat_map.hpp>
 #include <boost/container/vector.hpp>
+#include <boost/function.hpp>
 #include <boost/intrusive_ptr.hpp>
 
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include "Applications/Reelforge/MediaFileItemRoles.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Polyglot/DomainLocalizationManager.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 
@@ -23,6 +26,14 @@
 // Threads: GUI thread only. The caches below the snapshot are filled by the const getters.
 class MediaFileDataHelper {
 public:
+    // List position -> stream index in the engine's list; -1 is the "no stream" entry, -2 "Add Subtitle...".
+    typedef boost::container::flat_map<int, int> PositionMap;
+    // The label of a stream: the item's source path, the core and languages domains, the stream, its number from 1.
+    typedef boost::function<QString(const std::string&, const Ordane::Core::DomainLocalizationManager&,
+                                    const Ordane::Core::DomainLocalizationManager&,
+                                    const TranscoderModel::StreamPtr&, int)>
+        LabelFunction;
+
     // Loads the snapshot unless the uid is empty; registers the role value types (again, harmlessly).
     MediaFileDataHelper(const std::string& uid, TranscoderModel& model,
                         boost::intrusive_ptr<const Ordane::Frontdoor::PresetStorage> presetStorage);
@@ -55,12 +66,59 @@ public:
     QVariant GetGeneralPresetName() const;
     QVariant GetInputFormat() const;
     QVariant GetOutputFileName() const;
+    QVariant GetVideoStreamList() const;
+    QVariant GetAudioStreamList() const;
+    QVariant GetSubtitleStreamList() const;
+    QVariant GetErrorMessage() const;
+    QVariant GetSelectedVideoStream() const;
+    QVariant GetSelectedAudioStream() const;
+    QVariant GetSelectedSubtitleStream() const;
 
     // Hands the name to the engine as typed; the engine decides whether it takes it.
     bool SetOutputFileName(QVariant value);
+    // Each takes a label-list position; false, with no engine call, for one the lists do not hold. Leaving the item
+    // without audio and video is refused with an alert.
+    bool SetSelectedVideoStream(QVariant value);
+    bool SetSelectedAudioStream(QVariant value);
+    bool SetSelectedSubtitleStream(QVariant value);
+
+    // Rebuilds the three label lists and maps, unless the item's first video and audio streams name no source.
+    void ReadStreams() const;
+    static void FillStreamList(const std::string& sourcePath, const Ordane::Frontdoor::ConstStreamInfoList& streams,
+                               QStringList& labels, PositionMap& positions, const LabelFunction& label,
+                               const QString& noStreamText, int& noStreamPosition);
+    static QString GetLabelForVideoStream(const std::string& sourcePath,
+                                          const Ordane::Core::DomainLocalizationManager& core,
+                                          const Ordane::Core::DomainLocalizationManager& languages,
+                                          const TranscoderModel::StreamPtr& stream, int number);
+    static QString GetLabelForAudioStream(const std::string& sourcePath,
+                                          const Ordane::Core::DomainLocalizationManager& core,
+                                          const Ordane::Core::DomainLocalizationManager& languages,
+                                          const TranscoderModel::StreamPtr& stream, int number);
+    static QString GetLabelForSubtitleStream(const std::string& sourcePath,
+                                             const Ordane::Core::DomainLocalizationManager& core,
+                                             const Ordane::Core::DomainLocalizationManager& languages,
+                                             const TranscoderModel::StreamPtr& stream, int number);
+    // The list position of the first enabled stream, the default when none is enabled or when the lists disagree.
+    static int GetSelectedStream(const Ordane::Frontdoor::ConstStreamInfoList& streams,
+                                 const Ordane::Frontdoor::ConstStreamInfoList& enabled, int defaultPosition);
+    // Lets the user pick subtitle files beside the source: new ones are added, the first known one is chosen.
+    void AddExternalSubtitles();
+    // The chosen paths; none when cancelled.
+    static QStringList ShowAddExternalSubtitlesDialog(const QString& folder);
 
 private:
     bool IsLoaded() const { return !m_item.GetUid().empty(); }
+    // Builds the lists when the kind's stream count no longer matches its labels.
+    QVariant StreamLabels(const Ordane::Frontdoor::ConstStreamInfoList& streams, const QStringList& labels,
+                          int extraEntries) const;
+    QVariant ChosenPosition(QVariant& cache, const Ordane::Frontdoor::ConstStreamInfoList& streams,
+                            const Ordane::Frontdoor::ConstStreamInfoList& enabled, int noStream) const;
+    // The stream index of a position, or nothing for a position the map does not hold or a stale index.
+    static bool Lookup(const PositionMap& positions, const QVariant& value,
+                       const Ordane::Frontdoor::ConstStreamInfoList& streams, int& index);
+    // Refuses to leave the item with neither audio nor video.
+    bool RejectNoStreams();
 
     const std::string m_uid;
     TranscoderModel& m_model;
@@ -71,10 +129,17 @@ private:
     mutable QStringList m_videoLabels;
     mutable QStringList m_audioLabels;
     mutable QStringList m_subtitleLabels;
+    mutable PositionMap m_videoPositions;
+    mutable PositionMap m_audioPositions;
+    mutable PositionMap m_subtitlePositions;
     // Chosen position in each label list; null until computed.
     mutable QVariant m_chosenVideo;
     mutable QVariant m_chosenAudio;
     mutable QVariant m_chosenSubtitle;
+    // Positions of the "no stream" entries; -1, no position at all, until the lists are first built.
+    mutable int m_noVideo = -1;
+    mutable int m_noAudio = -1;
+    mutable int m_noSubtitles = -1;
     // Built once, when the source metadata first holds a picture.
     mutable QPixmap m_preview;
     // A malformed preview is reported once.

@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include "Applications/Reelforge/MediaFileDataHelper.h"
+#include "Applications/Reelforge/tests/EngineLocale.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/MediaInfoExtractorQueueAnalyser.h"
@@ -131,6 +132,7 @@ protected:
 
 TEST_F(MediaFileDataHelperTest, AnswersEachRoleForAnAnalysedAPendingAndAnUnknownItem)
 {
+    UseEngineLocale("en_US");
     const std::string analysed = AddAnalysed("/m/clip.mkv", Mp4Preset("own"));
     const std::string pending = AddPending("/m/later.mkv");
     const auto analysedHelper = Helper(analysed);
@@ -171,15 +173,19 @@ TEST_F(MediaFileDataHelperTest, AnswersEachRoleForAnAnalysedAPendingAndAnUnknown
         {"preset", ItemPresetNameRole, QString("own"), QString("general"), none},
         {"general preset", ItemGeneralPresetNameRole, QString("general"), QString("general"), none},
         {"checked count, the list's", SelectedItemCountRole, none, none, none},
-        {"video labels, not built", ItemVideoStreamsRole, none, none, none},
-        {"audio labels, not built", ItemAudioStreamsRole, none, none, none},
-        {"subtitle labels, not built", ItemSubtitleStreamsRole, none, none, none},
-        {"error message, not built", ItemErrorMessageRole, none, none, none},
+        {"video labels", ItemVideoStreamsRole, QStringList({"H.264 / AVC 320x240 800 Kbps", "No Video"}),
+         QStringList(), none},
+        {"audio labels", ItemAudioStreamsRole, QStringList({"AAC 128 Kbps", "AAC 128 Kbps", "No Audio"}),
+         QStringList(), none},
+        {"subtitle labels", ItemSubtitleStreamsRole,
+         QStringList({"Subtitles #1 (SubRip (SRT))", "No Subtitles", "Add Subtitle..."}), QStringList(), none},
+        {"error message, none for a good item", ItemErrorMessageRole, QString(), QString(), none},
         {"input format", ItemInputFormatRole, QVariant::fromValue(std::string("matroska,webm")), none, none},
         {"output file name", ItemOutputFileNameRole, QString("clip.mp4"), QString("later.mp4"), none},
-        {"chosen video, not built", ItemSelectedVideoStreamRole, none, none, none},
-        {"chosen audio, not built", ItemSelectedAudioStreamRole, none, none, none},
-        {"chosen subtitles, not built", ItemSelectedSubtitleStreamRole, none, none, none},
+        // No lists yet for the pending item: no position at all.
+        {"chosen video", ItemSelectedVideoStreamRole, 0, -1, none},
+        {"chosen audio", ItemSelectedAudioStreamRole, 0, -1, none},
+        {"chosen subtitles", ItemSelectedSubtitleStreamRole, 0, -1, none},
         {"flush, write only", FlushLocaleCachesRole, none, none, none},
         {"below the roles", Qt::UserRole, none, none, none},
     };
