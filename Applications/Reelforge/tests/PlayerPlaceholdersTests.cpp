@@ -1,9 +1,11 @@
 #include <functional>
+#include <set>
 #include <string>
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -167,6 +169,58 @@ TEST(PlayerControlPanelTest, TrimRangeConnectsByNameAndIsNotEchoed)
     }
     second.changeTranscodingRange(1000000, 5000000);
     EXPECT_EQ(echoed.size(), 0);
+}
+
+// Records which texts the panel asks the catalogues for.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        asked.insert({context, sourceText});
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+
+    mutable std::set<std::pair<std::string, std::string>> asked;
+};
+
+TEST(PlayerControlPanelTest, EveryLocaleTranslatesThePanelAndALanguageChangeReachesIt)
+{
+    RecordingTranslator recorder;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&recorder));
+    // Installing asks for the application's own texts.
+    recorder.asked.clear();
+    { PlayerControlPanel panel(nullptr); }
+    QCoreApplication::removeTranslator(&recorder);
+    ASSERT_EQ(recorder.asked.size(), 10u);
+
+    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
+                               "pt_BR", "tr_TR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(
+            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
+        const bool english = QLatin1String(locale) == QLatin1String("en_US");
+        for (const auto& [context, source] : recorder.asked) {
+            SCOPED_TRACE(source);
+            EXPECT_EQ(context, "PlayerControlPanel");
+            const QString translated = catalogue.translate(context.c_str(), source.c_str());
+            EXPECT_FALSE(translated.isEmpty());
+            EXPECT_EQ(translated == QString::fromStdString(source), english);
+        }
+
+        PlayerControlPanel panel(nullptr);
+        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QPushButton* playPause = NamedChild<QPushButton>(&panel, "PlayPause");
+        EXPECT_EQ(playPause->toolTip(), catalogue.translate("PlayerControlPanel", "Play / Pause"));
+        EXPECT_EQ(playPause->property("name").toString(), catalogue.translate("PlayerControlPanel", "Play/Pause"));
+        QCoreApplication::removeTranslator(&catalogue);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(playPause->toolTip(), "Play / Pause");
+    }
 }
 
 struct EffectPanel

@@ -706,6 +706,8 @@ TEST(MainFormFormCatalogueTest, EveryLocaleTranslatesEveryTextOfTheForm)
     FormWindow window;
     RecordingTranslator recorder;
     ASSERT_TRUE(QCoreApplication::installTranslator(&recorder));
+    // Installing asks for the application's own texts.
+    recorder.asked.clear();
     window.ui.retranslateUi(&window);
     QCoreApplication::removeTranslator(&recorder);
     ASSERT_GT(recorder.asked.size(), 100u);
