@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QDockWidget>
 #include <QFrame>
 #include <QKeySequence>
@@ -22,8 +25,12 @@
 #include <gtest/gtest.h>
 
 #include "ui_MainForm.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
 
+using Ordane::Gui::LookAndFeelManager;
+using Ordane::Gui::Utf8ToQString;
 using Ordane::Testing::NamedChild;
 
 namespace {
@@ -733,6 +740,38 @@ TEST(MainFormFormCatalogueTest, EveryLocaleTranslatesEveryTextOfTheForm)
             EXPECT_EQ(translated.startsWith(' '), source[0] == ' ');
         }
     }
+}
+
+// The window under a shipped theme, saved as MainForm-<theme>.png.
+QImage Shoot(LookAndFeelManager& manager, const std::string& theme)
+{
+    manager.SetTheme(theme);
+    qApp->setStyleSheet(Utf8ToQString(manager.GetUnitedStylesheet()));
+    // The form reads the plus of the add buttons from the theme as it sets up.
+    FormWindow window;
+    window.ensurePolished();
+    for (const QToolButton* button :
+         {window.ui.addVideo, window.ui.addAudio, window.ui.addDVD, window.ui.youTubeIcon, window.ui.goglePlusIcon,
+          window.ui.facebookIcon, window.ui.vKontakteIcon, window.ui.homepageIcon, window.ui.effectRotateButton,
+          window.ui.effectCaptionsButton, window.ui.effectWatermarkButton, window.ui.effectAdjustVideoButton}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    const QImage image = window.grab().toImage();
+    const QString folder = REELFORGE_SCREENSHOTS_DIR;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(image.save(folder + "/MainForm-" + Utf8ToQString(theme) + ".png"));
+    return image;
+}
+
+TEST(MainFormFormThemeTest, EachThemeDressesTheWindowsButtons)
+{
+    LookAndFeelManager manager(REELFORGE_SHARE_DIR, {"Frontkit", "Reelforge"});
+    const QImage light = Shoot(manager, LookAndFeelManager::themeLight);
+    const QImage dark = Shoot(manager, LookAndFeelManager::themeDark);
+    ASSERT_FALSE(light.isNull());
+    EXPECT_EQ(light.size(), QSize(1008, 770));
+    EXPECT_NE(light, dark);
 }
 
 } // namespace
