@@ -103,7 +103,6 @@ private:
     void UpdateOutputFileSize();
     void UpdateItemSelection();
     void UpdatePresetName();
-    void RetranslateForm();
 
     QVariant Role(int role) const;
     // Emits DataEdited for a chosen stream position, unless the combo boxes are being refilled.
