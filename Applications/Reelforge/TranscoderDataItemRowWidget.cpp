@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
-#include <QToolButton>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -70,15 +69,19 @@ void ShowPage(QStackedWidget& stack, QWidget* page)
         stack.setCurrentWidget(page);
 }
 
+void HideStatusIcons(Ui_TranscoderDataItemRowWidget& ui)
+{
+    for (QLabel* icon : {ui.statusWarningIcon, ui.statusSuccessIcon, ui.statusFailedIcon})
+        icon->hide();
+}
+
 } // namespace
 
 TranscoderDataItemRowWidget::TranscoderDataItemRowWidget(const QModelIndex& index, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui_TranscoderDataItemRowWidget>()), m_index(index)
 {
     m_ui->setupUi(this);
-    m_ui->statusWarningIcon->hide();
-    m_ui->statusSuccessIcon->hide();
-    m_ui->statusFailedIcon->hide();
+    HideStatusIcons(*m_ui);
     m_ui->statusStack->setCurrentWidget(m_ui->staticStatusPage);
     CheckConnection(connect(m_ui->clickableStatus, &ExtendedLabel::clicked, this,
                             &TranscoderDataItemRowWidget::OnStatusClicked),
@@ -226,9 +229,7 @@ void TranscoderDataItemRowWidget::UpdateConversionStatus()
     ShowPage(*m_ui->progressAndStatusPanel, status == ITranscoderDataItemInfo::STATUS_CONVERTING
                                                 ? m_ui->progressPage
                                                 : m_ui->statusPage);
-    m_ui->statusWarningIcon->hide();
-    m_ui->statusSuccessIcon->hide();
-    m_ui->statusFailedIcon->hide();
+    HideStatusIcons(*m_ui);
     ShowPage(*m_ui->statusStack, m_ui->staticStatusPage);
 
     const auto showStatic = [this](const char* text) {
@@ -289,25 +290,25 @@ void TranscoderDataItemRowWidget::UpdateTranscodingAccelerationCapabilities()
         return;
     const bool converting = ReadEnumerated<ITranscoderDataItemInfo::Statuses>(Role(ItemStatusRole)) ==
                             ITranscoderDataItemInfo::STATUS_CONVERTING;
-    int page = 0;
+    // Intel and CUDA coders are marked only while in use; the lossless mode also while it is possible.
+    QWidget* page = m_ui->noAccelerationPage;
     switch (ReadEnumerated<ITranscoderDataItemInfo::TranscodingAccelerationCapabilities>(value)) {
     case ITranscoderDataItemInfo::ACCELERATION_VELOCAST:
-        page = converting ? 2 : 1;
+        page = converting ? m_ui->losslessConversionActivePage : m_ui->losslessConversionPage;
         break;
     case ITranscoderDataItemInfo::ACCELERATION_IM_HW:
-        page = converting ? 3 : 0;
+        page = converting ? m_ui->intelMediaHWAccelerationActivePage : page;
         break;
     case ITranscoderDataItemInfo::ACCELERATION_IM_SW:
-        page = converting ? 4 : 0;
+        page = converting ? m_ui->intelMediaSWAccelerationActivePage : page;
         break;
     case ITranscoderDataItemInfo::ACCELERATION_CUDA:
-        page = converting ? 5 : 0;
+        page = converting ? m_ui->cudaAccelerationActivePage : page;
         break;
     default:
         break;
     }
-    if (m_ui->accelerationFeaturePanel->currentIndex() != page)
-        m_ui->accelerationFeaturePanel->setCurrentIndex(page);
+    ShowPage(*m_ui->accelerationFeaturePanel, page);
 }
 
 void TranscoderDataItemRowWidget::UpdateInputAccess()
