@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -89,13 +90,22 @@ struct Screenshot {
     std::vector<std::vector<QRect>> parts;
     std::vector<QRect> icons;
     bool pixmapsSet = true;
+    // The row's images that the style sheet names and the theme does not hold.
+    QStringList missing;
 };
 
 Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
 {
     manager.SetTheme(theme);
-    qApp->setStyleSheet(Utf8ToQString(manager.GetUnitedStylesheet()));
+    const QString styleSheet = Utf8ToQString(manager.GetUnitedStylesheet());
+    qApp->setStyleSheet(styleSheet);
     Screenshot shot;
+    const QRegularExpression rowImage(QStringLiteral("url\\((:/Reelforge/images/row/[^)]+)\\)"));
+    for (const QRegularExpressionMatch& match : rowImage.globalMatch(styleSheet)) {
+        if (QPixmap(match.captured(1)).isNull())
+            shot.missing.push_back(match.captured(1));
+    }
+    EXPECT_GT(styleSheet.count(QStringLiteral(":/Reelforge/images/row/")), 16);
     {
         QStandardItemModel model;
         Fill(model);
@@ -170,6 +180,7 @@ TEST(RowWidgetScreenshotTest, EachThemeDressesTheRows)
         ASSERT_FALSE(shot->image.isNull());
         EXPECT_GT(Colours(shot->image, shot->image.rect()), 16) << "not blank";
         EXPECT_TRUE(shot->pixmapsSet) << "the theme gives every preview picture";
+        EXPECT_TRUE(shot->missing.isEmpty()) << shot->missing.join(' ').toStdString();
         ASSERT_EQ(shot->rows.size(), 3u);
         for (size_t row = 0; row < shot->rows.size(); ++row) {
             SCOPED_TRACE(row);
