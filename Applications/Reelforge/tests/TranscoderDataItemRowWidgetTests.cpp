@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -593,6 +594,27 @@ TEST_F(RowWidgetTest, PreviewShowsTheThemesPictureOrTheItemsImage)
         EXPECT_EQ(CentreColour(*preview), c.shown);
     }
     EXPECT_EQ(preview->pixmap().size(), QSize(85, 64)) << "the item's image fills the preview";
+}
+
+TEST_F(RowWidgetTest, ANewThemesPictureIsShownOnTheThemeChange)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto sheet = [&](const QColor& colour) {
+        const QString path = folder.filePath(colour.name().mid(1) + ".png");
+        EXPECT_TRUE(Filled(colour, 8, 8).save(path));
+        return QStringLiteral("TranscoderDataItemRowWidget { qproperty-previewVideo: url(%1); }").arg(path);
+    };
+    Row().setStyleSheet(sheet(Qt::red));
+    Set(ItemPreviewTypeRole, QVariant::fromValue(PREVIEW_TYPE_VIDEO));
+    Update();
+    const PreviewImageLabel* preview = NamedChild<PreviewImageLabel>(&Row(), "preview");
+    EXPECT_EQ(CentreColour(*preview), QColor(Qt::red));
+
+    Row().setStyleSheet(sheet(Qt::green));
+    EXPECT_EQ(CentreColour(*preview), QColor(Qt::red)) << "a new picture waits for the theme change";
+    Row().OnThemeChanged();
+    EXPECT_EQ(CentreColour(*preview), QColor(Qt::green));
 }
 
 // Takes every press that reaches it, as the list's viewport does.
