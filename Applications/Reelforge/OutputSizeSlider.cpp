@@ -187,7 +187,6 @@ void OutputSizeSlider::SetItemUid(const std::string& uid)
     PlaceSlider();
     UpdateLabels();
     UpdateResetButtonStatus();
-    m_sizeTextAtLoad = m_ui->fileSizeEdit->text();
 }
 
 std::pair<qint64, qint64> OutputSizeSlider::GetBitrateRange(const std::vector<Property>& allowedValues,
@@ -215,14 +214,17 @@ void OutputSizeSlider::changeEvent(QEvent* event)
 
 void OutputSizeSlider::Accept()
 {
-    const bool edited = m_ui->fileSizeEdit->text() != m_sizeTextAtLoad;
-    if (m_streamIndex == -1 || (!m_changed && !edited)) {
+    if (m_streamIndex == -1) {
+        hide();
+        return;
+    }
+    // A size typed without Return counts too.
+    OnFileSizeEdited();
+    if (!m_changed) {
         hide();
         return;
     }
     try {
-        if (edited)
-            OnFileSizeEdited();
         Property description = m_preset->GetStreamDescription(static_cast<std::uint32_t>(m_streamIndex));
         Property& codec = description.SetChild(GetCodecKey());
         codec.SetChildT(IFormatCodec::TAG_BITRATE_MODE, IFormatCodec::TAG_BITRATE_MODE_CBR);
@@ -266,8 +268,9 @@ void OutputSizeSlider::OnSliderValueChanged(int value)
 
 void OutputSizeSlider::OnFileSizeEdited()
 {
+    // The popup's own text is no entry: read back, its rounding would move the bitrate.
     const QString text = m_ui->fileSizeEdit->text();
-    if (text == m_sizeTextAtLoad && !m_changed)
+    if (text == m_sizeTextShown)
         return;
     bool isNumber = false;
     double number = QLocale::c().toDouble(text, &isNumber);
@@ -352,8 +355,8 @@ void OutputSizeSlider::GetMinMaxBitrate()
     if (!codecKey.empty()) {
         const Property description = m_preset->GetStreamDescription(static_cast<std::uint32_t>(m_streamIndex));
         const std::string codecId = description[codecKey][IFormatCodec::TAG_CODEC_ID].GetString();
-        const Ordane::Conf::ParameterConstraints& constraints =
-            Ordane::Conf::CreateDataHelper(codecKey, codecId)->GetParameterConstraints();
+        const auto helper = Ordane::Conf::CreateDataHelper(codecKey, codecId);
+        const Ordane::Conf::ParameterConstraints& constraints = helper->GetParameterConstraints();
         const auto bitrate = constraints.find(IFormatCodec::TAG_BITRATE);
         if (bitrate != constraints.end()) {
             const auto consumer = Ordane::Conf::FakeConstraintConsumer::Create();
@@ -388,7 +391,8 @@ void OutputSizeSlider::UpdateFileSizeEdit()
 {
     const QString text =
         Ordane::Gui::FormatFileSize(static_cast<unsigned long long>(GetSizeEstimate()), -1);
-    m_ui->fileSizeEdit->setText(text.left(text.indexOf(QLatin1Char(' '))));
+    m_sizeTextShown = text.left(text.indexOf(QLatin1Char(' ')));
+    m_ui->fileSizeEdit->setText(m_sizeTextShown);
     m_ui->sizeSuffixLabel->setText(text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1));
 }
 

@@ -127,5 +127,6 @@ private:
     // The chosen stream's codec entry carries a bitrate mode, and the preset has a default bitrate.
     bool m_adjustable = false;
     SliderTicksBitrateConverter m_converter;
-    QString m_sizeTextAtLoad;
+    // The number the popup last wrote into the size field.
+    QString m_sizeTextShown;
 };
