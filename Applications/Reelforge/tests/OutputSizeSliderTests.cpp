@@ -8,6 +8,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -518,6 +519,32 @@ TEST_F(OutputSizeSliderTest, AnItemThatCannotBeLoadedHidesThePopup)
         const std::vector<std::string> messages = errors.Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind(c.logged, 0), 0u) << messages[0];
+    }
+}
+
+TEST_F(OutputSizeSliderTest, ThePopupFitsWhatItShows)
+{
+    const struct {
+        const char* name;
+        std::string path;
+        TranscoderModel::PresetPtr preset;
+    } cases[] = {
+        {"Adjustable", "/m/movie.mkv", Shipped("mp4_h264_aac")},
+        {"Warning", "/m/audio.wav", Shipped("flac")},
+    };
+    QDir().mkpath(REELFORGE_SCREENSHOTS_DIR);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Add(c.path, c.preset));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        // Every text whole: no label is squeezed below what it needs.
+        for (const QLabel* label : popup.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            }
+        }
+        EXPECT_TRUE(popup.grab().toImage().save(
+            QStringLiteral(REELFORGE_SCREENSHOTS_DIR "/OutputSizeSlider-%1.png").arg(c.name)));
     }
 }
 
