@@ -8,7 +8,9 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Sdk/Dialset/IFormatCodec.h"
@@ -546,6 +549,39 @@ TEST_F(OutputSizeSliderTest, ThePopupFitsWhatItShows)
         EXPECT_TRUE(popup.grab().toImage().save(
             QStringLiteral(REELFORGE_SCREENSHOTS_DIR "/OutputSizeSlider-%1.png").arg(c.name)));
     }
+}
+
+// Marks every text of the popup's context, so that a test sees which texts were set again.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "OutputSizeSlider") != 0)
+            return QString();
+        return QStringLiteral("* ") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(OutputSizeSliderTest, ALanguageChangePutsBackTheFormsTextsUntilTheNextItem)
+{
+    const std::string uid = Add("/m/audio.wav", Shipped("mp3_128"));
+    Open(uid);
+    ASSERT_EQ(quality->text(), "Good");
+    MarkingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(ChildText<QLabel>(&popup, "label"), "* Set the preferred output size:");
+    EXPECT_EQ(applyButton->text(), "* Apply");
+    EXPECT_EQ(resetButton->text(), "* Reset");
+    EXPECT_EQ(suffix->text(), "* MB");
+    EXPECT_TRUE(quality->text().isEmpty());
+    EXPECT_TRUE(bitrate->text().isEmpty());
+
+    Open(uid);
+    EXPECT_EQ(quality->text(), "* Good");
+    EXPECT_EQ(suffix->text(), "MB") << "the size's unit is the framework's";
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // -------------------------------------------------------------------------------------------------------------
