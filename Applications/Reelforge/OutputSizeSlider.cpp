@@ -61,11 +61,11 @@ void OutputSizeSlider::SliderTicksBitrateConverter::Initialize(int minTick, int 
 
     const int range = maxTick - minTick;
     const double lowest = static_cast<double>(minBitrate);
-    const double fallback = static_cast<double>(defaultBitrate);
+    const double defaultRate = static_cast<double>(defaultBitrate);
     m_defaultTick = minTick + range / 2;
-    if (lowest >= fallback * 0.25) {
+    if (lowest >= defaultRate * 0.25) {
         m_quarterTick = minTick;
-        m_halfTick = lowest < fallback * 0.5 ? minTick + range / 4 : minTick;
+        m_halfTick = lowest < defaultRate * 0.5 ? minTick + range / 4 : minTick;
     } else {
         m_quarterTick = minTick + range / 6;
         m_halfTick = m_quarterTick + range / 6;
@@ -76,20 +76,21 @@ void OutputSizeSlider::SliderTicksBitrateConverter::Initialize(int minTick, int 
 OutputSizeSlider::SliderTicksBitrateConverter::Segment
 OutputSizeSlider::SliderTicksBitrateConverter::GetSegment(int index) const
 {
-    const double fallback = static_cast<double>(m_defaultBitrate);
+    const double defaultRate = static_cast<double>(m_defaultBitrate);
     // Each segment is only asked for when it has ticks of its own, so no division below is by zero.
     switch (index) {
     case 0:
         return {m_minTick, m_quarterTick, m_minBitrate,
-                (fallback * 0.25 - static_cast<double>(m_minBitrate)) / (m_quarterTick - m_minTick)};
+                (defaultRate * 0.25 - static_cast<double>(m_minBitrate)) / (m_quarterTick - m_minTick)};
     case 1: {
         const qint64 start = GetBitrate(m_quarterTick);
         return {m_quarterTick, m_halfTick, start,
-                (fallback * 0.5 - static_cast<double>(start)) / (m_halfTick - m_quarterTick)};
+                (defaultRate * 0.5 - static_cast<double>(start)) / (m_halfTick - m_quarterTick)};
     }
     case 2: {
         const qint64 start = GetBitrate(m_halfTick);
-        return {m_halfTick, m_defaultTick, start, (fallback - static_cast<double>(start)) / (m_defaultTick - m_halfTick)};
+        return {m_halfTick, m_defaultTick, start,
+                (defaultRate - static_cast<double>(start)) / (m_defaultTick - m_halfTick)};
     }
     case 3:
         // Whole bits per second per tick up to twice the default.
@@ -136,6 +137,9 @@ int OutputSizeSlider::SliderTicksBitrateConverter::GetPosition(qint64 bitrate) c
     while (index < SEGMENT_COUNT - 1 && bitrate >= GetBitrate(ends[index]))
         ++index;
     const Segment segment = GetSegment(index);
+    // Whole bits per tick can round a short rise to a flat stretch, whose every tick has this bitrate.
+    if (segment.slope <= 0)
+        return segment.startTick;
     return static_cast<int>(static_cast<double>(bitrate - segment.startBitrate) / segment.slope + segment.startTick +
                             0.5);
 }
@@ -144,9 +148,8 @@ int OutputSizeSlider::SliderTicksBitrateConverter::GetPosition(qint64 bitrate) c
 // The popup.
 
 OutputSizeSlider::OutputSizeSlider(TranscoderModel& model,
-                                   const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& presetStorage,
-                                   QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui_OutputSizeSlider>()), m_model(model), m_presetStorage(presetStorage)
+                                   const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>&, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui_OutputSizeSlider>()), m_model(model)
 {
     m_ui->setupUi(this);
     Ordane::Gui::RemoveMacFocusBorder(m_ui->fileSizeEdit);
@@ -278,7 +281,8 @@ void OutputSizeSlider::OnFileSizeEdited()
         number = 0;
     const double bytes = number * UnitOfSize(GetSizeEstimate());
     if (m_durationSeconds > 0) {
-        const double bitrate = (bytes - static_cast<double>(m_restOfOutput)) * 8 / static_cast<double>(m_durationSeconds);
+        const double bitrate =
+            (bytes - static_cast<double>(m_restOfOutput)) * 8 / static_cast<double>(m_durationSeconds);
         // Clamped as a double first: a size far out of range would not fit the integer.
         m_currentBitrate = static_cast<qint64>(
             std::clamp(bitrate, static_cast<double>(m_minBitrate), static_cast<double>(m_maxBitrate)));

@@ -42,7 +42,7 @@ public:
         int GetPosition(qint64 bitrate) const;
 
     private:
-        // One straight piece of the scale, from its start tick to its end tick.
+        // One straight stretch of the scale, from its start tick to its end tick.
         struct Segment {
             int startTick;
             int endTick;
@@ -64,9 +64,10 @@ public:
         qint64 m_maxBitrate = 0;
     };
 
-    // The popup uses the main window's storage pointer, which outlives it, without a reference of its own.
-    OutputSizeSlider(TranscoderModel& model, const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& presetStorage,
-                     QWidget* parent);
+    // The storage is the main window's; the customized preset's name comes from PresetStorage::UserPresetName,
+    // which needs no storage, so the popup keeps nothing of it.
+    OutputSizeSlider(TranscoderModel& model,
+                     const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& presetStorage, QWidget* parent);
     ~OutputSizeSlider() override;
 
     // Loads the item and fills the popup; hides it for an unknown item or one whose bitrates cannot be read.
@@ -108,7 +109,6 @@ private:
 
     std::unique_ptr<Ui_OutputSizeSlider> m_ui;
     TranscoderModel& m_model;
-    const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& m_presetStorage;
     TranscoderDataItemInfo m_item;
     boost::intrusive_ptr<const Ordane::Frontdoor::StreamInfoBase> m_stream;
     boost::intrusive_ptr<Ordane::Conf::IPreset> m_preset;

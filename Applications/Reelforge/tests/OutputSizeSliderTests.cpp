@@ -79,7 +79,11 @@ TEST(SliderTicksBitrateConverterTest, MapsTheScalesTicksToTheirBitratesAndBack)
           {750, 2000000},
           {875, 3500000},
           {1000, 5000000}}},
-        {"audio without a constraint: the lowest at half the default", 64000, 320000, 128000, {{100, 76800}, {501, 128512}}},
+        {"audio without a constraint: the lowest at half the default",
+         64000,
+         320000,
+         128000,
+         {{100, 76800}, {501, 128512}}},
         {"whole bits per second per tick below the double tick",
          64000,
          320000,
@@ -146,6 +150,17 @@ TEST(SliderTicksBitrateConverterTest, ABitrateOnANearlyFlatStretchStaysOnIt)
     }
 }
 
+TEST(SliderTicksBitrateConverterTest, AnAlmostHighestDefaultGivesAFlatUpperHalf)
+{
+    // 400 bits per second over 500 ticks: no whole bit per tick.
+    const Converter converter = MakeConverter(64000, 320000, 319600);
+    EXPECT_EQ(converter.GetBitrate(500), 319600);
+    EXPECT_EQ(converter.GetBitrate(999), 319600);
+    EXPECT_EQ(converter.GetBitrate(1000), 320000);
+    EXPECT_EQ(converter.GetPosition(319800), 500);
+    EXPECT_EQ(converter.GetPosition(319600), 500);
+}
+
 TEST(SliderTicksBitrateConverterTest, ConstraintValuesGiveTheRangeUnlessTheyNameNone)
 {
     const auto values = [](std::vector<long long> bitrates) {
@@ -160,7 +175,10 @@ TEST(SliderTicksBitrateConverterTest, ConstraintValuesGiveTheRangeUnlessTheyName
         std::string streamType;
         std::pair<qint64, qint64> range;
     } cases[] = {
-        {"audio steps in any order", values({128000, 32000, 320000, 64000}), IPreset::STREAM_TYPE_AUDIO, {32000, 320000}},
+        {"audio steps in any order",
+         values({128000, 32000, 320000, 64000}),
+         IPreset::STREAM_TYPE_AUDIO,
+         {32000, 320000}},
         {"video steps", values({5000000, 1000000}), IPreset::STREAM_TYPE_VIDEO, {1000000, 5000000}},
         {"a single video value", values({2000000}), IPreset::STREAM_TYPE_VIDEO, {100000, 500000000}},
         {"equal audio values", values({96000, 96000}), IPreset::STREAM_TYPE_AUDIO, {64000, 320000}},
