@@ -261,6 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
         Copy{"FewerSourceLines", {96, 3, 96, 3}, {128, 8, 128, 8}, false, 3, 96, false},
         Copy{"NarrowerDestination", {160, 10, 160, 10}, {32, 10, 32, 10}, false, 10, 32, false},
         Copy{"NarrowerSource", {32, 4, 30, 4}, {128, 8, 100, 8}, false, 4, 30, false},
+        // A 641 x 481 frame's chroma plane, (481 + 1) / 2 lines at its line size, into an I420 picture of that
+        // size: the picture's visible 320 x 240 bound the copy.
+        Copy{"OddFrameChromaIntoAPicture", {352, 241, 352, 241}, {336, 258, 320, 240}, false, 240, 320, false},
         // A plane that claims more visible bytes than a row holds still stays within its rows.
         Copy{"VisiblePitchBeyondThePitch", {16, 4, 32, 4}, {64, 4, 64, 4}, false, 4, 16, false},
         Copy{"BottomUpSource", {64, 6, 64, 6}, {64, 6, 64, 6}, true, 6, 64, false},
