@@ -581,8 +581,8 @@ void PlayerCoreImpl::Update(bool readNext)
 void PlayerCoreImpl::ReleaseContainer()
 {
     ControlHold hold(*this);
-    PlayerMutexLock video(&m_videoStreamLock, 0);
     PlayerMutexLock audio(&m_audioStreamLock, 0);
+    PlayerMutexLock video(&m_videoStreamLock, 0);
     m_pVideoStream.reset();
     m_pAudioStream.reset();
 }
@@ -709,12 +709,14 @@ bool PlayerCoreImpl::RetrieveBufferedImage(boost::intrusive_ptr<IDataVideo>& fra
 
 void PlayerCoreImpl::ClearImageBuffer()
 {
+    // The image lock before the video stream lock, as the video thread takes them.
+    PlayerMutexLock image(&m_imageLock, 0);
     PlayerMutexLock video(&m_videoStreamLock, 0);
     {
         PlayerMutexLock buffer(&m_bufferLock, 0);
         m_frameBuffer.clear();
     }
-    DropCurrentImage();
+    m_currentImage.reset();
 }
 
 void PlayerCoreImpl::StartReadThread()

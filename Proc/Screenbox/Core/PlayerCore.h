@@ -56,9 +56,10 @@ class SmartTimer;
 // - SetRenderer runs on the caller's thread; the renderers are guarded by the renderer lock, which is only held to
 //   copy a pointer: renderers are always called outside it.
 //
-// Locks, in the order they are taken: control, video pass, video stream, image, audio stream, (video stream
-// again), buffer; the clock lock is innermost (only the audio renderer's own lock is taken inside it), and the
-// renderer lock is taken alone. The image lock guards the current image, the video time and the frame duration;
+// Locks, in the order they are taken: control, video pass, image, audio stream, video stream, buffer; the clock
+// lock is innermost (only the audio renderer's own lock is taken inside it), and the renderer lock is only taken
+// to copy a pointer. The image lock comes before the video stream lock on every thread, so that a command that
+// empties the frame buffer never waits crosswise on a video pass that reads a frame. The image lock guards the current image, the video time and the frame duration;
 // the clock lock the wall and media bases and the two last clock readings; the buffer lock the frame buffer and
 // whether the read-ahead thread is alive.
 //
