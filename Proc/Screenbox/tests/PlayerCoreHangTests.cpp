@@ -121,8 +121,10 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
                         else
                             rig.core->Stop();
                         rig.clock->Advance(1000);
-                        if (command % 50 == 0)
-                            boost::this_thread::yield();
+                        // Waiting for the queue now and then lets most commands run instead of replacing each
+                        // other, while the other threads go on queuing.
+                        if (random() % 2)
+                            rig.WaitForJobs();
                     }
                 });
             }
@@ -136,7 +138,7 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
             EXPECT_FALSE(PlayerCoreTestAccess::HasVideoThread(*rig.core));
             EXPECT_FALSE(PlayerCoreTestAccess::HasReadThread(*rig.core));
         }
-        EXPECT_GT(statuses.size(), 4u);
+        EXPECT_GT(statuses.size(), 500u) << "most commands ran";
         ExpectStatusGrammar(statuses, false);
         EXPECT_EQ(PlayerThreadsRunning(), threadsBefore);
     }
