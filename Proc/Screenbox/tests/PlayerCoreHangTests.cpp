@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Proc/Screenbox/Core/CountedThread.h"
+#include "Proc/Screenbox/Core/PlayerThreading.h"
 #include "Proc/Screenbox/tests/HangWatchdog.h"
 #include "Proc/Screenbox/tests/PlayerCoreRig.h"
 #include "Proc/Screenbox/tests/support/PlayerCoreTestAccess.h"
@@ -141,5 +142,30 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
         EXPECT_GT(statuses.size(), 500u) << "most commands ran";
         ExpectStatusGrammar(statuses, false);
         EXPECT_EQ(PlayerThreadsRunning(), threadsBefore);
+    }
+}
+
+TEST(PlayerCoreHang, AVideoPassHeldOffByAPauseDoesNotRunAfterThePause)
+{
+    // The pass and the pause both wait for the pass lock; whichever gets it first, no pass may run once the pause
+    // has returned. Run the race often enough to meet both orders.
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        const HangWatchdog watchdog("a pause racing a video pass");
+        PlayerCoreRig rig;
+        rig.Install(MakeVideo(100), nullptr);
+        rig.Start();
+        rig.Tick();
+        PlayerCoreTestAccess::LockVideoPass(*rig.core);
+        PlayerCoreTestAccess::ArmVideoTick(*rig.core);
+        rig.core->Stop();
+        while (!PlayerCoreTestAccess::SuspendingVideo(*rig.core))
+            boost::this_thread::yield();
+        PlayerCoreTestAccess::UnlockVideoPass(*rig.core);
+        rig.WaitForJobs();
+        const std::size_t displaysAtPause = rig.video->DisplayCount();
+        rig.Stop();
+        EXPECT_EQ(rig.video->DisplayCount(), displaysAtPause) << "nothing drawn while paused";
+        EXPECT_EQ(rig.observer.Sequence(), "3 2 1 0");
     }
 }

@@ -28,6 +28,13 @@ public:
     static void QueueJob(Proc::PlayerCoreImpl& core, Proc::IThreadJob* job);
     static bool HasVideoThread(Proc::PlayerCoreImpl& core);
     static bool HasReadThread(Proc::PlayerCoreImpl& core);
+    // Sets the video tick event without waiting for the pass it starts.
+    static void ArmVideoTick(Proc::PlayerCoreImpl& core);
+    // A pause is waiting for the running video pass to end.
+    static bool SuspendingVideo(Proc::PlayerCoreImpl& core);
+    // Holds the video pass lock on the calling thread, as a running pass does.
+    static void LockVideoPass(Proc::PlayerCoreImpl& core);
+    static void UnlockVideoPass(Proc::PlayerCoreImpl& core);
 };
 
 } // namespace Testing
