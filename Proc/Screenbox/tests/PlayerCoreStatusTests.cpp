@@ -117,6 +117,18 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Start", "Stop"}));
          },
          "3 2 P P 1 P 4"},
+        {"audio alone whose stream fails to read ends where it failed", [](PlayerCoreRig& rig) {
+             Ordane::Testing::FakeAudioStream::Options failing;
+             failing.blockSize = 4800;
+             failing.throwAfterBlocks = 2;
+             rig.Install(nullptr, Ordane::Testing::FakeAudioStream::Create(failing));
+             rig.Start();
+             EXPECT_EQ(rig.audio->Pull(100), 2);
+             rig.audio->PlayOut();
+             rig.core->TickPositionForTest();
+             rig.WaitForJobs();
+         },
+         "3 2 P 1 P 4"},
         {"start with neither stream", [](PlayerCoreRig& rig) { rig.Start(); }, ""},
         {"audio alone whose renderer cannot initialise, then the next item", [](PlayerCoreRig& rig) {
              rig.Install(nullptr, MakeAudio(5));
