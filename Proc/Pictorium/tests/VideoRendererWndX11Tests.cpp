@@ -1,0 +1,123 @@
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <SDL.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "Proc/Pictorium/Renderers/SDL/VideoRendererWnd.h"
+#include "Proc/Pictorium/WindowHandleConfigurator.h"
+#include "Sdk/Pipeworks/MediaDataVideo.h"
+
+using namespace Ordane::Proc;
+
+namespace {
+
+struct Yuv {
+    std::uint8_t y, u, v;
+    int r, g, b;
+};
+
+// Red, green, blue and white in BT.601 limited range: the four quadrants, left to right, top to bottom.
+const Yuv quadrants[4] = {{81, 90, 240, 255, 0, 0}, {145, 54, 34, 0, 255, 0}, {41, 240, 110, 0, 0, 255},
+                          {235, 128, 128, 255, 255, 255}};
+
+boost::intrusive_ptr<IDataVideo> QuadrantFrame(int width, int height)
+{
+    std::vector<std::uint8_t> y(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint8_t> u(static_cast<std::size_t>(width / 2) * (height / 2));
+    std::vector<std::uint8_t> v(u.size());
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x) {
+            const Yuv& colour = quadrants[(row < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+            y[static_cast<std::size_t>(row) * width + x] = colour.y;
+            if (row % 2 == 0 && x % 2 == 0) {
+                u[static_cast<std::size_t>(row / 2) * (width / 2) + x / 2] = colour.u;
+                v[static_cast<std::size_t>(row / 2) * (width / 2) + x / 2] = colour.v;
+            }
+        }
+    }
+    const std::uint8_t* const planes[4] = {y.data(), u.data(), v.data(), nullptr};
+    const int strides[4] = {width, width / 2, width / 2, 0};
+    return MediaDataVideo::CreateFromPlanes(AV_PIX_FMT_YUV420P, width, height, 1, 1, planes, strides, 0, 40000);
+}
+
+class VideoRendererWndX11 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
+
+    // A renderer drawing into the native window of a shown widget of the given size.
+    boost::intrusive_ptr<VideoRendererWnd> RendererOn(QWidget& widget, int width, int height)
+    {
+        widget.setAttribute(Qt::WA_NativeWindow);
+        widget.resize(width, height);
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        const boost::intrusive_ptr<VideoRendererWnd> renderer(new VideoRendererWnd);
+        renderer->SetParams(new WindowHandleConfigurator(reinterpret_cast<void*>(widget.winId())));
+        return renderer;
+    }
+};
+
+void ExpectColour(const QImage& image, int x, int y, int r, int g, int b)
+{
+    SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+    const QColor pixel = image.pixelColor(x, y);
+    EXPECT_NEAR(pixel.red(), r, 8);
+    EXPECT_NEAR(pixel.green(), g, 8);
+    EXPECT_NEAR(pixel.blue(), b, 8);
+}
+
+} // namespace
+
+TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBars)
+{
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    QWidget widget;
+    const auto renderer = RendererOn(widget, 640, 360);
+    renderer->SetBackgroundColor(50, 60, 70);
+    renderer->DisplayImage(QuadrantFrame(320, 240));
+
+    const QImage shot = widget.screen()->grabWindow(widget.winId()).toImage();
+    ASSERT_EQ(shot.width(), 640);
+    // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
+    const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const Yuv& colour = quadrants[quadrant];
+        ExpectColour(shot, centres[quadrant][0], centres[quadrant][1], colour.r, colour.g, colour.b);
+    }
+    ExpectColour(shot, 40, 180, 50, 60, 70);
+    ExpectColour(shot, 600, 180, 50, 60, 70);
+}
+
+// Prints the mean time of one 1080p frame's conversion, upload and present with each SDL renderer.
+TEST_F(VideoRendererWndX11, TimesFullHdFrames)
+{
+    const auto frame = QuadrantFrame(1920, 1080);
+    for (const char* driver : {"opengl", "software"}) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        QWidget widget;
+        const auto renderer = RendererOn(widget, 960, 540);
+        renderer->DisplayImage(frame);
+        const int frames = 30;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i)
+            renderer->DisplayImage(frame);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("VideoRendererWnd %s renderer: %.2f ms per 1080p I420 frame\n", driver,
+                    elapsed.count() / frames);
+    }
+}
