@@ -56,7 +56,11 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         t.Add({"/media/Holiday.mkv", "/media/Interview.mp4", "/media/Concert.mkv"});
         t.header->OnSelectionStatusChanged(t.list->GetSelectionStatus());
         t.view->doItemsLayout();
-        QCoreApplication::processEvents();
+        // The rows' combo boxes fit their new entries through posted layout requests, which post further ones.
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
 
         shot.image = t.window.grab().toImage();
         for (const char* part : {"allSelectCheckBox", "inputLabel", "outputLabel"})
