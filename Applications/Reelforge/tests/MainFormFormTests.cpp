@@ -35,8 +35,6 @@ using Ordane::Testing::NamedChild;
 
 namespace {
 
-const int kMax = QWIDGETSIZE_MAX;
-
 // The main window's stand-in: it declares the slots the form connects to and records each call.
 class FormWindow : public QMainWindow
 {
@@ -480,15 +478,24 @@ void ExpectTexts(const FormWindow& window, const QString& prefix)
         }
         EXPECT_EQ(action->statusTip(), translated(row.statusTip ? row.statusTip : ""));
         const bool keys = (row.flags & TranslatedKeys) != 0;
-        const std::pair<const char*, QString> properties[] = {
-            {"hotkey", row.hotkey ? translated(row.hotkey, keys) : QString()},
-            {"actionId", row.actionId ? translated(row.actionId, keys) : QString()},
-            {"name", row.displayName ? translated(row.displayName) : QString()},
+        // A null source: the form sets no such property.
+        const struct
+        {
+            const char* property;
+            const char* source;
+            bool translatable;
+        } properties[] = {
+            {"hotkey", row.hotkey, keys},
+            {"actionId", row.actionId, keys},
+            {"name", row.displayName, true},
         };
-        for (const auto& [property, value] : properties) {
-            SCOPED_TRACE(property);
-            EXPECT_EQ(action->property(property).isValid(), !value.isNull() || row.hotkey == property);
-            EXPECT_EQ(action->property(property).toString(), value);
+        for (const auto& expected : properties) {
+            SCOPED_TRACE(expected.property);
+            const QVariant value = action->property(expected.property);
+            EXPECT_EQ(value.isValid(), expected.source != nullptr);
+            if (expected.source) {
+                EXPECT_EQ(value.toString(), translated(expected.source, expected.translatable));
+            }
         }
     }
     for (const MenuRow& row : Menus()) {
@@ -594,10 +601,12 @@ TEST(MainFormFormConnectionsTest, EachSenderReachesExactlyItsSlotOnce)
         {"joinCheckBox", [](Ui_MainFormClass& ui) { ui.joinCheckBox->click(); }, "OnJoin 1"},
         {"joinCheckBox off", [](Ui_MainFormClass& ui) { emit ui.joinCheckBox->toggled(false); }, "OnJoin 0"},
         // Nothing else reacts to the effect panel's buttons and the other controls.
-        {"effect buttons",
+        {"other buttons",
          [](Ui_MainFormClass& ui) {
-             for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{ui.effectResetButton, ui.effectCancelButton, ui.effectApplyButton,
-                                             ui.effectRotateButton, ui.browseDestination, ui.start, ui.stop})
+             const std::initializer_list<QAbstractButton*> buttons = {
+                 ui.effectResetButton, ui.effectCancelButton, ui.effectApplyButton, ui.effectRotateButton,
+                 ui.browseDestination, ui.start, ui.stop};
+             for (QAbstractButton* button : buttons)
                  button->click();
          },
          nullptr},
