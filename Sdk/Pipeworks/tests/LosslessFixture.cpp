@@ -13,8 +13,6 @@ extern "C" {
 namespace Ordane {
 namespace Testing {
 
-const std::string LosslessFixture::kName = "lossless.nut";
-
 int LosslessFixture::FrameIndex(const Proc::IDataVideo& frame)
 {
     const AVFrame* picture = frame.GetAVFrame();

@@ -14,13 +14,13 @@ namespace Testing {
 
 // What the lossless fixture's frames and samples tell of themselves (tests/support/make-media-fixtures.sh).
 struct LosslessFixture {
-    static const std::string kName;
-    static const int kVideoStream = 0;
-    static const int kAudioStream = 1;
-    static const int kFrames = 250;
-    static const avTime kFrameDuration = 40000;
-    static const int kSampleRate = 48000;
-    static const long long kSamples = 480000;
+    inline static const std::string kName = "lossless.nut";
+    static constexpr int kVideoStream = 0;
+    static constexpr int kAudioStream = 1;
+    static constexpr int kFrames = 250;
+    static constexpr avTime kFrameDuration = 40000;
+    static constexpr int kSampleRate = 48000;
+    static constexpr long long kSamples = 480000;
 
     // The frame's index, from the luma at its centre.
     static int FrameIndex(const Proc::IDataVideo& frame);
