@@ -79,12 +79,7 @@ DecodedMediaSource::DecodedMediaSource(const std::string& path) : m_path(path), 
 {
 }
 
-// The streams go first: their decoders were opened from the input.
-DecodedMediaSource::~DecodedMediaSource()
-{
-    m_video.reset();
-    m_audio.reset();
-}
+DecodedMediaSource::~DecodedMediaSource() = default;
 
 boost::intrusive_ptr<IStreamVideo> DecodedMediaSource::GetVideoStream() const
 {

@@ -109,6 +109,19 @@ for gop in 12 250; do
         mv -f "$(tmp $name)" $name
     fi
 done
+if missing no_timestamps.h264; then
+    # A raw H.264 stream with B-frames: its packets carry no time stamps at all.
+    ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -bf 2 -g 12 -pix_fmt yuv420p "$(tmp no_timestamps.h264)"
+    mv -f "$(tmp no_timestamps.h264)" no_timestamps.h264
+fi
+if missing backwards.mkv; then
+    # 2 s of Motion JPEG at 25 fps whose frame 20 is stamped back, at the time of frame 19.
+    ff -f lavfi -i "$video" -c:v mjpeg -q:v 5 "$(tmp forwards.mkv)"
+    ff -i "$(tmp forwards.mkv)" -c copy \
+        -bsf:v "setts=pts=if(eq(N\,20)\,PTS-200\,PTS):dts=if(eq(N\,20)\,PTS-200\,DTS)" "$(tmp backwards.mkv)"
+    rm -f "$(tmp forwards.mkv)"
+    mv -f "$(tmp backwards.mkv)" backwards.mkv
+fi
 if missing dvd; then
     # A VIDEO_TS folder: a menu (VTS_01_0.VOB), title set 1 as one 2 s program stream cut at a pack boundary into
     # VTS_01_1.VOB and VTS_01_2.VOB, as a disc splits its long titles, and a shorter title set 2.

@@ -76,6 +76,23 @@ TEST(DecodedVideoStream, ReadsEveryFrameInOrderWithItsTimeAndShape)
     }
 }
 
+// A frame without a time, or with one before the end of the frame before, starts where that one ends.
+TEST(DecodedVideoStream, FramesWithoutTimesOrGoingBackFollowTheFrameBefore)
+{
+    for (const char* file : {"no_timestamps.h264", "backwards.mkv"}) {
+        SCOPED_TRACE(file);
+        const boost::intrusive_ptr<IStreamVideo> video =
+            DecodedMediaSource::Open(MediaFixture(file), 0, -1)->GetVideoStream();
+        int index = 0;
+        while (const boost::intrusive_ptr<IDataVideo> frame = video->Read()) {
+            ASSERT_EQ(frame->GetTime(), index * kFrame) << "frame " << index;
+            ASSERT_EQ(frame->GetDuration(), kFrame);
+            ++index;
+        }
+        EXPECT_EQ(index, 50);
+    }
+}
+
 TEST(DecodedVideoStream, DecodesWithTheNamedImplementation)
 {
     const std::string path = MediaFixture(LosslessFixture::kName);
