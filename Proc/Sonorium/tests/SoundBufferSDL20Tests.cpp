@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "Proc/Sonorium/tests/TestSoundFormat.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace Ordane::Proc;
+using Ordane::Proc::CreateSoundLib;
+using Ordane::Proc::ISoundBuffer;
+using Ordane::Proc::ISoundLib;
 using Ordane::Testing::SdlAudioSession;
 using Ordane::Testing::TestSoundFormat;
 using Ordane::Testing::WaitUntil;
@@ -28,6 +31,9 @@ using Ordane::Testing::WaitUntil;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+using SdlSoundBuffer = Ordane::Proc::SoundBufferSDL20;
+
+constexpr const char* kNoAudio = "SDL's audio driver did not come up";
 
 constexpr int kU8 = 0;
 constexpr int kS16 = 1;
@@ -89,42 +95,79 @@ unsigned int CursorOf(ISoundBuffer& buffer)
 }
 
 // Calls the callback as SDL's thread would, into a stream of garbage with a guard behind it; the stream's bytes.
-Bytes Callback(SoundBufferSDL20& buffer, int length)
+Bytes Callback(SdlSoundBuffer& buffer, int length)
 {
     constexpr std::size_t kGuard = 16;
     Bytes stream(static_cast<std::size_t>(length) + kGuard, 0xA5);
-    SoundBufferSDL20::SDL_Callback(&buffer, stream.data(), length);
+    SdlSoundBuffer::SDL_Callback(&buffer, stream.data(), length);
     EXPECT_EQ(Bytes(stream.end() - kGuard, stream.end()), Bytes(kGuard, 0xA5)) << "written past the stream";
     stream.resize(static_cast<std::size_t>(length));
     return stream;
 }
 
-// Buffers on SDL's dummy driver. For direct calls of the callback SDL's own thread is paused, so that the test
-// alone calls it; SDL's mixing still reads the format of the open device.
-class SoundBufferSDL20Test : public ::testing::Test {
+std::uintmax_t FileSize(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+Bytes ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Buffers on one of SDL's drivers, chosen by the test before SDL's audio comes up. For direct calls of the callback
+// SDL's own thread is paused, so that the test alone calls it; SDL's mixing still reads the format of the open
+// device.
+class SoundBufferSDL20 : public ::testing::Test {
 protected:
-    void SetUp() override
+    // More than the file's stdio buffer and a callback on its way together.
+    static constexpr std::uintmax_t kWriteMargin = 32768;
+
+    // The dummy driver, which takes samples at the pace of real time; false when it did not come up.
+    bool StartDummyDriver()
     {
-        if (!m_session.IsUp())
-            GTEST_SKIP() << "SDL's dummy audio driver did not come up";
+        m_session = std::make_unique<SdlAudioSession>();
+        return m_session->IsUp();
     }
 
-    boost::intrusive_ptr<SoundBufferSDL20> QuietBuffer(int formatTag, unsigned int size)
+    // The disk driver, which writes what the callback gives into m_file as fast as it can. The file lags SDL's
+    // writes by its stdio buffer; releasing the buffer closes the device and the file.
+    bool StartDiskDriver()
+    {
+        m_session = std::make_unique<SdlAudioSession>(m_file);
+        return m_session->IsUp();
+    }
+
+    boost::intrusive_ptr<SdlSoundBuffer> QuietBuffer(int formatTag, unsigned int size)
     {
         const TestSoundFormat format(formatTag, formatTag == kU8 ? 1 : 2, formatTag == kU8 ? 8000 : 48000, size);
-        boost::intrusive_ptr<SoundBufferSDL20> buffer(new SoundBufferSDL20(format.desc));
+        boost::intrusive_ptr<SdlSoundBuffer> buffer(new SdlSoundBuffer(format.desc));
         EXPECT_TRUE(buffer->IsOpen());
         SDL_PauseAudio(1);
         return buffer;
     }
 
-    SdlAudioSession m_session;
+    // Waits until the file holds more bytes than now plus the margin.
+    bool FileGrowsBy(std::uintmax_t bytes) const
+    {
+        const std::uintmax_t target = FileSize(m_file) + kWriteMargin + bytes;
+        return WaitUntil([&] { return FileSize(m_file) >= target; });
+    }
+
+    const std::string m_file = Ordane::Testing::TemporaryDirectory() + "/sound.raw";
+    const boost::intrusive_ptr<ISoundLib> m_lib = CreateSoundLib();
+    std::unique_ptr<SdlAudioSession> m_session;
 };
 
 } // namespace
 
-TEST_F(SoundBufferSDL20Test, TheCallbackMixesFromTheCursorAndWrapsAsOftenAsTheStreamAsks)
+TEST_F(SoundBufferSDL20, TheCallbackMixesFromTheCursorAndWrapsAsOftenAsTheStreamAsks)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     struct Case {
         const char* name;
         int formatTag;
@@ -148,7 +191,7 @@ TEST_F(SoundBufferSDL20Test, TheCallbackMixesFromTheCursorAndWrapsAsOftenAsTheSt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(c.formatTag, c.size);
+        const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(c.formatTag, c.size);
         const Bytes pattern = PatternOf(c.formatTag, c.size);
         Fill(*buffer, pattern);
         buffer->SetCurrentPosition(c.cursor);
@@ -168,8 +211,10 @@ TEST_F(SoundBufferSDL20Test, TheCallbackMixesFromTheCursorAndWrapsAsOftenAsTheSt
     }
 }
 
-TEST_F(SoundBufferSDL20Test, HalfVolumeHalvesEachFormatAroundItsSilence)
+TEST_F(SoundBufferSDL20, HalfVolumeHalvesEachFormatAroundItsSilence)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     struct Case {
         const char* name;
         int formatTag;
@@ -189,7 +234,7 @@ TEST_F(SoundBufferSDL20Test, HalfVolumeHalvesEachFormatAroundItsSilence)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         constexpr unsigned int kSize = 4096;
-        const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(c.formatTag, kSize);
+        const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(c.formatTag, kSize);
         Bytes source;
         Bytes expected;
         while (source.size() < kSize) {
@@ -203,11 +248,13 @@ TEST_F(SoundBufferSDL20Test, HalfVolumeHalvesEachFormatAroundItsSilence)
     }
 }
 
-TEST_F(SoundBufferSDL20Test, TheVolumeMapsOntoSdlsScale)
+TEST_F(SoundBufferSDL20, TheVolumeMapsOntoSdlsScale)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     // Samples of 128 at SDL's volume v mix to v.
     constexpr unsigned int kSize = 64;
-    const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(kS16, kSize);
+    const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(kS16, kSize);
     Fill(*buffer, BytesOf(std::vector<std::int16_t>(kSize / 2, 128)));
     buffer->Play(1);
 
@@ -227,9 +274,11 @@ TEST_F(SoundBufferSDL20Test, TheVolumeMapsOntoSdlsScale)
     }
 }
 
-TEST_F(SoundBufferSDL20Test, TheCallbackLeavesTheStreamAloneWithoutABufferAStreamOrALength)
+TEST_F(SoundBufferSDL20, TheCallbackLeavesTheStreamAloneWithoutABufferAStreamOrALength)
 {
-    const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(kS16, 8000);
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
+    const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(kS16, 8000);
     buffer->SetCurrentPosition(100);
     buffer->Play(1);
     struct Case {
@@ -241,27 +290,31 @@ TEST_F(SoundBufferSDL20Test, TheCallbackLeavesTheStreamAloneWithoutABufferAStrea
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes stream(64, 0xA5);
-        SoundBufferSDL20::SDL_Callback(c.userData, stream.data(), c.length);
+        SdlSoundBuffer::SDL_Callback(c.userData, stream.data(), c.length);
         EXPECT_EQ(stream, Bytes(64, 0xA5));
         EXPECT_EQ(CursorOf(*buffer), 100u);
     }
-    SoundBufferSDL20::SDL_Callback(buffer.get(), nullptr, 64);
+    SdlSoundBuffer::SDL_Callback(buffer.get(), nullptr, 64);
     EXPECT_EQ(CursorOf(*buffer), 100u);
 }
 
-TEST_F(SoundBufferSDL20Test, ANewBufferHoldsItsFormatsSilence)
+TEST_F(SoundBufferSDL20, ANewBufferHoldsItsFormatsSilence)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     for (const int formatTag : {kU8, kS16, kS32, kF32}) {
         SCOPED_TRACE("format " + std::to_string(formatTag));
-        const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(formatTag, 4000);
+        const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(formatTag, 4000);
         EXPECT_EQ(Contents(*buffer, 4000), Bytes(4000, SilenceOf(formatTag)));
     }
 }
 
-TEST_F(SoundBufferSDL20Test, LockGivesRegionsWhollyInsideTheBufferOnly)
+TEST_F(SoundBufferSDL20, LockGivesRegionsWhollyInsideTheBufferOnly)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     constexpr unsigned int kSize = 8000;
-    const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(kS16, kSize);
+    const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(kS16, kSize);
     void* start = nullptr;
     unsigned int startBytes = 0;
     ASSERT_EQ(buffer->Lock(0, kSize, &start, &startBytes), 0);
@@ -298,10 +351,12 @@ TEST_F(SoundBufferSDL20Test, LockGivesRegionsWhollyInsideTheBufferOnly)
     EXPECT_EQ(region, nullptr);
 }
 
-TEST_F(SoundBufferSDL20Test, TheCursorMovesOnlyInsideTheBuffer)
+TEST_F(SoundBufferSDL20, TheCursorMovesOnlyInsideTheBuffer)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     constexpr unsigned int kSize = 8000;
-    const boost::intrusive_ptr<SoundBufferSDL20> buffer = QuietBuffer(kS16, kSize);
+    const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(kS16, kSize);
     struct Case {
         unsigned int offset;
         unsigned int cursor;
@@ -316,10 +371,12 @@ TEST_F(SoundBufferSDL20Test, TheCursorMovesOnlyInsideTheBuffer)
     EXPECT_EQ(buffer->GetCurrentPosition(nullptr), 1);
 }
 
-TEST_F(SoundBufferSDL20Test, TheCursorAdvancesAtThePaceOfTheDevice)
+TEST_F(SoundBufferSDL20, TheCursorAdvancesAtThePaceOfTheDevice)
 {
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
     const TestSoundFormat format(kS16, 2, 48000, 192000);
-    const boost::intrusive_ptr<ISoundBuffer> buffer = CreateSoundLib()->CreateSoundBuffer(&format.desc);
+    const boost::intrusive_ptr<ISoundBuffer> buffer = m_lib->CreateSoundBuffer(&format.desc);
     ASSERT_TRUE(buffer);
     ASSERT_EQ(buffer->Play(1), 0);
     EXPECT_TRUE(buffer->IsPlaying());
@@ -339,50 +396,11 @@ TEST_F(SoundBufferSDL20Test, TheCursorAdvancesAtThePaceOfTheDevice)
               << " (the buffer's rate " << format.wave.samplesPerSecond << ")\n";
 }
 
-namespace {
 
-std::uintmax_t FileSize(const std::string& path)
+TEST_F(SoundBufferSDL20, PlaysTheWrittenSamplesLoopedBitExactAfterSdlsSilence)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return error ? 0 : size;
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// Buffers on SDL's disk driver, which writes what the callback gives into a file of the test's folder as fast as
-// it can. The file lags SDL's writes by its stdio buffer; releasing the buffer closes the device and the file.
-class SoundBufferSDL20DiskTest : public ::testing::Test {
-protected:
-    // More than the file's stdio buffer and a callback on its way together.
-    static constexpr std::uintmax_t kWriteMargin = 32768;
-
-    void SetUp() override
-    {
-        if (!m_session.IsUp())
-            GTEST_SKIP() << "SDL's disk audio driver did not come up";
-    }
-
-    // Waits until the file holds more bytes than now plus the margin.
-    bool FileGrowsBy(std::uintmax_t bytes) const
-    {
-        const std::uintmax_t target = FileSize(m_file) + kWriteMargin + bytes;
-        return WaitUntil([&] { return FileSize(m_file) >= target; });
-    }
-
-    const std::string m_file = Ordane::Testing::TemporaryDirectory() + "/sound.raw";
-    SdlAudioSession m_session{m_file};
-    const boost::intrusive_ptr<ISoundLib> m_lib = CreateSoundLib();
-};
-
-} // namespace
-
-TEST_F(SoundBufferSDL20DiskTest, PlaysTheWrittenSamplesLoopedBitExactAfterSdlsSilence)
-{
+    if (!StartDiskDriver())
+        GTEST_SKIP() << kNoAudio;
     const TestSoundFormat format(kS16, 2, 48000, 192000);
     boost::intrusive_ptr<ISoundBuffer> buffer = m_lib->CreateSoundBuffer(&format.desc);
     ASSERT_TRUE(buffer);
@@ -411,8 +429,10 @@ TEST_F(SoundBufferSDL20DiskTest, PlaysTheWrittenSamplesLoopedBitExactAfterSdlsSi
     EXPECT_EQ(first + matching, samples.size()) << "sample " << matching << " after the silence differs";
 }
 
-TEST_F(SoundBufferSDL20DiskTest, UnsignedEightBitSilenceIsItsMiddleValue)
+TEST_F(SoundBufferSDL20, UnsignedEightBitSilenceIsItsMiddleValue)
 {
+    if (!StartDiskDriver())
+        GTEST_SKIP() << kNoAudio;
     const TestSoundFormat format(kU8, 1, 8000, 8000);
     boost::intrusive_ptr<ISoundBuffer> buffer = m_lib->CreateSoundBuffer(&format.desc);
     ASSERT_TRUE(buffer);
@@ -431,8 +451,10 @@ TEST_F(SoundBufferSDL20DiskTest, UnsignedEightBitSilenceIsItsMiddleValue)
     EXPECT_EQ(silent, file.size()) << "byte " << silent << " of the file is not silence";
 }
 
-TEST_F(SoundBufferSDL20DiskTest, StopHoldsTheCursorAndPlayResumesFromIt)
+TEST_F(SoundBufferSDL20, StopHoldsTheCursorAndPlayResumesFromIt)
 {
+    if (!StartDiskDriver())
+        GTEST_SKIP() << kNoAudio;
     // A buffer of whole callbacks (1024 samples of 4 bytes) and a cursor between two callbacks' starts: as long as
     // nothing but the callback moves it, it stays 400 bytes past a callback's start.
     constexpr unsigned int kCallbackBytes = 4096;

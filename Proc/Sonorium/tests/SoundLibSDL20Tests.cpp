@@ -11,14 +11,19 @@
 #include "Proc/Sonorium/tests/SdlAudioSession.h"
 #include "Proc/Sonorium/tests/TestSoundFormat.h"
 
-using namespace Ordane::Proc;
+using Ordane::Proc::CreateSoundLib;
+using Ordane::Proc::ISoundBuffer;
+using Ordane::Proc::ISoundLib;
+using Ordane::Proc::SBXImplSDL20;
+using Ordane::Proc::SoundBufferDesc;
 using Ordane::Testing::SdlAudioSession;
 using Ordane::Testing::TestSoundFormat;
 using Ordane::Testing::WaitUntil;
 
 namespace {
 
-class SoundLibSDL20Test : public ::testing::Test {
+// Libraries and their buffers on SDL's dummy driver.
+class SoundLibSDL20 : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(SoundLibSDL20Test, EachFactoryGivesANewLibraryThatNeedsNoWindow)
+TEST_F(SoundLibSDL20, EachFactoryGivesANewLibraryThatNeedsNoWindow)
 {
     ASSERT_TRUE(m_lib);
     EXPECT_EQ(m_lib->GetRefCount(), 1);
@@ -56,7 +61,7 @@ TEST_F(SoundLibSDL20Test, EachFactoryGivesANewLibraryThatNeedsNoWindow)
     EXPECT_EQ(m_lib->SetCooperativeLevel(&window, 2), 0);
 }
 
-TEST_F(SoundLibSDL20Test, EachPackedFormatOpensTheDeviceUntilItsBufferIsReleased)
+TEST_F(SoundLibSDL20, EachPackedFormatOpensTheDeviceUntilItsBufferIsReleased)
 {
     struct Case {
         int formatTag;
@@ -82,7 +87,7 @@ TEST_F(SoundLibSDL20Test, EachPackedFormatOpensTheDeviceUntilItsBufferIsReleased
     }
 }
 
-TEST_F(SoundLibSDL20Test, ARefusedDescriptionLeavesThePlayingBufferPlaying)
+TEST_F(SoundLibSDL20, ARefusedDescriptionLeavesThePlayingBufferPlaying)
 {
     const TestSoundFormat playing(1, 2, 48000, 192000);
     const boost::intrusive_ptr<ISoundBuffer> first = m_lib->CreateSoundBuffer(&playing.desc);
@@ -129,7 +134,7 @@ TEST_F(SoundLibSDL20Test, ARefusedDescriptionLeavesThePlayingBufferPlaying)
     EXPECT_TRUE(CursorMoves(*first));
 }
 
-TEST_F(SoundLibSDL20Test, ABufferReleasedAfterANewerOneOpenedLeavesTheNewerPlaying)
+TEST_F(SoundLibSDL20, ABufferReleasedAfterANewerOneOpenedLeavesTheNewerPlaying)
 {
     const TestSoundFormat format(1, 2, 48000, 192000);
     boost::intrusive_ptr<ISoundBuffer> older = m_lib->CreateSoundBuffer(&format.desc);
