@@ -286,7 +286,11 @@ TEST_F(SoundBufferSDL20, TheCallbackLeavesTheStreamAloneWithoutABufferAStreamOrA
         void* userData;
         int length;
     };
-    const Case cases[] = {{"no buffer", nullptr, 64}, {"no length", buffer.get(), 0}, {"a negative length", buffer.get(), -4}};
+    const Case cases[] = {
+        {"no buffer", nullptr, 64},
+        {"no length", buffer.get(), 0},
+        {"a negative length", buffer.get(), -4},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes stream(64, 0xA5);
@@ -395,7 +399,6 @@ TEST_F(SoundBufferSDL20, TheCursorAdvancesAtThePaceOfTheDevice)
     std::cout << "Samples per second of wall time: " << played / format.wave.blockAlign / elapsed.count()
               << " (the buffer's rate " << format.wave.samplesPerSecond << ")\n";
 }
-
 
 TEST_F(SoundBufferSDL20, PlaysTheWrittenSamplesLoopedBitExactAfterSdlsSilence)
 {
