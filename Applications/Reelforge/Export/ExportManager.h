@@ -25,8 +25,6 @@ class ExportManager : public QObject {
     Q_OBJECT
 
 public:
-    typedef boost::container::flat_map<int, boost::shared_ptr<Ordane::IExportModule>> Modules;
-
     explicit ExportManager(QObject* parent);
     ~ExportManager() override;
 
@@ -54,6 +52,7 @@ signals:
                   const boost::container::flat_map<std::string, std::string>& moduleParameters);
 
 private:
-    Modules m_modules;
+    // By exporter id.
+    boost::container::flat_map<int, boost::shared_ptr<Ordane::IExportModule>> m_modules;
     boost::shared_ptr<Transcoder> m_transcoder;
 };

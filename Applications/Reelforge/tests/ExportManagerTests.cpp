@@ -43,8 +43,8 @@ public:
     RecordingModule(const ModuleSetup& setup, Log& log) : m_setup(setup), m_log(log) {}
     ~RecordingModule() override
     {
-        if (m_onDestroyed)
-            m_onDestroyed();
+        if (onDestroyed)
+            onDestroyed();
     }
 
     bool Initialize(IExportModuleEventListener*) override { return Record("Initialize"); }
@@ -78,7 +78,7 @@ public:
     }
     void Clean() override { Record("Clean"); }
 
-    std::function<void()> m_onDestroyed;
+    std::function<void()> onDestroyed;
 
 private:
     bool Record(const std::string& call)
@@ -294,7 +294,7 @@ TEST(ExportManagerStandInModules, TheModulesGoBeforeTheTranscoder)
             manager.Initialize(held);
         }
         auto module = boost::make_shared<RecordingModule>(kEnabled, log);
-        module->m_onDestroyed = [&] { transcoderAlive = !transcoder.expired(); };
+        module->onDestroyed = [&] { transcoderAlive = !transcoder.expired(); };
         manager.AddModule(module);
     }
     EXPECT_TRUE(transcoderAlive);
