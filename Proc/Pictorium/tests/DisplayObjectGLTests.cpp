@@ -1,5 +1,6 @@
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 
 using Ordane::Proc::IDisplayObject;
 using Ordane::Proc::OpenglDisplay;
-using Ordane::Proc::picture_pool_Delete;
 using Ordane::Proc::picture_pool_Get;
 using Ordane::Proc::picture_pool_t;
 using Ordane::Proc::picture_Release;
@@ -110,14 +110,12 @@ TEST_F(DisplayObjectGL, ThePoolIsTheFirstCallsAndHoldsAtMost128Pictures)
     picture_pool_t* pool = object.Pool(&vd, 300);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(object.Pool(&vd, 1), pool);
-    int pictures = 0;
-    while (picture_pool_Get(pool) != nullptr)
-        ++pictures;
-    EXPECT_EQ(pictures, 128);
-    // Every picture is still handed out: closing takes the pool back with them.
-    picture_pool_Delete(pool);
-    vd.sys->pool = nullptr;
-    vd.sys->vgl->pool = nullptr;
+    std::vector<picture_t*> pictures;
+    for (picture_t* picture = picture_pool_Get(pool); picture != nullptr; picture = picture_pool_Get(pool))
+        pictures.push_back(picture);
+    EXPECT_EQ(pictures.size(), 128u);
+    for (picture_t* picture : pictures)
+        picture_Release(picture);
     object.Close(&vd);
 }
 
