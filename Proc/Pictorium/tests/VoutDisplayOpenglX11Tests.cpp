@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <GL/gl.h>
@@ -92,10 +93,11 @@ void Fill(plane_t& plane, const std::uint8_t* pixels, int pitch, int lines)
 class VoutDisplayOpengl : public testing::Test {
 protected:
     // Opens a display of the window's size for the chroma, draws the picture that fill writes over the whole
-    // window and answers what the window shows.
+    // window (from another thread, as the player's video thread does, when told) and answers what the window
+    // shows.
     template <typename FillPicture>
     QImage Draw(QtGlTestProvider& gl, vlc_fourcc_t chroma, int width, int height, const char* chosen,
-                FillPicture fill)
+                FillPicture fill, bool fromAnotherThread = false)
     {
         OpenglDisplay display(&gl);
         video_format_t format{};
@@ -105,20 +107,26 @@ protected:
         if (vgl == nullptr)
             return QImage();
         EXPECT_EQ(FourccText::Name(format.i_chroma), chosen);
+        picture_pool_t* pool = nullptr;
         {
             const boost::shared_ptr<void> guard = gl.LockContext();
-            picture_pool_t* pool = display.vout_display_opengl_GetPool(vgl, 1);
-            EXPECT_NE(pool, nullptr);
-            picture_t* picture = pool != nullptr ? picture_pool_Get(pool) : nullptr;
-            if (picture != nullptr) {
-                fill(*picture);
-                gl.glViewport(0, 0, width, height);
-                display.vout_display_opengl_Prepare(vgl, picture, nullptr);
-                display.vout_display_opengl_Display(vgl, &format);
-                picture_Release(picture);
-            }
-            EXPECT_EQ(gl.glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            pool = display.vout_display_opengl_GetPool(vgl, 1);
         }
+        EXPECT_NE(pool, nullptr);
+        picture_t* picture = pool != nullptr ? picture_pool_Get(pool) : nullptr;
+        const auto show = [&] {
+            const boost::shared_ptr<void> guard = gl.LockContext();
+            fill(*picture);
+            gl.glViewport(0, 0, width, height);
+            display.vout_display_opengl_Prepare(vgl, picture, nullptr);
+            display.vout_display_opengl_Display(vgl, &format);
+            picture_Release(picture);
+            EXPECT_EQ(gl.glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        };
+        if (picture != nullptr && fromAnotherThread)
+            std::thread(show).join();
+        else if (picture != nullptr)
+            show();
         const QImage shown = gl.ReadImage();
         display.vout_display_opengl_Delete(vgl);
         return shown;
@@ -154,15 +162,21 @@ const Size sizes[] = {{320, 240, 0.299, 0.114, SWS_CS_ITU601}, {1280, 720, 0.212
 TEST_F(VoutDisplayOpengl, YuvBarsShowTheColoursLibswscaleConvertsThemTo)
 {
     for (const Size& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const BarsFrame frame(size.width, size.height, size.kr, size.kb);
-        QtGlTestProvider gl(size.width, size.height);
-        const QImage shown = Draw(gl, VLC_CODEC_I420, size.width, size.height, "I420", [&](picture_t& picture) {
-            Fill(picture.p[0], frame.y.data(), size.width, size.height);
-            Fill(picture.p[1], frame.u.data(), size.width / 2, size.height / 2);
-            Fill(picture.p[2], frame.v.data(), size.width / 2, size.height / 2);
-        });
-        ExpectBars(shown, frame.Converted(AV_PIX_FMT_RGB24, size.colourspace, 3), size.width, size.height);
+        // Opened on this thread and drawn here or, in a context of its own, on another.
+        for (const bool fromAnotherThread : {false, true}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         (fromAnotherThread ? " from another thread" : ""));
+            const BarsFrame frame(size.width, size.height, size.kr, size.kb);
+            QtGlTestProvider gl(size.width, size.height);
+            const auto fill = [&](picture_t& picture) {
+                Fill(picture.p[0], frame.y.data(), size.width, size.height);
+                Fill(picture.p[1], frame.u.data(), size.width / 2, size.height / 2);
+                Fill(picture.p[2], frame.v.data(), size.width / 2, size.height / 2);
+            };
+            const QImage shown =
+                Draw(gl, VLC_CODEC_I420, size.width, size.height, "I420", fill, fromAnotherThread);
+            ExpectBars(shown, frame.Converted(AV_PIX_FMT_RGB24, size.colourspace, 3), size.width, size.height);
+        }
     }
 }
 
