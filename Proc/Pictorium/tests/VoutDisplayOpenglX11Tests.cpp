@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@ extern "C" {
 #include "Proc/Pictorium/Renderers/OpenGL/OpenglDisplay.h"
 #include "Proc/Pictorium/Types/Fourcc.h"
 #include "Proc/Pictorium/Types/Plane.h"
+#include "Proc/Pictorium/Types/Subpicture.h"
 #include "Proc/Pictorium/tests/FourccText.h"
 #include "Proc/Pictorium/tests/support/QtGlTestProvider.h"
 #include "Proc/Pictorium/tests/support/RecordingGlProvider.h"
@@ -273,5 +275,68 @@ TEST_F(VoutDisplayOpengl, AFrameBeyondTheTextureLimitLeavesTheDisplayUnopened)
         EXPECT_NE(display.vout_display_opengl_GetPool(vgl, 1), nullptr);
         EXPECT_EQ(gl.glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
+    display.vout_display_opengl_Delete(vgl);
+}
+
+TEST_F(VoutDisplayOpengl, ARegionIsBlendedOverThePictureAtItsPlace)
+{
+    const int width = 320, height = 240;
+    QtGlTestProvider gl(width, height);
+    OpenglDisplay display(&gl);
+    video_format_t format{};
+    video_format_Setup(&format, VLC_CODEC_I420, width, height, 1, 1);
+    vout_display_opengl_t* vgl = display.vout_display_opengl_New(&format, nullptr, nullptr);
+    ASSERT_NE(vgl, nullptr);
+    // A mid-grey picture (Y 126 is RGB 128 in limited range) under a red region of 64x48 at (160, 120), half
+    // transparent.
+    subpicture_t* subpicture =
+        subpicture_NewFromPicture(nullptr, picture_New(VLC_CODEC_RGBA, 64, 48, 1, 1), VLC_CODEC_RGBA);
+    ASSERT_NE(subpicture, nullptr);
+    subpicture->i_original_picture_width = width;
+    subpicture->i_original_picture_height = height;
+    subpicture_region_t* region = subpicture->p_region;
+    region->i_x = 160;
+    region->i_y = 120;
+    region->i_alpha = 128;
+    const plane_t& regionPlane = region->p_picture->p[0];
+    for (int row = 0; row < 48; ++row) {
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* pixel = regionPlane.p_pixels + row * regionPlane.i_pitch + x * 4;
+            pixel[0] = 255;
+            pixel[1] = pixel[2] = 0;
+            pixel[3] = 255;
+        }
+    }
+    {
+        const boost::shared_ptr<void> guard = gl.LockContext();
+        picture_t* picture = picture_pool_Get(display.vout_display_opengl_GetPool(vgl, 1));
+        ASSERT_NE(picture, nullptr);
+        const std::uint8_t grey[3] = {126, 128, 128};
+        for (int j = 0; j < 3; ++j) {
+            for (int row = 0; row < picture->p[j].i_visible_lines; ++row)
+                std::memset(picture->p[j].p_pixels + row * picture->p[j].i_pitch, grey[j],
+                            static_cast<std::size_t>(picture->p[j].i_visible_pitch));
+        }
+        gl.glViewport(0, 0, width, height);
+        display.vout_display_opengl_Prepare(vgl, picture, subpicture);
+        display.vout_display_opengl_Display(vgl, &format);
+        picture_Release(picture);
+    }
+    const QImage shown = gl.ReadImage();
+    struct Case {
+        int x, y;
+        int r, g, b;
+    };
+    const Case cases[] = {{192, 144, 192, 64, 64}, {161, 121, 192, 64, 64}, {222, 166, 192, 64, 64},
+                          {150, 144, 128, 128, 128}, {192, 110, 128, 128, 128}, {230, 144, 128, 128, 128},
+                          {192, 175, 128, 128, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const QRgb pixel = shown.pixel(c.x, c.y);
+        EXPECT_NEAR(qRed(pixel), c.r, 3);
+        EXPECT_NEAR(qGreen(pixel), c.g, 3);
+        EXPECT_NEAR(qBlue(pixel), c.b, 3);
+    }
+    subpicture_Delete(subpicture);
     display.vout_display_opengl_Delete(vgl);
 }
