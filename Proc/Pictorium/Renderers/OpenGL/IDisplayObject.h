@@ -37,7 +37,8 @@ class IDisplayObject {
 public:
     virtual ~IDisplayObject() = default;
 
-    // 0 on success, VLC_ENOMEM without memory or GL display, VLC_EGENERIC when no GL display can be made.
+    // 0 on success, VLC_ENOMEM without memory or without an OpenglDisplay, VLC_EGENERIC when the GL display cannot
+    // be made (no context, or a picture too large for GL).
     virtual int Open(vout_display_t* vd) = 0;
     virtual void Close(vout_display_t* vd) = 0;
     // The display's pool, made by the first call; null when it cannot be made.
