@@ -23,7 +23,8 @@ std::string TemporaryDirectory();
 // H.264; AAC "eng" "Main mix" and Vorbis "ger" "Kommentar", both mono; SubRip "eng" "English" and "fre" "Français"),
 // red.mp4 (1 s, solid red, 320x180), logo.png (48x32, green), quadrants.png (64x48: red, green, white and blue
 // quarters clockwise from the top left), cover.mp3 (2 s with a 64x64 blue cover picture),
-// interlaced.mkv (1 s, 320x240 H.264, interlaced, top field first),
+// interlaced.mkv (1 s, 320x240 H.264, interlaced, top field first), sine_10s.wav (10 s, stereo 16-bit PCM at
+// 44.1 kHz),
 // dvd/VIDEO_TS/ (MPEG-2 and MP2 program streams: the menu VTS_01_0.VOB, 0.5 s; title set 1, one 2 s stream cut at a
 // pack boundary into VTS_01_1.VOB and VTS_01_2.VOB; title set 2, VTS_02_1.VOB, 0.5 s).
 std::string MediaFixture(const std::string& name);

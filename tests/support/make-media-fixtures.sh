@@ -90,6 +90,11 @@ if missing cover.mp3; then
         -c:a libmp3lame -b:a 128k -c:v mjpeg -disposition:v attached_pic -id3v2_version 3 "$(tmp cover.mp3)"
     mv -f "$(tmp cover.mp3)" cover.mp3
 fi
+if missing sine_10s.wav; then
+    # Long enough for a size that the popup estimates to be measured on the converted file.
+    ff -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" -ac 2 -c:a pcm_s16le "$(tmp sine_10s.wav)"
+    mv -f "$(tmp sine_10s.wav)" sine_10s.wav
+fi
 if missing dvd; then
     # A VIDEO_TS folder: a menu (VTS_01_0.VOB), title set 1 as one 2 s program stream cut at a pack boundary into
     # VTS_01_1.VOB and VTS_01_2.VOB, as a disc splits its long titles, and a shorter title set 2.

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -62,10 +62,15 @@ protected:
     // A renderer drawing into the native window of a shown widget of the given size.
     boost::intrusive_ptr<VideoRendererWnd> RendererOn(QWidget& widget, int width, int height)
     {
+        // As a video widget: Qt never paints it, so nothing covers what the renderer draws.
         widget.setAttribute(Qt::WA_NativeWindow);
+        widget.setAttribute(Qt::WA_PaintOnScreen);
+        widget.setAttribute(Qt::WA_NoSystemBackground);
+        widget.setAttribute(Qt::WA_OpaquePaintEvent);
         widget.resize(width, height);
         widget.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        QCoreApplication::processEvents();
         const boost::intrusive_ptr<VideoRendererWnd> renderer(new VideoRendererWnd);
         renderer->SetParams(new WindowHandleConfigurator(reinterpret_cast<void*>(widget.winId())));
         return renderer;
