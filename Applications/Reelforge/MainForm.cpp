@@ -78,6 +78,8 @@ MainForm::MainForm(QWidget* parent, Qt::WindowFlags flags)
     , m_platform(QStringLiteral("linux"))
     , m_target(QString())
     , ui(new Ui_MainFormClass())
+    , m_selectionTimer(this)
+    , m_remainingTimeTimer(this)
     , m_customizationManager(App().GetCustomizationManager())
     , m_settings(App().GetSettingsManager().get())
     , m_dragDropFilter(this)
@@ -181,6 +183,9 @@ MainForm::MainForm(QWidget* parent, Qt::WindowFlags flags)
     for (const auto& effect : effects)
         Connect(effect.second, SIGNAL(ToggleMe()), this, SLOT(ShowEffectSettings()));
 
+    // Children with names, so that a test can see whether they run.
+    m_selectionTimer.setObjectName(QStringLiteral("selectionTimer"));
+    m_remainingTimeTimer.setObjectName(QStringLiteral("remainingTimeTimer"));
     m_selectionTimer.setSingleShot(true);
     m_selectionTimer.setInterval(300);
     m_remainingTimeTimer.setInterval(3000);
