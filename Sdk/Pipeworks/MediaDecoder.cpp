@@ -124,5 +124,10 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
     return true;
 }
 
+void MediaDecoder::Flush()
+{
+    avcodec_flush_buffers(m_context);
+}
+
 } // namespace Proc
 } // namespace Ordane

@@ -41,6 +41,9 @@ public:
     // The next decoded frame; false when the decoder needs more packets or has given out everything, and the frame
     // then keeps what it held.
     bool ReceiveFrame(MediaFrame& frame);
+    // Drops every packet and frame the decoder holds, as after a seek: it then takes packets from the new
+    // position, starting at a key frame.
+    void Flush();
 
 private:
     // Throws IOException naming the codec, the action and FFmpeg's error text.

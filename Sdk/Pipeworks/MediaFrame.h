@@ -7,6 +7,8 @@ struct AVFrame;
 namespace Ordane {
 namespace Proc {
 
+class DecodedAudioStream;
+class DecodedVideoStream;
 class FilterGraph;
 class FramePixelConverter;
 class FrameScaler;
@@ -38,6 +40,8 @@ public:
     void Describe(MediaStreamParameters& parameters) const;
 
 private:
+    friend class DecodedAudioStream;
+    friend class DecodedVideoStream;
     friend class FilterGraph;
     friend class FramePixelConverter;
     friend class FrameScaler;

@@ -13,6 +13,7 @@ struct AVStream;
 namespace Ordane {
 namespace Proc {
 
+class DecodedMediaSource;
 class MediaDecoder;
 class MediaOutput;
 class MediaPacket;
@@ -71,6 +72,7 @@ public:
     bool ReadPacket(MediaPacket& packet);
 
 private:
+    friend class DecodedMediaSource;
     friend class MediaDecoder;
     friend class MediaOutput;
     friend class SubtitleConverter;

@@ -5,6 +5,7 @@ struct AVPacket;
 namespace Ordane {
 namespace Proc {
 
+class DecodedMediaSource;
 class MediaDecoder;
 class MediaEncoder;
 class MediaInput;
@@ -24,6 +25,7 @@ public:
     int GetStreamIndex() const;
 
 private:
+    friend class DecodedMediaSource;
     friend class MediaDecoder;
     friend class MediaEncoder;
     friend class MediaInput;

@@ -26,7 +26,12 @@ std::string TemporaryDirectory();
 // interlaced.mkv (1 s, 320x240 H.264, interlaced, top field first), sine_10s.wav (10 s, stereo 16-bit PCM at
 // 44.1 kHz),
 // dvd/VIDEO_TS/ (MPEG-2 and MP2 program streams: the menu VTS_01_0.VOB, 0.5 s; title set 1, one 2 s stream cut at a
-// pack boundary into VTS_01_1.VOB and VTS_01_2.VOB; title set 2, VTS_02_1.VOB, 0.5 s).
+// pack boundary into VTS_01_1.VOB and VTS_01_2.VOB; title set 2, VTS_02_1.VOB, 0.5 s),
+// lossless.nut (10 s, 320x240 at 25 fps, FFV1, frame k of luma k mod 256; 48 kHz stereo PCM s16 whose sample n holds
+// n mod 32768 on the left and n / 32768 on the right), h264_1080p_gop12.mp4 and h264_1080p_gop250.mp4 (10 s, 1080p
+// at 25 fps, H.264 with B-frames and a key frame every 12 or 250 frames, 48 kHz AAC), no_timestamps.h264 (2 s,
+// 320x240 at 25 fps, a raw H.264 stream with B-frames whose packets tell no time), backwards.mkv (2 s, 320x240
+// Motion JPEG at 25 fps whose frame 20 is stamped at the time of frame 19).
 std::string MediaFixture(const std::string& name);
 
 // CI runs as root, for whom file permissions do not apply.

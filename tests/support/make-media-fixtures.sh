@@ -95,6 +95,38 @@ if missing sine_10s.wav; then
     ff -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" -ac 2 -c:a pcm_s16le "$(tmp sine_10s.wav)"
     mv -f "$(tmp sine_10s.wav)" sine_10s.wav
 fi
+if missing lossless.nut; then
+    # 10 s at 25 fps whose frame k has the luma k mod 256, with 48 kHz stereo samples that hold their own index n:
+    # left n mod 32768, right n / 32768.
+    ff -f lavfi -i "color=c=black:size=320x240:rate=25:duration=10,format=yuv420p,geq=lum='mod(N,256)':cb=128:cr=128" \
+        -f lavfi -i "aevalsrc=exprs='mod(n,32768)/32768|floor(n/32768)/32768':sample_rate=48000:duration=10" \
+        -c:v ffv1 -c:a pcm_s16le "$(tmp lossless.nut)"
+    mv -f "$(tmp lossless.nut)" lossless.nut
+fi
+for gop in 12 250; do
+    # 10 s of 1080p at 25 fps with B-frames and a key frame every $gop frames, for seeking and the player benchmark.
+    name=h264_1080p_gop$gop.mp4
+    if missing $name; then
+        ff -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=10" \
+            -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=10" \
+            -c:v libx264 -preset ultrafast -bf 2 -g $gop -keyint_min $gop -sc_threshold 0 -pix_fmt yuv420p \
+            -c:a aac -b:a 128k -movflags +faststart "$(tmp $name)"
+        mv -f "$(tmp $name)" $name
+    fi
+done
+if missing no_timestamps.h264; then
+    # A raw H.264 stream with B-frames: its packets carry no time stamps at all.
+    ff -f lavfi -i "$video" -c:v libx264 -preset ultrafast -bf 2 -g 12 -pix_fmt yuv420p "$(tmp no_timestamps.h264)"
+    mv -f "$(tmp no_timestamps.h264)" no_timestamps.h264
+fi
+if missing backwards.mkv; then
+    # 2 s of Motion JPEG at 25 fps whose frame 20 is stamped back, at the time of frame 19.
+    ff -f lavfi -i "$video" -c:v mjpeg -q:v 5 "$(tmp forwards.mkv)"
+    ff -i "$(tmp forwards.mkv)" -c copy \
+        -bsf:v "setts=pts=if(eq(N\,20)\,PTS-200\,PTS):dts=if(eq(N\,20)\,PTS-200\,DTS)" "$(tmp backwards.mkv)"
+    rm -f "$(tmp forwards.mkv)"
+    mv -f "$(tmp backwards.mkv)" backwards.mkv
+fi
 if missing dvd; then
     # A VIDEO_TS folder: a menu (VTS_01_0.VOB), title set 1 as one 2 s program stream cut at a pack boundary into
     # VTS_01_1.VOB and VTS_01_2.VOB, as a disc splits its long titles, and a shorter title set 2.

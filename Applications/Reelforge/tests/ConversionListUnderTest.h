@@ -5,10 +5,15 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "Applications/Reelforge/DragDropListView.h"
+#include "Applications/Reelforge/FileListHeader.h"
 #include "Applications/Reelforge/MediaFileListModel.h"
+#include "Applications/Reelforge/TranscoderDataItemDelegate.h"
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
@@ -33,8 +38,8 @@ inline void SetUpAsInTheWindow(DragDropListView& view)
     view.setAutoFillBackground(false);
 }
 
-// The engine with the scripted analyser, the list model over it and the view on the model. The view ends first, then
-// the engine, then the list, as in the program.
+// The engine with the scripted analyser, the list model over it, and a window with the header above the view on the
+// model. The window ends first, then the engine, then the list, as in the program.
 class ConversionListUnderTest {
 public:
     ConversionListUnderTest() : m_analyser(std::make_shared<FakeMediaAnalyser>(ScriptedAnswer))
@@ -43,8 +48,26 @@ public:
         engine.UpdateGeneralPreset(Mp4Preset("general"));
         engine.SetDestinationDirectoryPath("/out");
         list = std::make_unique<MediaFileListModel>(engine, Ordane::Frontdoor::PresetStorage::Create(), nullptr);
-        SetUpAsInTheWindow(view);
-        view.setModel(list.get());
+        auto* layout = new QVBoxLayout(&window);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(header);
+        layout->addWidget(view);
+        SetUpAsInTheWindow(*view);
+        view->setModel(list.get());
+    }
+
+    // Row widgets from the delegate, opened as the main window opens them: a persistent editor per inserted row.
+    void OpenRowWidgets()
+    {
+        view->setItemDelegate(delegate.get());
+        Ordane::Gui::CheckConnection(
+            QObject::connect(list.get(), &QAbstractItemModel::rowsInserted, view,
+                             [this](const QModelIndex&, int first, int last) {
+                                 for (int row = first; row <= last; ++row)
+                                     view->openPersistentEditor(list->index(row, 0));
+                             }),
+            "the rows to their editors");
     }
 
     // Adds the items and lets their events arrive.
@@ -65,7 +88,10 @@ public:
 
     std::unique_ptr<MediaFileListModel> list;
     TranscoderModel engine;
-    DragDropListView view;
+    const std::unique_ptr<TranscoderDataItemDelegate> delegate = std::make_unique<TranscoderDataItemDelegate>();
+    QWidget window;
+    FileListHeader* const header = new FileListHeader(&window);
+    DragDropListView* const view = new DragDropListView(&window);
 
 private:
     std::shared_ptr<FakeMediaAnalyser> m_analyser;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -301,6 +302,21 @@ TEST(DragDropListViewKeyTest, KeysTheListLeavesToItsParents)
     }
 }
 
+// Calls back at every paint of the widgets it watches, or of their children.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(std::function<void()> painted) : m_painted(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
 TEST(DragDropListViewScrollBarTest, ReportsEachChangeOnceAndTheHeaderFollows)
 {
     QWidget window;
@@ -310,13 +326,21 @@ TEST(DragDropListViewScrollBarTest, ReportsEachChangeOnceAndTheHeaderFollows)
     view->setGeometry(0, 43, 400, 120);
     QStringListModel model;
     view->setModel(&model);
+    // The header follows from inside the view's paint: it may schedule its paints, never run one there.
+    bool reporting = false;
+    int paintsWhileReporting = 0;
+    PaintRecorder paints([&] { paintsWhileReporting += reporting ? 1 : 0; });
+    header->installEventFilter(&paints);
+    QObject::connect(view, &DragDropListView::ScrollBarVisibilityChanged, [&] { reporting = true; });
     ASSERT_TRUE(QObject::connect(view, SIGNAL(ScrollBarVisibilityChanged(bool)), header,
                                  SLOT(OnScrollBarVisibleChanged(bool))));
+    QObject::connect(view, &DragDropListView::ScrollBarVisibilityChanged, [&] { reporting = false; });
     QSignalSpy reports(view, &DragDropListView::ScrollBarVisibilityChanged);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QFrame* stub = NamedChild<QFrame>(header, "scrollbarStub");
+    QFrame* stub = NamedChild<QFrame>(header, "scrollbarStub");
     ASSERT_TRUE(stub);
+    stub->installEventFilter(&paints);
 
     // Lays the rows out and paints a few times, as a busy list does.
     const auto settle = [&] {
@@ -354,6 +378,7 @@ TEST(DragDropListViewScrollBarTest, ReportsEachChangeOnceAndTheHeaderFollows)
     EXPECT_FALSE(stub->isVisible());
     settle();
     EXPECT_EQ(reports.count(), 2);
+    EXPECT_EQ(paintsWhileReporting, 0);
 }
 
 std::vector<int> SelectedRows(const DragDropListView& view)
@@ -367,31 +392,57 @@ std::vector<int> SelectedRows(const DragDropListView& view)
 
 TEST(DragDropListViewRowDropTest, OnlyTheCurrentRowMovesAndEndsSelectedAndCurrent)
 {
+    for (const bool rowWidgets : {false, true}) {
+        SCOPED_TRACE(rowWidgets ? "rows shown by row widgets" : "rows shown as texts");
+        ConversionListUnderTest t;
+        if (rowWidgets)
+            t.OpenRowWidgets();
+        DragDropListView& view = *t.view;
+        ASSERT_TRUE(QObject::connect(t.list.get(), SIGNAL(ElementDropped(QModelIndex)), &view,
+                                     SLOT(OnElementDropped(QModelIndex))));
+        t.window.resize(780, 580);
+        t.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+        t.Add({"/m/A.mkv", "/m/B.mkv", "/m/C.mkv", "/m/D.mkv", "/m/E.mkv"});
+        ASSERT_EQ(t.Titles(), "ABCDE");
+        view.doItemsLayout();
+        // D's row is on screen, where the drop lands.
+        const QRect d = view.visualRect(t.list->index(3, 0));
+        ASSERT_TRUE(view.viewport()->rect().contains(d.topLeft() + QPoint(4, 1)));
+
+        // A and B selected, B current: what a drag of B would carry.
+        view.selectionModel()->select(t.list->index(0, 0), QItemSelectionModel::Select);
+        view.selectionModel()->setCurrentIndex(t.list->index(1, 0), QItemSelectionModel::Select);
+        ASSERT_EQ(SelectedRows(view), (std::vector<int>{0, 1}));
+        const std::unique_ptr<QMimeData> data(t.list->mimeData({view.currentIndex()}));
+
+        // Onto the top edge of D's row: between C and D.
+        DragSession drag(view, *data);
+        ASSERT_TRUE(drag.Enter(view.visualRect(t.list->index(1, 0)).center()));
+        EXPECT_TRUE(drag.Drop(d.topLeft() + QPoint(4, 1)));
+
+        EXPECT_EQ(t.Titles(), "ACBDE");
+        EXPECT_EQ(view.currentIndex().row(), 2);
+        EXPECT_EQ(SelectedRows(view), std::vector<int>{2});
+    }
+}
+
+TEST(DragDropListViewDragImageTest, TheRowWidgetsSizeAtTheScreensPixelRatio)
+{
     ConversionListUnderTest t;
-    ASSERT_TRUE(QObject::connect(t.list.get(), SIGNAL(ElementDropped(QModelIndex)), &t.view,
-                                 SLOT(OnElementDropped(QModelIndex))));
-    t.view.resize(400, 300);
-    t.view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.view));
-    t.Add({"/m/A.mkv", "/m/B.mkv", "/m/C.mkv", "/m/D.mkv", "/m/E.mkv"});
-    ASSERT_EQ(t.Titles(), "ABCDE");
-    t.view.doItemsLayout();
+    t.OpenRowWidgets();
+    t.window.resize(780, 400);
+    t.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+    t.Add({"/m/A.mkv", "/m/B.mkv"});
+    t.view->setCurrentIndex(t.list->index(1, 0));
 
-    // A and B selected, B current: what a drag of B would carry.
-    t.view.selectionModel()->select(t.list->index(0, 0), QItemSelectionModel::Select);
-    t.view.selectionModel()->setCurrentIndex(t.list->index(1, 0), QItemSelectionModel::Select);
-    ASSERT_EQ(SelectedRows(t.view), (std::vector<int>{0, 1}));
-    const std::unique_ptr<QMimeData> data(t.list->mimeData({t.view.currentIndex()}));
-
-    // Onto the top edge of D's row: between C and D.
-    const QRect d = t.view.visualRect(t.list->index(3, 0));
-    DragSession drag(t.view, *data);
-    ASSERT_TRUE(drag.Enter(t.view.visualRect(t.list->index(1, 0)).center()));
-    EXPECT_TRUE(drag.Drop(d.topLeft() + QPoint(4, 1)));
-
-    EXPECT_EQ(t.Titles(), "ACBDE");
-    EXPECT_EQ(t.view.currentIndex().row(), 2);
-    EXPECT_EQ(SelectedRows(t.view), std::vector<int>{2});
+    const QWidget* row = t.view->indexWidget(t.view->currentIndex());
+    ASSERT_TRUE(row);
+    const QPixmap pixmap = t.view->DragPixmap(t.view->currentIndex());
+    const qreal ratio = t.view->devicePixelRatioF();
+    EXPECT_EQ(pixmap.size(), row->size() * ratio);
+    EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
 }
 
 TEST(DragDropListViewDragImageTest, TheRowWidgetOnTheBackgroundFramedInItsInverse)

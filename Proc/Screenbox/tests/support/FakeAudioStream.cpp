@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include <boost/thread/lock_guard.hpp>
+#include <boost/throw_exception.hpp>
 
 #include "Sdk/Dialset/ChannelLayouts.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Keystone/Exception.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Pipeworks/MediaDataAudio.h"
 
@@ -70,9 +72,13 @@ boost::intrusive_ptr<Proc::IDataAudio> FakeAudioStream::Read()
     int count = 0;
     {
         boost::lock_guard<boost::mutex> lock(m_mutex);
+        if (m_options.throwAfterBlocks >= 0 && m_blocksRead >= m_options.throwAfterBlocks)
+            BOOST_THROW_EXCEPTION(Ordane::Exception() << TagDescription("The fake stream cannot read"));
         first = m_nextSample;
         count = static_cast<int>(std::min<long long>(m_options.blockSize, TotalSamples() - first));
         m_nextSample += count;
+        if (count > 0)
+            ++m_blocksRead;
     }
     if (count <= 0)
         return nullptr;

@@ -30,6 +30,8 @@ public:
         long long startTime = 0;
         // DoSeek throws Ordane::Exception.
         bool seekThrows = false;
+        // Read throws Ordane::Exception once this many blocks were read; negative for never.
+        int throwAfterBlocks = -1;
         // Without a format description (GetFormatCodec answers null), or with a video stream's description.
         bool describe = true;
         bool describeAsVideo = false;
@@ -60,6 +62,7 @@ private:
     FakeSeekLog m_seeks;
     mutable boost::mutex m_mutex;
     long long m_nextSample = 0;  // guarded by m_mutex
+    int m_blocksRead = 0;        // guarded by m_mutex
 };
 
 } // namespace Testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QSize>
+#include <QStyledItemDelegate>
+
+class QModelIndex;
+class QStyleOptionViewItem;
+class QWidget;
+class TranscoderDataItemRowWidget;
+
+// The conversion list's delegate: every row is as high as a row widget, and each row's persistent editor is a row
+// widget wired to the row's model, which it reads on every change the model announces. Painting and committing
+// stay Qt's: the row widget covers its row and sends its edits to the model itself. GUI thread only.
+class TranscoderDataItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit TranscoderDataItemDelegate(QObject* parent = nullptr);
+    ~TranscoderDataItemDelegate() override;
+
+    // The same for every row: the template row's, measured polished.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A row widget connected to the index's model and filled from it.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    // Refreshes a row widget of a valid index; anything else is left alone.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+signals:
+    // Relayed from the row widgets.
+    void OutputSizeSliderRequested(std::string uid, QWidget* anchor);
+    // The theme changed: every row widget redraws its preview and the rows are measured again.
+    void ThemeChanged();
+
+private slots:
+    void OnThemeChanged();
+
+private:
+    void MeasureTemplateRow();
+
+    // Never shown and without a parent, so never a window anybody could pick; it only measures rows.
+    const std::unique_ptr<TranscoderDataItemRowWidget> m_templateRow;
+    QSize m_rowSize;
+};

@@ -1,0 +1,188 @@
+#include "Proc/Sonorium/Renderers/SoundBufferSDL20.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include <SDL.h>
+
+#include <boost/thread/lock_guard.hpp>
+
+#include "Proc/Sonorium/Renderers/WaveFormat.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+constexpr Uint16 kSamplesPerCallback = 1024;
+// SDL lays out 1 to 8 channels and refuses more.
+constexpr std::uint16_t kMaxChannels = 8;
+
+// SDL's format for the packed sample formats (AVSampleFormat numbers); 0 for any other.
+SDL_AudioFormat SdlFormatOf(std::int32_t formatTag)
+{
+    switch (formatTag) {
+    case 0:
+        return AUDIO_U8;
+    case 1:
+        return AUDIO_S16LSB;
+    case 2:
+        return AUDIO_S32LSB;
+    case 3:
+        return AUDIO_F32LSB;
+    default:
+        return 0;
+    }
+}
+
+// Whether SDL can play the description as it stands, checked before the device of a playing buffer is closed: for
+// the rest SDL would refuse to open, guess a rate or a channel count, or the callback would have nothing to loop.
+bool IsPlayable(const SoundBufferDesc& desc)
+{
+    const WaveFormat* format = desc.waveFormat;
+    return format != nullptr && SdlFormatOf(format->formatTag) != 0 && desc.bufferBytes != 0 &&
+           format->channels != 0 && format->channels <= kMaxChannels && format->samplesPerSecond != 0 &&
+           format->samplesPerSecond <= static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+boost::mutex SoundBufferSDL20::s_deviceMutex;
+SoundBufferSDL20* SoundBufferSDL20::s_deviceOwner = nullptr;
+
+SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc) : m_size(IsPlayable(desc) ? desc.bufferBytes : 0)
+{
+    if (m_size == 0)
+        return;
+    m_data.resize(m_size);
+
+    SDL_AudioSpec spec = {};
+    spec.freq = static_cast<int>(desc.waveFormat->samplesPerSecond);
+    spec.format = SdlFormatOf(desc.waveFormat->formatTag);
+    spec.channels = static_cast<Uint8>(desc.waveFormat->channels);
+    spec.samples = kSamplesPerCallback;
+    spec.callback = &SoundBufferSDL20::SDL_Callback;
+    spec.userdata = this;
+
+    const boost::lock_guard<boost::mutex> lock(s_deviceMutex);
+    SDL_CloseAudio();
+    s_deviceOwner = nullptr;
+    // Without an obtained spec SDL converts from this format to the device's.
+    if (SDL_OpenAudio(&spec, nullptr) != 0)
+        return;
+    s_deviceOwner = this;
+    m_open = true;
+    m_silence = spec.silence;
+    std::fill(m_data.begin(), m_data.end(), m_silence);
+    SDL_PauseAudio(0);
+}
+
+SoundBufferSDL20::~SoundBufferSDL20()
+{
+    if (!m_open)
+        return;
+    const boost::lock_guard<boost::mutex> lock(s_deviceMutex);
+    if (s_deviceOwner == this) {
+        SDL_CloseAudio();
+        s_deviceOwner = nullptr;
+    }
+}
+
+void SoundBufferSDL20::SetCurrentPosition(unsigned int offset)
+{
+    if (offset >= m_size)
+        return;
+    SDL_LockAudio();
+    m_cursor = offset;
+    SDL_UnlockAudio();
+}
+
+int SoundBufferSDL20::SetVolume(int volume)
+{
+    if (volume > 100)
+        m_sdlVolume = SDL_MIX_MAXVOLUME;
+    else if (volume < 0)
+        m_sdlVolume = 0;
+    else
+        m_sdlVolume = static_cast<int>(static_cast<float>(volume) / 100.0f * SDL_MIX_MAXVOLUME);
+    return 0;
+}
+
+int SoundBufferSDL20::Play(unsigned int)
+{
+    SDL_LockAudio();
+    m_stopped = false;
+    SDL_UnlockAudio();
+    return 0;
+}
+
+void SoundBufferSDL20::Stop()
+{
+    SDL_LockAudio();
+    m_stopped = true;
+    SDL_UnlockAudio();
+}
+
+bool SoundBufferSDL20::IsPlaying()
+{
+    return !m_stopped;
+}
+
+int SoundBufferSDL20::GetCurrentPosition(unsigned int* offset)
+{
+    if (offset == nullptr)
+        return 1;
+    *offset = m_cursor;
+    return 0;
+}
+
+int SoundBufferSDL20::Lock(unsigned int offset, unsigned int bytes, void** region, unsigned int* regionBytes)
+{
+    if (region == nullptr || regionBytes == nullptr)
+        return 1;
+    // In 64 bits, so that no offset and length can wrap round into the buffer.
+    if (offset >= m_size || std::uint64_t{offset} + bytes > m_size) {
+        *region = nullptr;
+        *regionBytes = 0;
+        return 1;
+    }
+    *region = m_data.data() + offset;
+    *regionBytes = bytes;
+    return 0;
+}
+
+int SoundBufferSDL20::Unlock(void*, unsigned int)
+{
+    return 0;
+}
+
+void SoundBufferSDL20::SDL_Callback(void* userData, unsigned char* stream, int length)
+{
+    if (userData == nullptr || stream == nullptr || length <= 0)
+        return;
+    static_cast<SoundBufferSDL20*>(userData)->Mix(stream, static_cast<std::uint32_t>(length));
+}
+
+void SoundBufferSDL20::Mix(unsigned char* stream, std::uint32_t length)
+{
+    std::memset(stream, m_silence, length);
+    if (m_stopped || m_size == 0)
+        return;
+    const int volume = m_sdlVolume;
+    std::uint32_t cursor = m_cursor;
+    // SDL may ask for more than the whole buffer at once: loop until the stream is served.
+    while (length > 0) {
+        const std::uint32_t n = std::min(length, m_size - cursor);
+        SDL_MixAudio(stream, m_data.data() + cursor, n, volume);
+        stream += n;
+        length -= n;
+        cursor += n;
+        if (cursor == m_size)
+            cursor = 0;
+    }
+    m_cursor = cursor;
+}
+
+} // namespace Proc
+} // namespace Ordane

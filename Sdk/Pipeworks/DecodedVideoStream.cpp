@@ -1,0 +1,175 @@
+#include "Sdk/Pipeworks/DecodedVideoStream.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include <glog/logging.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "Sdk/Keystone/Exception.h"
+#include "Sdk/Pipeworks/DecodedMediaSource.h"
+#include "Sdk/Pipeworks/MediaDataVideo.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
+#include "Sdk/Pipeworks/MediaStreamParameters.h"
+
+namespace Ordane {
+namespace Proc {
+
+namespace {
+
+avTime FrameDurationOf(const Core::Ratio& rate)
+{
+    if (rate.numerator < 1 || rate.denominator < 1)
+        return DecodedVideoStream::kDefaultFrameDuration;
+    return std::max<avTime>(1, 1000000 * rate.denominator / rate.numerator);
+}
+
+boost::intrusive_ptr<Conf::IFormatCodecVideo> Describe(const MediaStreamParameters& parameters)
+{
+    const boost::intrusive_ptr<Conf::IFormatCodecVideo> description = Conf::IFormatCodecVideo::Create();
+    const bool square = parameters.pixelAspect.numerator < 1 || parameters.pixelAspect.denominator < 1;
+    description->InitByPixelAspect(parameters.width, parameters.height, square ? 1 : parameters.pixelAspect.numerator,
+                                   square ? 1 : parameters.pixelAspect.denominator);
+    description->SetFrameRate(parameters.frameRate.numerator, parameters.frameRate.denominator);
+    return description;
+}
+
+} // namespace
+
+DecodedVideoStream::DecodedVideoStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex,
+                                       const std::string& decoder, const MediaStreamParameters& parameters,
+                                       int timeBaseNum, int timeBaseDen)
+    : m_source(source),
+      m_track(input, streamIndex, decoder, timeBaseNum, timeBaseDen),
+      m_description(Describe(parameters)),
+      m_frameDuration(FrameDurationOf(parameters.frameRate))
+{
+}
+
+DecodedVideoStream::~DecodedVideoStream() = default;
+
+long DecodedVideoStream::AddRef() const
+{
+    return m_source.AddRef();
+}
+
+long DecodedVideoStream::GetRefCount() const
+{
+    return m_source.GetRefCount();
+}
+
+long DecodedVideoStream::Release() const
+{
+    return m_source.Release();
+}
+
+boost::intrusive_ptr<const Conf::IFormatCodec> DecodedVideoStream::GetFormatCodec() const
+{
+    return m_description;
+}
+
+avTime DecodedVideoStream::GetDuration() const
+{
+    return m_source.m_duration;
+}
+
+avTime DecodedVideoStream::GetPosition()
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    return m_position;
+}
+
+void DecodedVideoStream::RequestSeek(long long time, boost::intrusive_ptr<IStream>)
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    m_seekRequest = std::max<long long>(time, 0);
+    m_source.m_seekRequested = true;
+}
+
+void DecodedVideoStream::DoSeek()
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    if (m_source.m_seekRequested)
+        m_source.SeekRequestedStreams();
+}
+
+boost::intrusive_ptr<IDataVideo> DecodedVideoStream::Read()
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    if (m_failed)
+        return nullptr;
+    try {
+        if (m_track.NeedsResync()) {
+            m_source.SeekForTrack(m_track, m_position);
+            Restart(m_position);
+        }
+        MediaFrame frame;
+        boost::intrusive_ptr<MediaDataVideo> passed;
+        while (m_track.Decode(frame, m_source)) {
+            boost::intrusive_ptr<MediaDataVideo> picture = Stamp(frame);
+            if (m_target == avTimeNone || picture->GetTime() + picture->GetDuration() > m_target)
+                return Deliver(picture);
+            passed = picture;
+        }
+        // The target lay at or past the end.
+        return passed ? Deliver(passed) : nullptr;
+    } catch (const Exception& error) {
+        LOG(WARNING) << "The video stream [" << m_track.GetStreamIndex() << "] of the media file ["
+                     << m_source.m_path << "] cannot be decoded further: " << error.what();
+        m_failed = true;
+        return nullptr;
+    }
+}
+
+std::size_t DecodedVideoStream::GetParkedPacketCount() const
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    return m_track.GetParkedPacketCount();
+}
+
+boost::optional<avTime> DecodedVideoStream::TakeSeekRequest()
+{
+    boost::optional<avTime> request;
+    request.swap(m_seekRequest);
+    return request;
+}
+
+void DecodedVideoStream::Restart(avTime target)
+{
+    m_track.Restart();
+    m_target = target;
+    m_position = target;
+    m_lastEnd = avTimeNone;
+    m_failed = false;
+}
+
+boost::intrusive_ptr<MediaDataVideo> DecodedVideoStream::Stamp(MediaFrame& frame)
+{
+    // Container times are outside input: the clock must never see them run backwards.
+    avTime time = frame.GetTime();
+    if (time == avTimeNone)
+        time = m_lastEnd != avTimeNone ? m_lastEnd : m_position;
+    else if (m_lastEnd != avTimeNone)
+        time = std::max(time, m_lastEnd);
+    AVFrame* decoded = frame.m_frame;
+    const avTime packetDuration = decoded->pkt_duration > 0 ? m_track.TicksToMicroseconds(decoded->pkt_duration) : 0;
+    const avTime duration = packetDuration > 0 ? packetDuration : m_frameDuration;
+    m_lastEnd = time + duration;
+    frame.SetTime(time);
+    if (decoded->sample_aspect_ratio.num < 1 || decoded->sample_aspect_ratio.den < 1)
+        decoded->sample_aspect_ratio = AVRational{1, 1};
+    return MediaDataVideo::Create(frame, duration);
+}
+
+boost::intrusive_ptr<IDataVideo> DecodedVideoStream::Deliver(const boost::intrusive_ptr<MediaDataVideo>& picture)
+{
+    m_target = avTimeNone;
+    m_position = picture->GetTime() + picture->GetDuration();
+    return picture;
+}
+
+} // namespace Proc
+} // namespace Ordane
