@@ -27,8 +27,8 @@ TEST(MainFormFormThemeTest, EachThemeHoldsEveryImageOfTheWindow)
         for (auto match = url.globalMatch(sheet); match.hasNext();)
             images << match.next().captured(1);
         for (const char* name : {"link_video", "link_plus", "link_social", "link_community", "link_home",
-                                 "effect_rotate", "effect_captions", "effect_watermark", "effect_adjust", "menu_arrow", "convert",
-                                 "stop"}) {
+                                 "effect_rotate", "effect_captions", "effect_watermark", "effect_adjust", "menu_arrow",
+                                 "convert", "stop"}) {
             SCOPED_TRACE(name);
             EXPECT_TRUE(images.contains(QStringLiteral(":/Reelforge/images/%1.png").arg(name)));
         }
