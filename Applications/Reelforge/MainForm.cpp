@@ -19,7 +19,6 @@
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
 #include "Applications/Reelforge/MediaFileListModel.h"
-#include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
