@@ -14,11 +14,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QUrl>
 
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/Player/AdjustVideoSettingsWidget.h"
@@ -37,6 +41,7 @@
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
 #include "Gui/Frontkit/Application.h"
+#include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
@@ -62,11 +67,24 @@ LookAndFeelManager& LookAndFeel()
     return dynamic_cast<LookAndFeelManager&>(*App().GetLookAndFeelManager());
 }
 
-// The window with the quit question answered by the test.
+// The window with the quit question answered by the test; it also records the files handed to it.
 class QuitAnsweringWindow : public MainForm {
 public:
+    bool HandleFileDrag(const std::string& url) override
+    {
+        dragged.push_back(url);
+        return MainForm::HandleFileDrag(url);
+    }
+    bool HandleFileDrop(const std::string& localPath) override
+    {
+        dropped.push_back(localPath);
+        return MainForm::HandleFileDrop(localPath);
+    }
+
     bool answer = true;
     int asked = 0;
+    std::vector<std::string> dragged;
+    std::vector<std::string> dropped;
 
 private:
     bool OnQuit() override
@@ -133,6 +151,8 @@ protected:
             return Named<QToolButton>("browseDestination")->actions().value(0);
         if (QLatin1String(name) == QLatin1String("preset popup"))
             return window->GetPresetsTree();
+        if (QLatin1String(name) == QLatin1String("player resize handler"))
+            return Named<QDockWidget>("playerContainer")->findChild<Ordane::Gui::WidgetResizeHandler*>();
         for (const char* timer : {"selectionTimer", "remainingTimeTimer"}) {
             if (QLatin1String(name) == QLatin1String(timer))
                 return window->findChild<QTimer*>(timer);
@@ -239,6 +259,20 @@ TEST_F(MainFormClassTest, StartsWithTheLinuxMenusAndTheEffectsAndPlayerPartsPutA
                              "background-position: top center;"));
 }
 
+TEST_F(MainFormClassTest, TheSignalsTypesAreKnownByTheirWrittenNames)
+{
+    // What queued and string connections of the window's signals look types up by.
+    for (const char* name : {"Ordane::Progress", "std::string", "std::vector<std::string>", "QList<std::string>"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QMetaType::fromName(name).isValid());
+    }
+    QSignalSpy selected(window.get(), SIGNAL(SelectedItemsChanged(QList<std::string>)));
+    ASSERT_TRUE(selected.isValid());
+    emit window->SelectedItemsChanged({"a", "b"});
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).value<QList<std::string>>(), (QList<std::string>{"a", "b"}));
+}
+
 TEST_F(MainFormClassTest, AccessorsHandOutTheFormsObjects)
 {
     EXPECT_EQ(window->GetActionRotateEffect(), Named<QAction>("actionRotate"));
@@ -325,6 +359,8 @@ TEST_F(MainFormClassTest, TheWindowsControlsReachTheirSlotsAndSignals)
         // The Playback menu.
         {"menuPlayback", "aboutToShow()", "MainForm::MainFormClass OnPlaybackMenuAboutToShow()"},
         {"menuPlayback", "aboutToHide()", "MainForm::MainFormClass OnPlaybackMenuAboutToHide()"},
+        // The player dock's size.
+        {"player resize handler", "Resized(QSize,QSize)", "MainForm::MainFormClass UpdatePlayerSizeRatio(QSize,QSize)"},
     });
 
     // CONVERT runs the start before it records the preset.
@@ -445,6 +481,52 @@ TEST_F(MainFormClassTest, PlaybackActionsClickTheButtonsOfTheEnabledPanels)
     action->trigger();
     EXPECT_EQ(dockedFullScreen.count(), 1);
     EXPECT_EQ(fullScreenFullScreen.count(), 0);
+}
+
+TEST_F(MainFormClassTest, FilesDroppedOnTheEmptyListOrTheListReachTheWindow)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/media/clip one.mp4"))});
+    struct Target {
+        const char* name;
+        QWidget* widget;
+    };
+    const Target targets[] = {
+        {"dragAndDropLabel", Named<QWidget>("dragAndDropLabel")},
+        {"dragHereLabel", Named<QWidget>("dragHereLabel")},
+        {"files", Named<QListView>("files")->viewport()},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        window->dragged.clear();
+        window->dropped.clear();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target.widget, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target.widget, &drop);
+        EXPECT_TRUE(enter.isAccepted());
+        ASSERT_FALSE(window->dragged.empty());
+        EXPECT_NE(window->dragged.front().find("clip one.mp4"), std::string::npos) << window->dragged.front();
+        EXPECT_EQ(window->dropped, std::vector<std::string>{"/media/clip one.mp4"});
+    }
+}
+
+TEST_F(MainFormClassTest, TheWindowMenusActionsActOnTheMainWindowOnly)
+{
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QAction* minimize = Named<QAction>("actionMinimize");
+    minimize->trigger();
+    EXPECT_TRUE(window->isMinimized());
+    window->showNormal();
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    minimize->trigger();
+    EXPECT_FALSE(other.isMinimized());
 }
 
 TEST_F(MainFormClassTest, TheRemainingTimeRunsFromStartToStop)
