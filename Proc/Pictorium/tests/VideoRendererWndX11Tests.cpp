@@ -67,7 +67,9 @@ protected:
         widget.setAttribute(Qt::WA_PaintOnScreen);
         widget.setAttribute(Qt::WA_NoSystemBackground);
         widget.setAttribute(Qt::WA_OpaquePaintEvent);
-        widget.resize(width, height);
+        // In the screen's top right corner, away from the other tests' windows: what covers it is not kept.
+        const QRect screen = widget.screen()->geometry();
+        widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
         widget.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
         QCoreApplication::processEvents();
