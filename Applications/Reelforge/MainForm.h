@@ -5,6 +5,7 @@
 // those components update the window. Built with no parent before the wiring, which then hands it the engine
 // (Initialize). GUI thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class PlayerControlPanel;
 class PlayerTitleBar;
 class PresetTreePopup;
 class QAction;
+class QDialog;
 class QCloseEvent;
 class QComboBox;
 class QEvent;
@@ -96,6 +98,8 @@ public:
     void SaveGeometry();
     void RestorePlayerState(bool restoreFloating);
     void ToggleFullScreen(bool fullScreen);
+    // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
+    void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
     void ResetProgressControls();
 
     QAction* GetActionRotateEffect() const;
@@ -182,6 +186,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // While the player is full screen, a close request on it leaves full screen instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -244,6 +250,8 @@ private:
     void UpdateWindowTitle();
     void RetranslatePresetList();
     void MovePresetTree();
+    void MoveFullScreenAction(bool fullScreen);
+    void OpenLink(const std::string& linkId, const std::string& source) const;
     void LoadPresets();
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
@@ -289,5 +297,6 @@ private:
     bool m_playing = false;
     bool m_zoomToggled = false;
     bool m_playerShown = false;
+    std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;
     QActionGroup m_effectActionGroup;
 };
