@@ -529,8 +529,16 @@ void MainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void MainForm::setVisible(bool visible)
+{
+    m_windowShowing = visible && !isVisible();
+    QMainWindow::setVisible(visible);
+    m_windowShowing = false;
+}
+
 void MainForm::showEvent(QShowEvent* event)
 {
+    m_windowShowing = false;
     QMainWindow::showEvent(event);
     m_customizationManager->UpdateControls(window());
     const bool shown = m_settings->GetBool(Settings::appPlayerWindowShown, Settings::appPlayerWindowShownDefault);
@@ -877,6 +885,10 @@ void MainForm::OnShowPlayer(bool show)
 
 void MainForm::OnPlayerVisibilityChanges()
 {
+    // The dock shows with the window before showEvent applies the stored state, which its report must not
+    // overwrite.
+    if (m_windowShowing)
+        return;
     const bool visible = ui->playerContainer->isVisible();
     if (visible == m_playerShown)
         return;
@@ -1202,11 +1214,11 @@ void MainForm::showPresetsPopup()
 
 void MainForm::UpdatePlayerBackground()
 {
-    // Red in the lowest byte, then green and blue.
+    // Red in the lowest byte, then green and blue. Qt's style sheets take no rgba() without its alpha.
     const int colour = m_settings->GetInt(Settings::backgroundColor, Settings::backgroundColorDefault);
     const QString locale = Ordane::Gui::Utf8ToQString(App().GetLookAndFeelManager()->GetCurrentLocale());
     ui->playerBackground->setStyleSheet(
-        QStringLiteral("#playerStackedWidget > .QWidget, #playerBackground { background-color: rgba(%1,%2,%3); }\n"
+        QStringLiteral("#playerStackedWidget > .QWidget, #playerBackground { background-color: rgb(%1,%2,%3); }\n"
                        "#playerBackground { image: url(':/PlayerBackground/background_%4-rf.png'); }")
             .arg(colour & 0xff)
             .arg((colour >> 8) & 0xff)

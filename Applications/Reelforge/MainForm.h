@@ -100,6 +100,7 @@ public:
     void ToggleFullScreen(bool fullScreen);
     // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
+    void setVisible(bool visible) override;
     void ResetProgressControls();
 
     QAction* GetActionRotateEffect() const;
@@ -188,6 +189,10 @@ protected:
     void changeEvent(QEvent* event) override;
     // While the player is full screen, a close request on it leaves full screen instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Seams for a look at the effect panel's animations and at the hints' state.
+    const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
+    const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
+    const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -298,5 +303,7 @@ private:
     bool m_zoomToggled = false;
     bool m_playerShown = false;
     std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;
+    // From the start of the window's show to its showEvent, while the dock shows with it.
+    bool m_windowShowing = false;
     QActionGroup m_effectActionGroup;
 };
