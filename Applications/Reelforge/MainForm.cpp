@@ -16,17 +16,17 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
-#include <QUrl>
-#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
