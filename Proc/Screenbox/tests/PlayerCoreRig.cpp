@@ -38,7 +38,8 @@ PlayerCoreRig::~PlayerCoreRig()
 void PlayerCoreRig::Install(boost::intrusive_ptr<FakeVideoStream> videoStream,
                             boost::intrusive_ptr<FakeAudioStream> audioStream)
 {
-    PlayerCoreTestAccess::InstallStreams(*core, std::move(videoStream), std::move(audioStream));
+    core->SetStreams(std::move(videoStream), std::move(audioStream));
+    WaitForJobs();
 }
 
 void PlayerCoreRig::Start()

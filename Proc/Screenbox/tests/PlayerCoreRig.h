@@ -26,7 +26,7 @@ public:
     PlayerCoreRig(const PlayerCoreRig&) = delete;
     PlayerCoreRig& operator=(const PlayerCoreRig&) = delete;
 
-    // Either stream may be null.
+    // Either stream may be null; a stream change as the client makes it.
     void Install(boost::intrusive_ptr<FakeVideoStream> videoStream, boost::intrusive_ptr<FakeAudioStream> audioStream);
     void Start();
     void Stop();
