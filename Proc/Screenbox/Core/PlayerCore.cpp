@@ -1172,11 +1172,11 @@ bool PlayerCoreImpl::SeekInternal(int, long long position)
             IPlayerVideoStream& video = *m_pVideoStream;
             result = SeekSingleStream(video, position, [&video] { return static_cast<bool>(video.ReadImage()); });
         }
-        m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
     } catch (const std::exception&) {
         result = false;
-        m_videoTime = avTimeNone;
     }
+    // Even after a failure: the video goes on from wherever the stream now stands.
+    m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
     return result;
 }
 
