@@ -60,6 +60,12 @@ void PlayerCoreRig::Tick(std::int64_t microseconds)
     core->TickVideoForTest();
 }
 
+void PlayerCoreRig::TickWithSound(std::int64_t microseconds)
+{
+    audio->SetPosition(audio->GetCurrentPosition() + microseconds);
+    Tick(microseconds);
+}
+
 void PlayerCoreRig::WaitForJobs()
 {
     PlayerCoreTestAccess::WaitForJobs(*core);

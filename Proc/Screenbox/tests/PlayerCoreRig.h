@@ -32,6 +32,8 @@ public:
     void Stop();
     // Moves the wall clock on, then runs one video pass.
     void Tick(std::int64_t microseconds = 20000);
+    // The same with the audio renderer's clock moving on as well, as while sound plays.
+    void TickWithSound(std::int64_t microseconds = 20000);
     void WaitForJobs();
     void Teardown();
 

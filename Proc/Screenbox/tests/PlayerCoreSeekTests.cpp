@@ -16,30 +16,10 @@ using Ordane::Testing::MakeAudio;
 using Ordane::Testing::MakeVideo;
 using Ordane::Testing::PlayerCoreRig;
 using Ordane::Testing::PlayerCoreTestAccess;
-using Ordane::Testing::RecordingVideoRenderer;
 
 namespace {
 
 typedef std::vector<long long> Times;
-
-// Moves the wall clock and the sound's clock on together, then runs one video pass.
-void TickBoth(PlayerCoreRig& rig, long long microseconds = 20000)
-{
-    rig.audio->SetPosition(rig.audio->GetCurrentPosition() + microseconds);
-    rig.Tick(microseconds);
-}
-
-// The frames (not null) drawn from the display with that index on.
-Times FramesFrom(const RecordingVideoRenderer& renderer, std::size_t first)
-{
-    Times times;
-    const std::vector<RecordingVideoRenderer::Display> displays = renderer.Displays();
-    for (std::size_t i = first; i < displays.size(); ++i) {
-        if (!displays[i].null)
-            times.push_back(displays[i].frameTime);
-    }
-    return times;
-}
 
 // The last SetStartingPosition the audio renderer was given, as its record says; empty when none.
 std::string LastStartingPosition(const Ordane::Testing::FakeAudioRenderer& renderer)
@@ -102,7 +82,7 @@ TEST(PlayerCoreSeek, ReportsThePositionOnlyWhenNotPlayingAndShowsTheTargetFrameF
         if (c.state > 0) {
             rig.Start();
             for (int tick = 0; tick < 3; ++tick)
-                TickBoth(rig);
+                rig.TickWithSound();
         }
         if (c.state == 1)
             rig.Stop();
@@ -116,9 +96,8 @@ TEST(PlayerCoreSeek, ReportsThePositionOnlyWhenNotPlayingAndShowsTheTargetFrameF
             EXPECT_EQ(rig.observer.Positions(), (Times{1000000}));
         }
         EXPECT_EQ(video->SeekTargets(), (Times{1000000}));
-        const Times shown = FramesFrom(*rig.video, displaysBefore);
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.front(), 1000000);
+        const Times shown = rig.video->FrameTimes(displaysBefore);
+        EXPECT_EQ(shown.empty() ? -1 : shown.front(), 1000000);
         if (c.withAudio) {
             EXPECT_EQ(LastStartingPosition(*rig.audio), "1000000");
         }
@@ -129,8 +108,8 @@ TEST(PlayerCoreSeek, ReportsThePositionOnlyWhenNotPlayingAndShowsTheTargetFrameF
         if (c.state != 2)
             rig.Start();
         for (int tick = 0; tick < 3; ++tick)
-            TickBoth(rig);
-        EXPECT_EQ(FramesFrom(*rig.video, displaysBefore), (Times{1000000, 1040000}));
+            rig.TickWithSound();
+        EXPECT_EQ(rig.video->FrameTimes(displaysBefore), (Times{1000000, 1040000}));
     }
 }
 
@@ -188,7 +167,7 @@ TEST(PlayerCoreSeek, AStreamThatFailsItsSeekLeavesThePlayerWorking)
         rig.Install(video, MakeAudio(100));
         if (c.playing) {
             rig.Start();
-            TickBoth(rig);
+            rig.TickWithSound();
         }
         rig.core->SetPosition(1000000);
         rig.WaitForJobs();
@@ -205,9 +184,9 @@ TEST(PlayerCoreSeek, AStreamThatFailsItsSeekLeavesThePlayerWorking)
         }
         // The frames read ahead went with the failed seek; the video goes on where its stream stands.
         const std::size_t displaysBefore = rig.video->DisplayCount();
-        for (int tick = 0; tick < 40 && FramesFrom(*rig.video, displaysBefore).empty(); ++tick)
-            TickBoth(rig);
-        EXPECT_FALSE(FramesFrom(*rig.video, displaysBefore).empty()) << "frames are shown again";
+        for (int tick = 0; tick < 40 && rig.video->FrameTimes(displaysBefore).empty(); ++tick)
+            rig.TickWithSound();
+        EXPECT_FALSE(rig.video->FrameTimes(displaysBefore).empty()) << "frames are shown again";
         rig.Stop();
         EXPECT_EQ(rig.observer.Sequence(), c.reports);
     }
@@ -246,7 +225,7 @@ TEST(PlayerCoreSeek, ARedrawReadsTheFrameShownAgainOnlyWhileNotPlaying)
         rig.WaitForJobs();
         if (c.redraws) {
             EXPECT_EQ(video->SeekTargets().back(), 80000);
-            EXPECT_EQ(FramesFrom(*rig.video, displaysBefore), (Times{80000}));
+            EXPECT_EQ(rig.video->FrameTimes(displaysBefore), (Times{80000}));
         } else {
             EXPECT_TRUE(video->SeekTargets().empty());
             EXPECT_EQ(rig.video->DisplayCount(), displaysBefore);
@@ -276,7 +255,7 @@ TEST(PlayerCoreFrameStep, ThePreviousFrameIsOnePeriodLessOneMillisecondBackWithi
         const long long period = video->FrameDuration();
         rig.Install(video, nullptr);
         Steps(rig, 6);
-        ASSERT_EQ(rig.video->FrameTimes().back(), 5 * period);
+        EXPECT_EQ(rig.video->FrameTimes().back(), 5 * period);
         rig.observer.Clear();
         rig.core->GoToPrevFrame();
         rig.WaitForJobs();
