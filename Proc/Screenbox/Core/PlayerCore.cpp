@@ -1095,12 +1095,14 @@ void PlayerCoreImpl::PopBufferedFrames(const boost::function<bool()>& wanted,
 bool PlayerCoreImpl::SkipFrames(unsigned int count)
 {
     PlayerMutexLock image(&m_imageLock, 0);
+    // Held from the first pop on: a frame that the read-ahead thread appended after the buffer ran dry would
+    // otherwise come out after the frames skipped in the stream.
+    PlayerMutexLock video(&m_videoStreamLock, 0);
     m_currentImage.reset();
     unsigned int rest = count;
     PopBufferedFrames([&rest] { return rest > 0; }, [&rest](const IDataVideo&) { --rest; });
     if (rest == 0)
         return true;
-    PlayerMutexLock video(&m_videoStreamLock, 0);
     const bool result = m_pVideoStream && m_pVideoStream->SkipVideo(rest);
     m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
     return result;
@@ -1109,12 +1111,13 @@ bool PlayerCoreImpl::SkipFrames(unsigned int count)
 bool PlayerCoreImpl::SkipFramesByDuration(long long duration)
 {
     PlayerMutexLock image(&m_imageLock, 0);
+    // As in SkipFrames.
+    PlayerMutexLock video(&m_videoStreamLock, 0);
     m_currentImage.reset();
     PopBufferedFrames([&duration] { return duration > 0; },
                       [&duration](const IDataVideo& frame) { duration -= FrameDurationOf(frame); });
     if (duration <= 0)
         return true;
-    PlayerMutexLock video(&m_videoStreamLock, 0);
     bool result = false;
     if (m_pVideoStream) {
         const long long start = m_pVideoStream->GetCurTime();
