@@ -426,7 +426,8 @@ void PlayerCoreImpl::RereadLastImageAndDisplaySync()
     const boost::intrusive_ptr<IDataVideo> image = GetCurrentImage();
     // Not while playing: the status tells, since manual ticks run without a position timer.
     const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
-    if (!m_pVideoStream || !image || m_status == psPlaybackStarted || (renderer && renderer->IsPlaying()))
+    if (!m_pVideoStream || !image || image->GetTime() == avTimeNone || m_status == psPlaybackStarted ||
+        (renderer && renderer->IsPlaying()))
         return;
     {
         PlayerMutexLock pass(&m_videoPassLock, 0);
@@ -481,12 +482,8 @@ void PlayerCoreImpl::SetImageSync(boost::intrusive_ptr<IDataVideo> image)
 
 void PlayerCoreImpl::SetAudioStream(boost::intrusive_ptr<IStreamAudio> stream)
 {
+    // The full stop before has stopped the audio renderer already.
     boost::intrusive_ptr<IPlayerAudioStream> adapter = MakePlayerAudioStreamInt(std::move(stream));
-    if (!adapter) {
-        const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
-        if (renderer && renderer->IsPlaying())
-            renderer->Stop();
-    }
     {
         PlayerMutexLock audio(&m_audioStreamLock, 0);
         m_pAudioStream = std::move(adapter);
