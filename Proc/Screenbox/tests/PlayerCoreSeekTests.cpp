@@ -366,3 +366,42 @@ TEST(PlayerCoreFrameStep, AfterNextFrameStepsTheSoundStartsWhereTheClockDoes)
     EXPECT_NEAR(rig.audio->PulledTimes().front(), rig.audio->GetCurrentPosition(), block);
     EXPECT_EQ(rig.audio->GetCurrentPosition(), 160000) << "the clock starts at the frame shown";
 }
+
+TEST(PlayerCoreFrameStep, AStreamThatSeeksForwardToTheFrameShownIsAskedAgainALittleEarlierUpToTwentyTimes)
+{
+    const struct {
+        const char* name;
+        long long fpsNumerator;
+        long long fpsDenominator;
+        // The first target lies this far past the start of the fifth frame; each retry asks 10 µs earlier.
+        long long pastTheFifth;
+        std::size_t seeks;
+        // The frame shown afterwards.
+        int frame;
+    } cases[] = {
+        {"found by the retries", 119, 2, 140, 15, 4},
+        {"not found in twenty retries", 25, 1, 1000, 21, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerCoreRig rig;
+        FakeVideoStream::Options options;
+        options.frameCount = 50;
+        options.fpsNumerator = c.fpsNumerator;
+        options.fpsDenominator = c.fpsDenominator;
+        options.seekForward = true;
+        const auto video = FakeVideoStream::Create(options);
+        const long long period = video->FrameDuration();
+        rig.Install(video, nullptr);
+        Steps(rig, 6);
+        rig.observer.Clear();
+        rig.core->GoToPrevFrame();
+        rig.WaitForJobs();
+        const Times targets = video->SeekTargets();
+        EXPECT_EQ(targets.size(), c.seeks);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            EXPECT_EQ(targets[i], 4 * period + c.pastTheFifth - 10 * static_cast<long long>(i)) << i;
+        EXPECT_EQ(rig.video->FrameTimes().back(), c.frame * period);
+        EXPECT_EQ(rig.observer.Positions(), (Times{c.frame * period})) << "the last seek succeeded";
+    }
+}
