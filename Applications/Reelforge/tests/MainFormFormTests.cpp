@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "ui_MainForm.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -38,6 +39,7 @@ using Ordane::Testing::ExpectTranslated;
 using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
 using Ordane::Testing::RecordingTranslator;
+using Ordane::Testing::SaveScreenshot;
 using Ordane::Testing::kReelforgeLocales;
 
 namespace {
@@ -892,9 +894,7 @@ QImage Shoot(LookAndFeelManager& manager, const std::string& theme)
         EXPECT_FALSE(button->icon().isNull());
     }
     const QImage image = window.grab().toImage();
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(image.save(folder + "/MainForm-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(image, "MainFormForm-" + Utf8ToQString(theme));
     return image;
 }
 

@@ -16,6 +16,7 @@
 #include "Applications/Reelforge/WalkthroughHint.h"
 #include "Applications/Reelforge/tests/HintBubbleTargets.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
@@ -24,6 +25,7 @@
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Gui::WalkthroughController;
+using Ordane::Testing::Colours;
 using Ordane::Testing::ExpectTranslated;
 using Ordane::Testing::FlushDeferredDeletes;
 using Ordane::Testing::HintBubble;
@@ -32,6 +34,7 @@ using Ordane::Testing::IsEnglish;
 using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
 using Ordane::Testing::PendingRelayoutPasses;
+using Ordane::Testing::SaveScreenshot;
 using Ordane::Testing::WaitFor;
 using Ordane::Testing::kReelforgeLocales;
 
@@ -112,20 +115,8 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         controller.reset();
         FlushDeferredDeletes();
     }
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.image.save(folder + "/HintBubble-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shot.image, "HintBubble-" + Utf8ToQString(theme));
     return shot;
-}
-
-int Colours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 TEST(HintBubbleScreenshotTest, EachThemeDressesTheBubble)
