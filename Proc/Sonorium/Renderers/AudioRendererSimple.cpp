@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include <boost/thread/lock_guard.hpp>
 #include <boost/throw_exception.hpp>
 
 #include "Core/Interfaces/AddStack.h"
@@ -204,8 +205,10 @@ void AudioRendererSimple::RefillLoop(PlayerThread& thread)
         PlayerMutexLock data(&m_dataLock, 0);
         if (m_stop || !m_soundBuffer)
             return;
-        if (!m_suspended)
+        if (!m_suspended) {
             RefillPass();
+            CountPass();
+        }
     }
 }
 
@@ -224,13 +227,40 @@ void AudioRendererSimple::RefillPass()
         m_soundBuffer->Stop();
 }
 
+void AudioRendererSimple::CountPass()
+{
+    boost::lock_guard<boost::mutex> lock(m_passMutex);
+    ++m_passesEnded;
+    m_passEnded.notify_all();
+}
+
 void AudioRendererSimple::EndRefillOnFailure()
 {
-    PlayerMutexLock data(&m_dataLock, 0);
-    m_stop = true;
-    m_heldBlock.reset();
-    if (m_soundBuffer)
-        m_soundBuffer->Stop();
+    {
+        PlayerMutexLock data(&m_dataLock, 0);
+        m_stop = true;
+        m_heldBlock.reset();
+        if (m_soundBuffer)
+            m_soundBuffer->Stop();
+    }
+    CountPass();
+}
+
+void AudioRendererSimple::RefillForTest()
+{
+    unsigned long ended = 0;
+    {
+        PlayerMutexLock control(&m_controlLock, 0);
+        // With the data lock no pass runs: the one counted next starts after this.
+        PlayerMutexLock data(&m_dataLock, 0);
+        if (!m_refillThread || m_suspended || m_stop)
+            return;
+        boost::lock_guard<boost::mutex> lock(m_passMutex);
+        ended = m_passesEnded;
+    }
+    PlayerSetEvent(m_refillEvent);
+    boost::unique_lock<boost::mutex> lock(m_passMutex);
+    m_passEnded.wait(lock, [&] { return m_passesEnded > ended; });
 }
 
 bool AudioRendererSimple::StartThread()

@@ -7,6 +7,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 #include <boost/shared_ptr.hpp>
+#include <boost/thread/condition_variable.hpp>
+#include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
 
 #include "Proc/Screenbox/Core/PlayerMutex.h"
@@ -65,12 +67,17 @@ public:
     // No configurator sets anything on this renderer.
     void SetParams(boost::intrusive_ptr<IAudioRendererConfigurator> configurator) override;
 
+    // Test seam: wakes the refill thread for one pass (besides the timer's) and returns once it has ended; returns
+    // at once while no refill thread runs or it is suspended.
+    void RefillForTest();
+
 private:
     ~AudioRendererSimple() override;
 
     static unsigned int AudioPlayProc(PlayerThread* thread);
     void RefillLoop(PlayerThread& thread);
     void RefillPass();
+    void CountPass();
     // A pass that threw: the buffer goes silent and the thread ends, so nothing but a new Initialize plays again.
     void EndRefillOnFailure();
 
@@ -126,6 +133,11 @@ private:
     long long m_startingPosition = 0;
 
     std::atomic<int> m_volume{100};
+
+    // Refill passes ended, for RefillForTest; guarded by m_passMutex.
+    boost::mutex m_passMutex;
+    boost::condition_variable m_passEnded;
+    unsigned long m_passesEnded = 0;
 };
 
 } // namespace Proc

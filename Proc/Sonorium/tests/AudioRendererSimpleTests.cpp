@@ -344,6 +344,10 @@ TEST_F(AudioRendererSimple, ASeekAfterTheSoundEndedPlaysOnlyTheNewSound)
     provider.Restart(after);
     const std::size_t before = buffer->Fills().size();
     renderer->SetStartingPosition(0);
+    // A refill pass before the start would write the new sound where the cursor is not (the second half), and the
+    // start would then play the first half as it was.
+    renderer->RefillForTest();
+    EXPECT_EQ(buffer->Fills().size(), before) << "written while stopped";
     ASSERT_TRUE(renderer->Start());
     EXPECT_TRUE(renderer->IsPlaying());
     EXPECT_EQ(renderer->GetCurrentPosition(), 0);
