@@ -89,7 +89,7 @@ bool AudioRendererSimple::Initialize(IAudioDataProvider* provider)
     const std::uint64_t blockAlign = bits * channels / 8;
     const std::uint64_t bytesPerSecond = blockAlign * rate;
     // One second; a format that gives no bytes, or more than the sound layer can count, is never asked for.
-    const std::uint64_t bufferBytes = bytesPerSecond * 1000 / 1000;
+    const std::uint64_t bufferBytes = bytesPerSecond;
     if (bufferBytes == 0 || bufferBytes > std::numeric_limits<std::uint32_t>::max() ||
         channels > std::numeric_limits<std::uint16_t>::max() || blockAlign > std::numeric_limits<std::uint16_t>::max())
         return false;

@@ -25,7 +25,7 @@ public:
         std::vector<std::uint8_t> bytes;
     };
 
-    static const unsigned int kWatchdog = 20000;  // ms
+    static constexpr unsigned int kWatchdog = 20000;  // ms
 
     // Every byte holds the format's silence at first.
     explicit FakeSoundBuffer(const Proc::SoundBufferDesc& desc);

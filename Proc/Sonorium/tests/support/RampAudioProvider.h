@@ -15,9 +15,9 @@ namespace Testing {
 // on any thread.
 class RampAudioProvider : public Proc::IAudioDataProvider {
 public:
-    static const int kRate = 48000;
-    static const int kChannels = 2;
-    static const int kPeriod = 16000;
+    static constexpr int kRate = 48000;
+    static constexpr int kChannels = 2;
+    static constexpr int kPeriod = 16000;
 
     struct Options {
         int blockFrames = 1024;
