@@ -109,14 +109,15 @@ function(reelforge_add_translations target)
 endfunction()
 
 # reelforge_add_theme(<target> COMPONENT <name> THEME <theme> SOURCES <folders> [TITLES <file>]
-#                     [DESTINATION <themes folder>])
+#                     [DESTINATION <themes folder>] [ALIASES <resource name>=<file>...])
 # Compiles a component's look for one theme into the binary Qt resource file <themes>/<theme>/<name>.rcc, which
 # the look-and-feel manager registers: each source folder goes in under its own name with everything below it, so
 # the folder Frontkit holding style.qss gives ":/Frontkit/style.qss". TITLES copies the theme's titles (a property
 # tree in text form, one string per locale id) beside it as "themeName". <themes> is share/reelforge/resources/
-# themes unless DESTINATION names another folder (test fixtures).
+# themes unless DESTINATION names another folder (test fixtures). ALIASES put one file in under further names, so
+# that one picture serves every locale that asks for its own.
 function(reelforge_add_theme target)
-  cmake_parse_arguments(ARG "" "COMPONENT;THEME;TITLES;DESTINATION" "SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "COMPONENT;THEME;TITLES;DESTINATION" "SOURCES;ALIASES" ${ARGN})
   if(NOT ARG_COMPONENT OR NOT ARG_THEME OR NOT ARG_SOURCES)
     message(FATAL_ERROR "reelforge_add_theme(${target}) needs COMPONENT, THEME and SOURCES")
   endif()
@@ -139,6 +140,14 @@ function(reelforge_add_theme target)
       string(APPEND entries "    <file alias=\"${prefix}/${name}\">${file}</file>\n")
       list(APPEND inputs ${file})
     endforeach()
+  endforeach()
+  foreach(alias IN LISTS ARG_ALIASES)
+    if(NOT alias MATCHES "^([^=]+)=(.+)$")
+      message(FATAL_ERROR "Theme alias not of the form <resource name>=<file>: ${alias}")
+    endif()
+    get_filename_component(file ${CMAKE_MATCH_2} ABSOLUTE)
+    string(APPEND entries "    <file alias=\"${CMAKE_MATCH_1}\">${file}</file>\n")
+    list(APPEND inputs ${file})
   endforeach()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${target}.qrc)
   file(GENERATE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")

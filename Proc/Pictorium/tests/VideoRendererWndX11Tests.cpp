@@ -67,7 +67,9 @@ protected:
         widget.setAttribute(Qt::WA_PaintOnScreen);
         widget.setAttribute(Qt::WA_NoSystemBackground);
         widget.setAttribute(Qt::WA_OpaquePaintEvent);
-        widget.resize(width, height);
+        // In the screen's top right corner, away from the other tests' windows: what covers it is not kept.
+        const QRect screen = widget.screen()->geometry();
+        widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
         widget.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
         QCoreApplication::processEvents();
@@ -96,7 +98,13 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
     renderer->SetBackgroundColor(50, 60, 70);
     renderer->DisplayImage(QuadrantFrame(320, 240));
 
-    const QImage shot = widget.screen()->grabWindow(widget.winId()).toImage();
+    // The X server shows what SDL sent on its own connection when it gets to it: grab until the picture is there.
+    QImage shot;
+    const auto drawn = [&] {
+        shot = widget.screen()->grabWindow(widget.winId()).toImage();
+        return shot.width() == 640 && shot.pixelColor(40, 180) == QColor(50, 60, 70);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(drawn, 10000));
     ASSERT_EQ(shot.width(), 640);
     // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
     const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};

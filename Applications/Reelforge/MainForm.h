@@ -1,0 +1,293 @@
+#pragma once
+
+// The program's one main window. It turns what the user does in the window into its own signals, which the
+// program's wiring connects to the components that act on them, and offers the slots and accessors through which
+// those components update the window. Built with no parent before the wiring, which then hands it the engine
+// (Initialize). GUI thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QActionGroup>
+#include <QList>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QPropertyAnimation>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// Declares std::string as a metatype, which the signals carry.
+#include "Applications/Reelforge/MediaFileItemRoles.h"
+#include "Gui/Frontkit/Desktop/DragDropEventFilter.h"
+#include "Gui/Frontkit/Desktop/IDragDropEventFilterObserver.h"
+#include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Frontdoor/IPresetStorageEvent.h"
+#include "Sdk/Keystone/Progress.h"
+#include "Sdk/Polyglot/DomainLocalizationManager.h"
+
+class MediaFileListModel;
+class OutputSizeSlider;
+class PlayerControlPanel;
+class PlayerTitleBar;
+class PresetTreePopup;
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class QEvent;
+class QMenu;
+class QResizeEvent;
+class QShowEvent;
+class QStackedWidget;
+class QToolButton;
+class QWidget;
+class Transcoder;
+class TranscoderModelGuiErrorReporter;
+class Ui_MainFormClass;
+class RotateSettingsWidget;
+class CaptionsSettingsWidget;
+class WatermarkSettingsWidget;
+class AdjustVideoSettingsWidget;
+
+namespace Ordane {
+namespace Frontdoor {
+class PresetStorage;
+} // namespace Frontdoor
+namespace Gui {
+class CustomizationManager;
+class ISettingsManager;
+class LookAndFeelHandler;
+class MacMenuActionHandler;
+class WalkthroughController;
+} // namespace Gui
+} // namespace Ordane
+
+// The interfaces are not QObjects, so moc's casts to the window are unaffected by their virtual inheritance.
+class MainForm : public QMainWindow,
+                 public virtual Ordane::Gui::IDragDropEventFilterObserver,
+                 public virtual Ordane::Frontdoor::IPresetStorageEvent {
+    Q_OBJECT
+    // The style of links in rich texts, kept as the application's dynamic property "linkStyle"; the theme sets it.
+    Q_PROPERTY(QString linkStyle READ GetLinkStyle WRITE SetLinkStyle)
+    // Also dynamic properties of playerContents, for the themes' selectors.
+    Q_PROPERTY(QString platform READ GetPlatform)
+    Q_PROPERTY(QString target READ GetTarget)
+
+public:
+    explicit MainForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainForm() override;
+
+    QString GetLinkStyle() const;
+    void SetLinkStyle(const QString& style);
+    QString GetPlatform() const { return m_platform; }
+    QString GetTarget() const { return m_target; }
+
+    void Initialize(boost::shared_ptr<Transcoder> transcoder,
+                    boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> storage);
+    void InstallExportWidgets(const QList<QWidget*>& widgets);
+    void AddFiles(const QStringList& paths);
+    void RestoreGeometry();
+    void SaveGeometry();
+    void RestorePlayerState(bool restoreFloating);
+    void ToggleFullScreen(bool fullScreen);
+    void ResetProgressControls();
+
+    QAction* GetActionRotateEffect() const;
+    QAction* GetActionCaptionsEffect() const;
+    QAction* GetActionWatermarkEffect() const;
+    QAction* GetActionAdjustVideoEffect() const;
+    QAction* GetActionResetEffect() const;
+    QAction* GetActionCancelEffect() const;
+    QAction* GetActionApplyEffect() const;
+    QActionGroup* GetEffectActionGroup() { return &m_effectActionGroup; }
+    RotateSettingsWidget* GetRotateSettingsWidget() const;
+    CaptionsSettingsWidget* GetCaptionsSettingsWidget() const;
+    WatermarkSettingsWidget* GetWatermarkSettingsWidget() const;
+    AdjustVideoSettingsWidget* GetAdjustVideoSettingsWidget() const;
+    QMenu* GetLocaleMenu() const;
+    QMenu* GetThemeMenu() const;
+    // Not owned.
+    void SetLookAndFeelHandler(Ordane::Gui::LookAndFeelHandler* handler) { m_lookAndFeelHandler = handler; }
+    QStackedWidget* GetPlayerStackedWidget() const;
+    PlayerControlPanel* GetPlayerPlaybackControlPanel() const;
+    PlayerControlPanel* GetPlayerFullscreenPlaybackControlPanel() const { return m_fullScreenControlPanel.get(); }
+    QWidget* GetFullScreenWidget() const;
+    QComboBox* GetDestinationComboBox() const;
+    QToolButton* GetBrowseDestinationButton() const;
+    PresetTreePopup* GetPresetsTree() const { return m_presetPopup; }
+
+    // The list view and the empty-list labels hand dragged and dropped files here.
+    bool HandleFileDrag(const std::string& url) override;
+    bool HandleFileDrop(const std::string& localPath) override;
+    // The preset storage's user presets changed.
+    void OnNewPreset() override;
+    void OnDeleteUserPreset() override;
+
+signals:
+    void ItemClicked(const std::string& itemUid);
+    void ItemDoubleClicked(const std::string& itemUid);
+    void CurrentItemChanged(const std::string& itemUid);
+    void SelectedItemsChanged(QList<std::string> selectedItemUids);
+    void LocaleChanged(const std::string& locale);
+    void CheckForUpdatesRequested();
+    void AllTranscodingCompleted(bool isSuccess, std::vector<std::string> lstPathConvertedItems);
+    void TranscodingTaskComplete(const std::string& itemUid);
+    void BlockInterfaceSignal(bool block);
+    void ConvertStartClicked();
+    void ConvertStopClicked();
+    void DestinationBrowseClicked();
+    void DestinationOpenClicked();
+    void WidgetModelItemEffectListRequested(const std::string& itemUid);
+    void WidgetModelItemChanged(const std::string& itemUid);
+    void WidgetModelItemRemoved(const std::string& itemUid);
+    void WidgetModelItemPresetChanged(const std::string& itemUid);
+    void ItemPlayPauseAction(const std::string& itemUid);
+    void CurrentPresetChanged(const std::string& presetId);
+    void ShowPlayer(bool show);
+    void SettingsChanged();
+    void UpdateVideo();
+
+public slots:
+    void OnFileInfoClickedInMenu();
+    void ShowErrorBox(const QString& caption, const QString& message) const;
+    void OnDestinationDirectoryChanged(const QString& path, bool destinationTheSameAsInput);
+    void SetDestinationOpenEnabled(bool enabled);
+    void OnPlaybackMenuAboutToShow();
+    void OnPlaybackMenuAboutToHide();
+    void OnWalkthroughHintsDisabledForever();
+    void ShowEffectSettings();
+    void OnPlay();
+    void OnStop();
+    void OnPause();
+    void OnAddAudioClicked();
+    void OnAddVideoClicked();
+    void OnAddDVDClicked();
+    void OnAddFolderClicked();
+    void OnConvertStartClicked();
+    void OnShowPlayer(bool show);
+    void OnPlayerVisibilityChanges();
+    void SetPlayerTitle(const QString& title);
+    void OnPlayerInputFileIOError();
+    void OnPlayerPlaybackError();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void UpdateShowPlayerButtonText();
+    void OnShowPlayerChecked(int state);
+    void OnItemsScrolled();
+    void OnItemClicked(const QModelIndex& index);
+    void OnItemDoubleClicked(const QModelIndex& index);
+    void OnConfigurePresetClicked();
+    void OnCheckAllFiles();
+    void OnUnCheckAllFiles();
+    void OnPresetCurrentIndexChanged(int presetIndex);
+    void OnRemoveSelectedFiles();
+    void OnRemoveAllFiles();
+    void OnCurrentRowChanged(int row);
+    void OnSelectedRowsChanged();
+    void OnFilesDropped();
+    void OnPresetTreePopupShow();
+    void OnEffectListRequested(const std::string& itemUid);
+    void OnPresetSelected(int presetIndex);
+    void OnPresetsAdditionalIconUpdated();
+    void AddPresetToLastUsedHistory();
+    void OnPlayerFloatingChanged(bool floating);
+    void PrepareMenuToShow();
+    void OnDuplicateSelectedFiles();
+    void OnShowContextMenu(const QPoint& pos);
+    void OnActivateRenameItem();
+    void OnSelectItemForPlayPause();
+    void OnShowPreferencesDialog();
+    void OnHelpTopics();
+    void OnFAQ();
+    void OnVisitHomePage();
+    void OnShowYouTubePage();
+    void OnShowGooglePlusPage();
+    void OnShowFacebookPage();
+    void OnShowVKontaktePage();
+    void OnAbout();
+    void OnConvertStopClicked();
+    void OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* requester);
+    void SelectionStatusTimerSlot();
+    void UpdateRemainingTime();
+    void OnItemsAdded(const QModelIndex& parent, int start, int end);
+    void OnItemsRemoved(const QModelIndex& parent, int start, int end);
+    void OnTranscoderModelStatusChanged(uint status);
+    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnItemPresetChanged(const std::string& itemUid);
+    void OnTotalProgressChanged(Ordane::Progress progress);
+    void OnAllTranscodingCompleted(bool isSuccess, std::vector<std::string> lstPathConvertedItems);
+    void KickSelectionStatusTimer();
+    void UpdatePlayerSizeRatio(QSize oldSize, QSize newSize);
+    void OnJoin(bool join);
+    // True when the window may close. Virtual, so that a test can answer in its place.
+    virtual bool OnQuit();
+    void showPresetsPopup();
+
+private:
+    void InitMenu();
+    void ChangeDragHereLabelLocale();
+    void UpdatePlayPauseState();
+    void UpdatePlayerBackground();
+    void UpdateWindowTitle();
+    void RetranslatePresetList();
+    void MovePresetTree();
+    void LoadPresets();
+    void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
+    void SelectPreset(int index);
+    void AddDVD(const QString& folder);
+    QStringList ParseDirectory(const QString& folder);
+    QStringList GetGroupFilterAsList(const std::string& group) const;
+    QString GetGroupExtFilter(const std::string& group) const;
+    QString GetExtFilterForDialog(const std::vector<std::string>& groups) const;
+
+    // The dragHereLabel's style sheet; %1 is the locale id that names the picture.
+    const QString m_dragHereStyleTemplate;
+    const QString m_platform;
+    const QString m_target;
+    std::unique_ptr<Ui_MainFormClass> ui;
+    QTimer m_selectionTimer;
+    QTimer m_remainingTimeTimer;
+    boost::shared_ptr<Ordane::Gui::CustomizationManager> m_customizationManager;
+    boost::shared_ptr<Ordane::Gui::WalkthroughController> m_walkthroughController;
+    Ordane::Gui::LookAndFeelHandler* m_lookAndFeelHandler = nullptr;
+    Ordane::Gui::ISettingsManager* m_settings;
+    QAction* m_openFolderAction = nullptr;
+    PresetTreePopup* m_presetPopup = nullptr;
+    OutputSizeSlider* m_outputSizePopup = nullptr;
+    QPropertyAnimation m_minimumHeightAnimation;
+    QPropertyAnimation m_maximumHeightAnimation;
+    boost::shared_ptr<Transcoder> m_transcoder;
+    boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> m_currentPreset;
+    MediaFileListModel* m_listModel = nullptr;
+    std::unique_ptr<TranscoderModelGuiErrorReporter> m_errorReporter;
+    Ordane::Gui::DragDropEventFilter m_dragDropFilter;
+    QStringList m_droppedPaths;
+    QList<int> m_selectedRows;
+    bool m_dropPending = false;
+    Ordane::Progress m_lastProgress;
+    QModelIndex m_contextMenuIndex;
+    bool m_converting = false;
+    PlayerTitleBar* m_titleBar = nullptr;
+    std::unique_ptr<Ordane::Gui::MacMenuActionHandler> m_macMenuHandler;
+    Ordane::Core::DomainLocalizationManager m_localizationManager;
+    std::unique_ptr<PlayerControlPanel> m_fullScreenControlPanel;
+    bool m_fullScreen = false;
+    bool m_playing = false;
+    bool m_zoomToggled = false;
+    bool m_playerShown = false;
+    QActionGroup m_effectActionGroup;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// Placeholder: the colour adjustment panel (brightness, contrast, hue and saturation) replaces this class with the same
+// name, header, base, constructor, signal, slot and setter. Until then it is an empty page of the effect panel. GUI
+// thread only.
+
+#include <QWidget>
+
+class EffectController;
+
+class AdjustVideoSettingsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AdjustVideoSettingsWidget(QWidget* parent);
+    ~AdjustVideoSettingsWidget() override;
+
+    // Not owned; the panel will edit the selected items through it.
+    void setEffectController(EffectController* controller);
+
+signals:
+    void ToggleMe();
+
+public slots:
+    void toggleMe();
+
+private:
+    EffectController* m_effectController = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "Applications/Reelforge/Player/PlayerTitleBar.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QToolButton>
+
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "ui_PlayerTitleBar.h"
+
+using Ordane::Gui::CheckConnection;
+
+PlayerTitleBar::PlayerTitleBar(QDockWidget* dock)
+    : QWidget(dock)
+    , m_ui(std::make_unique<Ui_PlayerTitleBar>())
+    , m_dock(dock)
+{
+    m_ui->setupUi(this);
+    CheckConnection(connect(m_ui->unpinButton, &QToolButton::clicked, this, &PlayerTitleBar::OnUnpinButtonClicked),
+                    "unpinButton clicked");
+    CheckConnection(connect(m_ui->closeButton, &QToolButton::clicked, this, &PlayerTitleBar::OnCloseButtonClicked),
+                    "closeButton clicked");
+}
+
+PlayerTitleBar::~PlayerTitleBar() = default;
+
+void PlayerTitleBar::SetTitle(const QString& title)
+{
+    m_ui->title->SetOriginalText(title);
+}
+
+void PlayerTitleBar::OnUnpinButtonClicked()
+{
+    m_dock->setFloating(true);
+}
+
+void PlayerTitleBar::OnCloseButtonClicked()
+{
+    m_dock->close();
+}
+
+void PlayerTitleBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        // The title is the item's, not a text of the form: it outlasts the retranslation.
+        const QString title = m_ui->title->GetOriginalText();
+        m_ui->retranslateUi(this);
+        m_ui->title->SetOriginalText(title);
+        return;
+    }
+    QWidget::changeEvent(event);
+}

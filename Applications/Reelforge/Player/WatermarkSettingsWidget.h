@@ -1,0 +1,30 @@
+#pragma once
+
+// Placeholder: the watermark panel (picture file, transparency and aspect ratio) replaces this class with the same
+// name, header, base, constructor, signal, slot and setter. Until then it is an empty page of the effect panel. GUI
+// thread only.
+
+#include <QWidget>
+
+class EffectController;
+
+class WatermarkSettingsWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WatermarkSettingsWidget(QWidget* parent);
+    ~WatermarkSettingsWidget() override;
+
+    // Not owned; the panel will edit the selected items through it.
+    void setEffectController(EffectController* controller);
+
+signals:
+    void ToggleMe();
+
+public slots:
+    void toggleMe();
+
+private:
+    EffectController* m_effectController = nullptr;
+};

@@ -1,0 +1,925 @@
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QDockWidget>
+#include <QFrame>
+#include <QGridLayout>
+#include <QBoxLayout>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QModelIndex>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QToolButton>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include "ui_MainForm.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "tests/support/NamedChild.h"
+
+using Ordane::Gui::LookAndFeelManager;
+using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::NamedChild;
+
+namespace {
+
+// The main window's stand-in: it declares the slots the form connects to and records each call.
+class FormWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    FormWindow() { ui.setupUi(this); }
+
+    Ui_MainFormClass ui{};
+    QStringList calls;
+
+public slots:
+    void OnConfigurePresetClicked() { calls << "OnConfigurePresetClicked"; }
+    void OnPresetCurrentIndexChanged(int index) { calls << QString("OnPresetCurrentIndexChanged %1").arg(index); }
+    void OnAddVideoClicked() { calls << "OnAddVideoClicked"; }
+    void OnAddAudioClicked() { calls << "OnAddAudioClicked"; }
+    void OnAddDVDClicked() { calls << "OnAddDVDClicked"; }
+    void OnShowYouTubePage() { calls << "OnShowYouTubePage"; }
+    void OnShowGooglePlusPage() { calls << "OnShowGooglePlusPage"; }
+    void OnShowFacebookPage() { calls << "OnShowFacebookPage"; }
+    void OnShowVKontaktePage() { calls << "OnShowVKontaktePage"; }
+    void OnVisitHomePage() { calls << "OnVisitHomePage"; }
+    void OnItemClicked(const QModelIndex& index) { calls << QString("OnItemClicked %1").arg(index.isValid()); }
+    void OnItemDoubleClicked(const QModelIndex& index)
+    {
+        calls << QString("OnItemDoubleClicked %1").arg(index.isValid());
+    }
+    void OnJoin(bool on) { calls << QString("OnJoin %1").arg(on); }
+};
+
+// The nearest ancestor with a name of the form's own, past Qt's inner widgets (a scroll area's viewport).
+QString Container(const QObject* object)
+{
+    for (const QObject* parent = object->parent(); parent; parent = parent->parent()) {
+        if (!parent->objectName().isEmpty() && !parent->objectName().startsWith("qt_"))
+            return parent->objectName();
+    }
+    return QString();
+}
+
+// Enumerations and flags are written as their int; everything else compares as a value.
+void ExpectProperty(const QObject* object, const char* property, const QVariant& expected)
+{
+    SCOPED_TRACE(property);
+    const QVariant actual = object->property(property);
+    ASSERT_TRUE(actual.isValid());
+    if (expected.typeId() == QMetaType::Int)
+        EXPECT_EQ(actual.toInt(), expected.toInt());
+    else
+        EXPECT_EQ(actual, expected);
+}
+
+struct Setting
+{
+    const char* property;
+    QVariant value;
+};
+
+struct FormObject
+{
+    const char* name;
+    const char* className;
+    const char* container;
+    std::vector<Setting> settings;
+};
+
+const std::vector<FormObject>& FormObjects()
+{
+    static const std::vector<FormObject> objects = {
+        {"centralWidget", "QWidget", "MainFormClass", {{"minimumWidth", 550}}},
+        {"filesHeader", "FileListHeader", "centralWidget", {}},
+        {"filePanel", "QStackedWidget", "centralWidget", {}},
+        {"nonemptyPage", "QWidget", "filePanel", {}},
+        {"files", "DragDropListView", "nonemptyPage",
+         {{"frameShape", int(QFrame::NoFrame)},
+          {"focusPolicy", int(Qt::ClickFocus)},
+          {"contextMenuPolicy", int(Qt::CustomContextMenu)},
+          {"acceptDrops", true},
+          {"dragEnabled", true},
+          {"dragDropMode", int(QAbstractItemView::DragDrop)},
+          {"defaultDropAction", int(Qt::CopyAction)},
+          {"dragDropOverwriteMode", false},
+          {"editTriggers", int(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)},
+          {"selectionMode", int(QAbstractItemView::ExtendedSelection)},
+          {"selectionBehavior", int(QAbstractItemView::SelectRows)},
+          {"autoFillBackground", false}}},
+        {"emptyPage", "QWidget", "filePanel", {}},
+        {"dragAndDropLabel", "QLabel", "emptyPage",
+         {{"contextMenuPolicy", int(Qt::CustomContextMenu)}, {"acceptDrops", true}}},
+        {"dragHereLabel", "QLabel", "emptyPage",
+         {{"contextMenuPolicy", int(Qt::CustomContextMenu)}, {"acceptDrops", true}}},
+        {"effectPanel", "QScrollArea", "centralWidget",
+         {{"frameShape", int(QFrame::Box)},
+          {"horizontalScrollBarPolicy", int(Qt::ScrollBarAlwaysOff)},
+          {"verticalScrollBarPolicy", int(Qt::ScrollBarAlwaysOff)},
+          {"widgetResizable", true}}},
+        {"scrollAreaWidgetContents", "QWidget", "effectPanel", {}},
+        {"effectSettingsStackedWidget", "QStackedWidget", "scrollAreaWidgetContents", {}},
+        {"page", "QWidget", "effectSettingsStackedWidget", {}},
+        {"effectRotateSettingsWidget", "RotateSettingsWidget", "page", {}},
+        {"page_2", "QWidget", "effectSettingsStackedWidget", {}},
+        {"effectCaptionsSettingsWidget", "CaptionsSettingsWidget", "page_2", {}},
+        {"page_3", "QWidget", "effectSettingsStackedWidget", {}},
+        {"effectWatermarkSettingsWidget", "WatermarkSettingsWidget", "page_3", {}},
+        {"page_4", "QWidget", "effectSettingsStackedWidget", {}},
+        {"effectAdjustVideoSettingsWidget", "AdjustVideoSettingsWidget", "page_4", {}},
+        {"effectPanelHideButton", "QToolButton", "scrollAreaWidgetContents",
+         {{"minimumSize", QSize(16, 16)}, {"maximumSize", QSize(16, 16)}}},
+        {"effectResetButton", "QToolButton", "scrollAreaWidgetContents", {}},
+        {"widget_2", "QWidget", "scrollAreaWidgetContents", {{"maximumWidth", 30}}},
+        {"effectCancelButton", "QToolButton", "scrollAreaWidgetContents", {}},
+        {"widget", "QWidget", "scrollAreaWidgetContents", {{"maximumWidth", 2}}},
+        {"effectApplyButton", "QToolButton", "scrollAreaWidgetContents", {}},
+        {"line", "QFrame", "centralWidget",
+         {{"frameShape", int(QFrame::HLine)}, {"frameShadow", int(QFrame::Sunken)}, {"maximumHeight", 2}}},
+        {"effectToolBarWidget", "QWidget", "centralWidget", {{"minimumHeight", 38}, {"maximumHeight", 38}}},
+        {"effectRotateButton", "QToolButton", "effectToolBarWidget",
+         {{"toolButtonStyle", int(Qt::ToolButtonTextBesideIcon)}}},
+        {"effectCaptionsButton", "QToolButton", "effectToolBarWidget", {}},
+        {"effectWatermarkButton", "QToolButton", "effectToolBarWidget", {}},
+        {"effectAdjustVideoButton", "QToolButton", "effectToolBarWidget", {}},
+        {"showPlayer", "QCheckBox", "effectToolBarWidget", {}},
+        {"menuBar", "QMenuBar", "MainFormClass", {}},
+        {"playerContainer", "QDockWidget", "MainFormClass",
+         {{"minimumSize", QSize(454, 367)},
+          {"allowedAreas", int(Qt::RightDockWidgetArea)},
+          {"features", int(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                           | QDockWidget::DockWidgetFloatable)}}},
+        {"playerContents", "QWidget", "playerContainer", {}},
+        {"playerBackground", "QWidget", "playerContents", {}},
+        {"playerStackedWidget", "QStackedWidget", "playerBackground", {}},
+        {"playerAudioWidget", "QWidget", "playerStackedWidget", {}},
+        {"playerVideoWidget", "QWidget", "playerStackedWidget", {}},
+        {"playerErrorWidget", "QWidget", "playerStackedWidget", {}},
+        {"playerErrorIconLabel", "QLabel", "playerErrorWidget", {}},
+        {"playerErrorLabel", "QLabel", "playerErrorWidget",
+         {{"alignment", int(Qt::AlignCenter)}, {"wordWrap", true}}},
+        {"fakeLine", "QFrame", "playerContents",
+         {{"frameShape", int(QFrame::HLine)},
+          {"frameShadow", int(QFrame::Plain)},
+          {"lineWidth", 0},
+          {"styleSheet", QString("border: none; background:transparent;")}}},
+        {"playerPlaybackControlPanel", "PlayerControlPanel", "playerContents",
+         {{"minimumHeight", 80}, {"maximumHeight", 80}}},
+        {"bottomPanelDock", "QDockWidget", "MainFormClass",
+         {{"minimumHeight", 105},
+          {"maximumHeight", 105},
+          {"minimumWidth", 599},
+          {"allowedAreas", int(Qt::BottomDockWidgetArea)},
+          {"features", int(QDockWidget::NoDockWidgetFeatures)}}},
+        {"bottomPanelContents", "QWidget", "bottomPanelDock", {}},
+        {"bottomPanel", "QStackedWidget", "bottomPanelContents", {}},
+        {"startPage", "QWidget", "bottomPanel", {}},
+        {"presetIcon", "QToolButton", "startPage",
+         {{"minimumSize", QSize(86, 90)}, {"maximumSize", QSize(86, 90)}, {"iconSize", QSize(73, 73)}}},
+        {"presetLabel", "QLabel", "startPage", {{"alignment", int(Qt::AlignRight | Qt::AlignVCenter)}}},
+        {"preset", "Ordane::Gui::PresetComboBox", "startPage", {{"frame", true}}},
+        {"configurePreset", "QToolButton", "startPage", {}},
+        {"destinationLabel", "QLabel", "startPage", {{"alignment", int(Qt::AlignRight | Qt::AlignVCenter)}}},
+        {"destination", "QComboBox", "startPage", {{"editable", true}}},
+        {"browseDestination", "QToolButton", "startPage",
+         {{"minimumHeight", 28},
+          {"toolButtonStyle", int(Qt::ToolButtonTextOnly)},
+          {"popupMode", int(QToolButton::MenuButtonPopup)}}},
+        {"joinCheckBox", "QCheckBox", "startPage", {}},
+        {"ShareFrame", "QFrame", "startPage", {{"frameShape", int(QFrame::NoFrame)}}},
+        {"start", "QPushButton", "startPage", {{"minimumSize", QSize(80, 80)}, {"maximumSize", QSize(80, 80)}}},
+        {"stopPage", "QWidget", "bottomPanel", {}},
+        {"label_6", "QLabel", "stopPage", {}},
+        {"totalProgressLabel", "QLabel", "stopPage", {}},
+        {"progressBar", "QProgressBar", "stopPage", {{"value", 0}, {"textVisible", false}}},
+        {"label_3", "QLabel", "stopPage", {}},
+        {"elapsedTimeLabel", "QLabel", "stopPage", {}},
+        {"remainingTimeTextLabel", "QLabel", "stopPage", {}},
+        {"remainingTimeLabel", "QLabel", "stopPage", {}},
+        {"stop", "QPushButton", "stopPage", {{"minimumSize", QSize(80, 80)}}},
+        {"topPanelDock", "QDockWidget", "MainFormClass",
+         {{"minimumHeight", 40},
+          {"maximumHeight", 40},
+          {"minimumWidth", 623},
+          {"allowedAreas", int(Qt::TopDockWidgetArea)},
+          {"features", int(QDockWidget::NoDockWidgetFeatures)}}},
+        {"topPanelContents", "QWidget", "topPanelDock", {}},
+        {"addVideo", "QToolButton", "topPanelContents", {{"toolButtonStyle", int(Qt::ToolButtonTextBesideIcon)}}},
+        {"addAudio", "QToolButton", "topPanelContents", {{"toolButtonStyle", int(Qt::ToolButtonTextBesideIcon)}}},
+        {"addDVD", "QToolButton", "topPanelContents", {{"toolButtonStyle", int(Qt::ToolButtonTextBesideIcon)}}},
+        {"youTubeIcon", "QToolButton", "topPanelContents", {}},
+        {"goglePlusIcon", "QToolButton", "topPanelContents", {}},
+        {"facebookIcon", "QToolButton", "topPanelContents", {}},
+        {"vKontakteIcon", "QToolButton", "topPanelContents", {}},
+        {"homepageIcon", "QToolButton", "topPanelContents", {}},
+    };
+    return objects;
+}
+
+TEST(MainFormFormObjectsTest, EveryObjectHasItsClassPlaceAndSettings)
+{
+    FormWindow window;
+    EXPECT_EQ(window.objectName(), "MainFormClass");
+    EXPECT_EQ(window.size(), QSize(1008, 770));
+    EXPECT_EQ(window.minimumSize(), QSize(1008, 646));
+    EXPECT_EQ(window.contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(window.centralWidget(), window.ui.centralWidget);
+    EXPECT_EQ(window.menuBar(), window.ui.menuBar);
+    for (const FormObject& row : FormObjects()) {
+        SCOPED_TRACE(row.name);
+        const QList<QObject*> named = window.findChildren<QObject*>(row.name);
+        ASSERT_EQ(named.size(), 1) << "one object of that name";
+        const QObject* object = named.front();
+        EXPECT_STREQ(object->metaObject()->className(), row.className);
+        EXPECT_EQ(Container(object), row.container);
+        for (const Setting& setting : row.settings)
+            ExpectProperty(object, setting.property, setting.value);
+    }
+}
+
+// Margins are left, top, right, bottom; -1 where the form leaves them to the layout.
+struct LayoutRow
+{
+    const char* name;
+    const char* className;
+    int spacing;
+    QMargins margins;
+    // Stretch factors of the items in order; empty where none is set.
+    std::vector<int> stretch;
+};
+
+const QMargins kNoMargins(0, 0, 0, 0);
+const QMargins kAnyMargins(-1, -1, -1, -1);
+
+const std::vector<LayoutRow>& Layouts()
+{
+    static const std::vector<LayoutRow> layouts = {
+        {"verticalLayout_4", "QVBoxLayout", 0, kNoMargins, {}},
+        {"verticalLayout_2", "QVBoxLayout", 6, kNoMargins, {}},
+        {"verticalLayout_3", "QVBoxLayout", 0, kNoMargins, {3, 2}},
+        {"gridLayout_3", "QGridLayout", 0, kNoMargins, {}},
+        {"horizontalLayout_10", "QHBoxLayout", 0, QMargins(5, 5, 5, 5), {0, 1, 0, 1, 0, 1}},
+        {"horizontalLayout_6", "QHBoxLayout", 0, kNoMargins, {}},
+        {"effectToolBarLayout", "QHBoxLayout", 6, QMargins(6, 2, 6, 2), {}},
+        {"verticalLayout", "QVBoxLayout", 0, kNoMargins, {}},
+        {"gridLayout_5", "QGridLayout", 6, QMargins(11, 11, 11, 11), {}},
+        {"horizontalLayout_4", "QHBoxLayout", 0, QMargins(6, 6, 6, 0), {}},
+        {"horizontalLayout_2", "QHBoxLayout", 6, kNoMargins, {}},
+        {"gridLayout", "QGridLayout", 6, kAnyMargins, {}},
+        {"joinLayout", "QHBoxLayout", 0, QMargins(0, 0, 18, 0), {}},
+        {"ShareLayout", "QHBoxLayout", 20, kAnyMargins, {}},
+        {"horizontalLayout_3", "QHBoxLayout", 6, kNoMargins, {}},
+        {"horizontalLayout_7", "QHBoxLayout", 10, kAnyMargins, {}},
+        {"verticalLayout_6", "QVBoxLayout", 0, kAnyMargins, {}},
+        {"horizontalLayout", "QHBoxLayout", 28, QMargins(12, 6, 0, 0), {0, 1, 0}},
+        {"horizontalLayout_11", "QHBoxLayout", 36, kAnyMargins, {}},
+        {"horizontalLayout_5", "QHBoxLayout", 10, kAnyMargins, {}},
+    };
+    return layouts;
+}
+
+// The form's own layout of that name, not one inside a widget that brings its own form (the list's header).
+const QLayout* FormLayout(const FormWindow& window, const char* name)
+{
+    const QLayout* found = nullptr;
+    for (const QLayout* layout : window.findChildren<QLayout*>(name)) {
+        bool own = true;
+        for (const QObject* parent = layout->parent(); parent && parent != &window; parent = parent->parent()) {
+            const QString className = parent->metaObject()->className();
+            if (!className.startsWith('Q'))
+                own = false;
+        }
+        if (own) {
+            EXPECT_EQ(found, nullptr) << "one layout " << name;
+            found = layout;
+        }
+    }
+    if (!found)
+        ADD_FAILURE() << "no layout " << name;
+    return found;
+}
+
+TEST(MainFormFormObjectsTest, LayoutsKeepTheirSpacingMarginsAndStretch)
+{
+    FormWindow window;
+    for (const LayoutRow& row : Layouts()) {
+        SCOPED_TRACE(row.name);
+        const QLayout* layout = FormLayout(window, row.name);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_STREQ(layout->metaObject()->className(), row.className);
+        EXPECT_EQ(layout->spacing(), row.spacing);
+        if (row.margins != kAnyMargins) {
+            EXPECT_EQ(layout->contentsMargins(), row.margins);
+        }
+        if (const auto* box = qobject_cast<const QBoxLayout*>(layout)) {
+            for (int i = 0; i < int(row.stretch.size()); ++i)
+                EXPECT_EQ(box->stretch(i), row.stretch[i]) << "item " << i;
+        }
+    }
+    // The preset grid gives its spare width to the column under the preset and destination.
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(window.ui.gridLayout->columnStretch(column), column == 2 ? 1 : 0) << "column " << column;
+}
+
+// Row, column, row span and column span of an item in its grid.
+struct GridCell
+{
+    const char* grid;
+    const char* item;
+    int row;
+    int column;
+    int rowSpan;
+    int columnSpan;
+};
+
+const GridCell kGridCells[] = {
+    {"gridLayout_3", "effectSettingsStackedWidget", 1, 1, 1, 1},
+    {"gridLayout_3", "verticalLayout_5", 1, 2, 1, 1},
+    {"gridLayout_3", "horizontalLayout_10", 2, 0, 1, 3},
+    {"gridLayout_5", "playerErrorIconLabel", 1, 2, 1, 1},
+    {"gridLayout_5", "playerErrorLabel", 2, 1, 1, 3},
+    {"gridLayout", "presetLabel", 0, 0, 1, 1},
+    {"gridLayout", "preset", 0, 1, 1, 2},
+    {"gridLayout", "configurePreset", 0, 3, 1, 1},
+    {"gridLayout", "destinationLabel", 1, 0, 1, 1},
+    {"gridLayout", "destination", 1, 1, 1, 2},
+    {"gridLayout", "browseDestination", 1, 3, 1, 1},
+    {"gridLayout", "joinLayout", 2, 1, 1, 1},
+    {"gridLayout", "ShareFrame", 2, 2, 1, 2},
+};
+
+TEST(MainFormFormObjectsTest, GridItemsSitInTheirCells)
+{
+    FormWindow window;
+    for (const GridCell& cell : kGridCells) {
+        SCOPED_TRACE(cell.item);
+        const auto* grid = qobject_cast<const QGridLayout*>(FormLayout(window, cell.grid));
+        ASSERT_NE(grid, nullptr);
+        int found = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            const QObject* object = item->widget() ? static_cast<const QObject*>(item->widget()) : item->layout();
+            if (object && object->objectName() == cell.item)
+                found = i;
+        }
+        ASSERT_GE(found, 0);
+        int row = -1, column = -1, rowSpan = -1, columnSpan = -1;
+        grid->getItemPosition(found, &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, cell.row);
+        EXPECT_EQ(column, cell.column);
+        EXPECT_EQ(rowSpan, cell.rowSpan);
+        EXPECT_EQ(columnSpan, cell.columnSpan);
+    }
+}
+
+TEST(MainFormFormObjectsTest, DocksSitInTheirOwnAreas)
+{
+    FormWindow window;
+    const std::pair<QDockWidget*, Qt::DockWidgetArea> docks[] = {
+        {window.ui.playerContainer, Qt::RightDockWidgetArea},
+        {window.ui.bottomPanelDock, Qt::BottomDockWidgetArea},
+        {window.ui.topPanelDock, Qt::TopDockWidgetArea},
+    };
+    for (const auto& [dock, area] : docks) {
+        SCOPED_TRACE(dock->objectName().toStdString());
+        EXPECT_EQ(window.dockWidgetArea(dock), area);
+        EXPECT_FALSE(dock->isFloating());
+    }
+}
+
+// The form's dynamic properties on widgets; translatable ones are set again from each catalogue.
+struct WidgetProperty
+{
+    const char* object;
+    const char* property;
+    const char* value;
+    bool translatable;
+};
+
+const WidgetProperty kWidgetProperties[] = {
+    {"start", "hotkey", "Ctrl+F5", false},
+    {"start", "actionId", "Convert", false},
+    {"start", "walkthroughWidget", "startConversionWidget", false},
+    {"start", "name", "Convert", true},
+    {"preset", "walkthroughWidget", "changePresetWidget", false},
+    {"addVideo", "walkthroughWidget", "addMediaWidget", false},
+    {"addAudio", "walkthroughWidget", "addMediaWidget", false},
+    {"addDVD", "walkthroughWidget", "addMediaWidget", false},
+    {"line", "styleTag", "horizontalSeparator", true},
+};
+
+// Widget texts; a null tooltip means none.
+struct WidgetText
+{
+    const char* object;
+    const char* text;
+    const char* toolTip;
+};
+
+const WidgetText kWidgetTexts[] = {
+    {"effectResetButton", "Reset", nullptr},
+    {"effectCancelButton", "Cancel", nullptr},
+    {"effectApplyButton", "Apply", nullptr},
+    {"effectRotateButton", "Rotate", nullptr},
+    {"effectCaptionsButton", "Captions", nullptr},
+    {"effectWatermarkButton", "Watermark", nullptr},
+    {"effectAdjustVideoButton", "Adjust", nullptr},
+    {"showPlayer", "Show Player", nullptr},
+    {"playerErrorLabel", "Cannot play file", nullptr},
+    {"presetLabel", "Preset:", nullptr},
+    {"configurePreset", "Settings", "Preset settings"},
+    {"destinationLabel", "Destination:", nullptr},
+    {"browseDestination", "Browse", "Browse output directory"},
+    {"joinCheckBox", "Join", "Join converted files"},
+    {"start", "CONVERT", "Convert checked item(s)"},
+    {"label_6", "Total progress:", nullptr},
+    {"totalProgressLabel", "0%", nullptr},
+    {"progressBar", nullptr, "Total progress"},
+    {"label_3", "Elapsed time:", nullptr},
+    {"elapsedTimeLabel", "00:00:00", nullptr},
+    {"remainingTimeTextLabel", "Remaining time:", nullptr},
+    {"remainingTimeLabel", "unknown", nullptr},
+    {"stop", "STOP", nullptr},
+    {"addVideo", "Add Video", nullptr},
+    {"addAudio", "Add Audio", nullptr},
+    {"addDVD", "Add DVD", nullptr},
+    {"youTubeIcon", "", "Subscribe to our YouTube channel"},
+    {"goglePlusIcon", "", "Follow us on Google+"},
+    {"facebookIcon", "", "Like us on Facebook"},
+    {"vKontakteIcon", "", "Join us on VKontakte"},
+    {"homepageIcon", "", "Visit homepage"},
+    {"dragAndDropLabel", "", nullptr},
+    {"dragHereLabel", "", nullptr},
+    {"effectPanelHideButton", "", nullptr},
+    {"playerErrorIconLabel", "", nullptr},
+    {"presetIcon", "", nullptr},
+};
+
+enum ActionFlags {
+    Checkable = 1,
+    Disabled = 2,
+    Invisible = 4,
+    NoIconInMenu = 8,
+    // Hotkey and actionId come from the catalogue, as the name always does.
+    TranslatedKeys = 16,
+};
+
+// A null tooltip is Qt's default (the text); a null hotkey, actionId or name is not set at all.
+struct ActionRow
+{
+    const char* name;
+    const char* text;
+    const char* toolTip;
+    const char* statusTip;
+    const char* hotkey;
+    const char* actionId;
+    const char* displayName;
+    int flags;
+};
+
+// In creation order.
+const ActionRow kActions[] = {
+    {"action_About_Ordane_Reelforge", " About product", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"action_Preferences", " Preferences...", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"action_Check_For_Updates_mac", " Check for Updates", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"action_Hide", " Hide", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"action_Hide_Others", " Hide Others", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"action_Quit_Ordane_Reelforge", " Quit", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionHelp_Topics", "Help Topics...", nullptr, nullptr, "F1", "Help", "Show help", Invisible},
+    {"actionFAQ2", "FAQ", nullptr, nullptr, nullptr, "#FAQ", "Show FAQ", Invisible},
+    {"actionHelp", "Help Topics", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionFAQ", "FAQ", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionVisit_Homepage", "Visit Homepage", nullptr, nullptr, nullptr, "ShowAbout", "Show about", 0},
+    {"actionMinimize", "Minimize", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionZoom", "Zoom", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionBring_all_to_Front", "Bring to Front", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionAdd_Video", "Add Video...", nullptr, nullptr, "Ctrl+O", "AddVideo", "Add Video", 0},
+    {"actionAdd_Audio", "Add Audio...", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionFile_Information", "File Information", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionExit", "Exit", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionShowEffectCaption", "Caption effect", nullptr, nullptr, nullptr, nullptr, nullptr, Checkable},
+    {"actionPreference", "Preferences", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionDuplicate", "Duplicate", nullptr, nullptr, "Ctrl+D", "Duplicate", "Duplicate", 0},
+    {"actionRemove", "Remove", nullptr, nullptr, "Del", "Remove", "Remove", 0},
+    {"actionRemove_All", "Remove All", nullptr, nullptr, "Shift+Del", "RemoveAll", "Remove All", 0},
+    {"actionSelect_All", "Select All", nullptr, nullptr, "Ctrl+A", "SelectAll", "Select All", 0},
+    {"actionCheck_All", "Check All", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionUncheck_All", "Uncheck All", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionConvert", "Convert", nullptr, nullptr, "Ctrl+F5", "Convert", "Convert", 0},
+    {"actionStop", "Stop", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionEnglish", "English", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionEnglish_2", "English", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionStyle", " Style", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionPreferences", " Preferences...", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionCheck_For_Updates", "Check for Updates", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionAbout", "About", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionShow_Player", " Show Player", nullptr, nullptr, nullptr, nullptr, nullptr, Checkable},
+    {"actionFAQ_mac", " FAQ", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionRotate", "Rotate", "Rotate video", "Rotate video", nullptr, nullptr, nullptr,
+     Checkable | Disabled | NoIconInMenu},
+    {"actionAdjustVideo", "Adjust", "Adjust video", "Adjust video", nullptr, nullptr, nullptr,
+     Checkable | Disabled | NoIconInMenu},
+    {"actionCancelEffect", "Cancel", "Cancel changes", nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionApplyEffect", "Apply", "Apply effect to selected files", nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionResetEffect", "Reset", "Reset effect settings to default", nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionAdd_Folder", "Add Folder...", nullptr, nullptr, "Ctrl+F", "AddFolder", "Add Folder", TranslatedKeys},
+    {"actionAdd_DVD", "Add DVD...", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionPlay_Pause", "Play/Pause", nullptr, nullptr, "Space", "PlayPause", "Play/Pause", TranslatedKeys},
+    {"actionNext_Frame", "Next Frame", nullptr, nullptr, "", "NextFrame", "Next frame", TranslatedKeys},
+    {"actionPrevious_Frame", "Previous Frame", nullptr, nullptr, "", "PrevFrame", "Previous frame", TranslatedKeys},
+    {"actionFull_Screen", "Full Screen", nullptr, nullptr, "Alt+Enter", "GoFullscreen", "FullScreen", TranslatedKeys},
+    {"actionHelp_mac", " Help Topics", nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {"actionCaptions", "Captions", nullptr, nullptr, nullptr, nullptr, nullptr, Checkable | Disabled},
+    {"actionWatermark", "Watermark", nullptr, nullptr, nullptr, nullptr, nullptr, Checkable | Disabled},
+};
+
+struct MenuRow
+{
+    const char* name;
+    const char* title;
+    // Entries by object name, "-" for a separator.
+    QStringList entries;
+};
+
+const std::vector<MenuRow>& Menus()
+{
+    static const std::vector<MenuRow> menus = {
+        {"menuMacOSMenu", "MacOSMenu",
+         {"action_About_Ordane_Reelforge", "-", "actionHelp_mac", "actionFAQ_mac", "-", "action_Check_For_Updates_mac",
+          "-", "action_Hide", "action_Hide_Others", "-", "action_Quit_Ordane_Reelforge"}},
+        {"menuFile", "File",
+         {"actionAdd_Video", "actionAdd_Audio", "actionAdd_DVD", "actionAdd_Folder", "-", "actionFile_Information",
+          "-", "actionExit"}},
+        {"menuEdit", " Edit",
+         {"actionDuplicate", "actionRemove", "actionRemove_All", "-", "actionSelect_All", "-", "actionCheck_All",
+          "actionUncheck_All", "-", "actionRotate", "actionCaptions", "actionWatermark", "actionAdjustVideo"}},
+        {"menuConvert", "Convert", {"actionConvert", "actionStop"}},
+        {"menuPlayback", "Playback",
+         {"actionPlay_Pause", "-", "actionNext_Frame", "actionPrevious_Frame", "-", "actionFull_Screen"}},
+        {"menuTools", "Settings", {"menuLanguage", "menuTheme", "actionPreferences", "-", "actionShow_Player"}},
+        {"menuLanguage", " Language", {"actionEnglish_2"}},
+        {"menuTheme", " Theme", {}},
+        {"menuWindow", "Window", {"actionMinimize", "actionZoom", "-", "actionBring_all_to_Front"}},
+        {"menuHelp", "Help",
+         {"actionHelp", "actionFAQ", "-", "actionVisit_Homepage", "actionCheck_For_Updates", "-", "actionAbout"}},
+    };
+    return menus;
+}
+
+// An entry by name: a separator as "-", a submenu by the menu's name.
+QStringList Entries(const QWidget* menuOrBar)
+{
+    QStringList entries;
+    for (const QAction* action : menuOrBar->actions()) {
+        if (action->isSeparator())
+            entries << "-";
+        else if (action->menu())
+            entries << action->menu()->objectName();
+        else
+            entries << action->objectName();
+    }
+    return entries;
+}
+
+// Every text the form sets, as the source text or through a catalogue that prefixes the form's texts.
+void ExpectTexts(const FormWindow& window, const QString& prefix)
+{
+    const auto translated = [&](const char* source, bool translatable = true) {
+        const QString text = QString::fromUtf8(source);
+        return translatable && !text.isEmpty() ? prefix + text : text;
+    };
+    EXPECT_EQ(window.windowTitle(), translated("Ordane Reelforge"));
+    for (const ActionRow& row : kActions) {
+        SCOPED_TRACE(row.name);
+        const QAction* action = NamedChild<QAction>(&window, row.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), translated(row.text));
+        if (row.toolTip) {
+            EXPECT_EQ(action->toolTip(), translated(row.toolTip));
+        }
+        EXPECT_EQ(action->statusTip(), translated(row.statusTip ? row.statusTip : ""));
+        const bool keys = (row.flags & TranslatedKeys) != 0;
+        // A null source: the form sets no such property.
+        const struct
+        {
+            const char* property;
+            const char* source;
+            bool translatable;
+        } properties[] = {
+            {"hotkey", row.hotkey, keys},
+            {"actionId", row.actionId, keys},
+            {"name", row.displayName, true},
+        };
+        for (const auto& expected : properties) {
+            SCOPED_TRACE(expected.property);
+            const QVariant value = action->property(expected.property);
+            EXPECT_EQ(value.isValid(), expected.source != nullptr);
+            if (expected.source) {
+                EXPECT_EQ(value.toString(), translated(expected.source, expected.translatable));
+            }
+        }
+    }
+    for (const MenuRow& row : Menus()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NamedChild<QMenu>(&window, row.name)->title(), translated(row.title));
+    }
+    for (const WidgetText& row : kWidgetTexts) {
+        SCOPED_TRACE(row.object);
+        const QWidget* widget = NamedChild<QWidget>(&window, row.object);
+        ASSERT_NE(widget, nullptr);
+        if (row.text) {
+            EXPECT_EQ(widget->property("text").toString(), translated(row.text));
+        }
+        EXPECT_EQ(widget->toolTip(), translated(row.toolTip ? row.toolTip : ""));
+        EXPECT_TRUE(widget->statusTip().isEmpty());
+    }
+    for (const WidgetProperty& row : kWidgetProperties) {
+        SCOPED_TRACE(std::string(row.object) + "." + row.property);
+        EXPECT_EQ(NamedChild<QWidget>(&window, row.object)->property(row.property).toString(),
+                  translated(row.value, row.translatable));
+    }
+}
+
+TEST(MainFormFormActionsTest, ActionsComeInOrderWithTextsPropertiesAndStates)
+{
+    FormWindow window;
+    QStringList created;
+    for (const QAction* action : window.findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (action->objectName().startsWith("action"))
+            created << action->objectName();
+    }
+    QStringList expected;
+    for (const ActionRow& row : kActions)
+        expected << row.name;
+    EXPECT_EQ(created, expected);
+
+    ExpectTexts(window, QString());
+    for (const ActionRow& row : kActions) {
+        SCOPED_TRACE(row.name);
+        const QAction* action = NamedChild<QAction>(&window, row.name);
+        EXPECT_EQ(action->parent(), &window);
+        EXPECT_EQ(action->isCheckable(), (row.flags & Checkable) != 0);
+        EXPECT_FALSE(action->isChecked());
+        // Qt disables an action while it is hidden.
+        EXPECT_EQ(action->isEnabled(), (row.flags & (Disabled | Invisible)) == 0);
+        EXPECT_EQ(action->isVisible(), (row.flags & Invisible) == 0);
+        EXPECT_EQ(action->isIconVisibleInMenu(), (row.flags & NoIconInMenu) == 0);
+        // The hotkey service sets the keys; the form gives only Minimize a shortcut of its own.
+        EXPECT_EQ(action->shortcut(), QString(row.name) == "actionMinimize" ? QKeySequence("Ctrl+M") : QKeySequence());
+    }
+}
+
+TEST(MainFormFormMenusTest, MenusHoldTheirEntriesWithSeparators)
+{
+    FormWindow window;
+    EXPECT_EQ(Entries(window.ui.menuBar),
+              QStringList({"menuMacOSMenu", "menuFile", "menuEdit", "menuConvert", "menuPlayback", "menuTools",
+                           "menuWindow", "menuHelp"}));
+    std::set<QString> inMenus;
+    for (const MenuRow& row : Menus()) {
+        SCOPED_TRACE(row.name);
+        const QMenu* menu = NamedChild<QMenu>(&window, row.name);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(Entries(menu), row.entries);
+        inMenus.insert(row.entries.begin(), row.entries.end());
+    }
+    EXPECT_EQ(NamedChild<QMenu>(&window, "menuLanguage")->parent(), window.ui.menuTools);
+    EXPECT_EQ(NamedChild<QMenu>(&window, "menuTheme")->parent(), window.ui.menuTools);
+    QStringList inNoMenu;
+    for (const ActionRow& row : kActions) {
+        if (!inMenus.count(row.name))
+            inNoMenu << row.name;
+    }
+    EXPECT_EQ(inNoMenu, QStringList({"action_Preferences", "actionHelp_Topics", "actionFAQ2",
+                                     "actionShowEffectCaption", "actionPreference", "actionEnglish", "actionStyle",
+                                     "actionCancelEffect", "actionApplyEffect", "actionResetEffect"}));
+}
+
+struct ConnectionRow
+{
+    const char* sender;
+    std::function<void(Ui_MainFormClass&)> trigger;
+    const char* call;
+};
+
+TEST(MainFormFormConnectionsTest, EachSenderReachesExactlyItsSlotOnce)
+{
+    const ConnectionRow rows[] = {
+        {"configurePreset", [](Ui_MainFormClass& ui) { ui.configurePreset->click(); }, "OnConfigurePresetClicked"},
+        {"preset", [](Ui_MainFormClass& ui) { emit ui.preset->currentIndexChanged(3); },
+         "OnPresetCurrentIndexChanged 3"},
+        {"addVideo", [](Ui_MainFormClass& ui) { ui.addVideo->click(); }, "OnAddVideoClicked"},
+        {"addAudio", [](Ui_MainFormClass& ui) { ui.addAudio->click(); }, "OnAddAudioClicked"},
+        {"addDVD", [](Ui_MainFormClass& ui) { ui.addDVD->click(); }, "OnAddDVDClicked"},
+        {"youTubeIcon", [](Ui_MainFormClass& ui) { ui.youTubeIcon->click(); }, "OnShowYouTubePage"},
+        {"goglePlusIcon", [](Ui_MainFormClass& ui) { ui.goglePlusIcon->click(); }, "OnShowGooglePlusPage"},
+        {"facebookIcon", [](Ui_MainFormClass& ui) { ui.facebookIcon->click(); }, "OnShowFacebookPage"},
+        {"vKontakteIcon", [](Ui_MainFormClass& ui) { ui.vKontakteIcon->click(); }, "OnShowVKontaktePage"},
+        {"homepageIcon", [](Ui_MainFormClass& ui) { ui.homepageIcon->click(); }, "OnVisitHomePage"},
+        {"files clicked", [](Ui_MainFormClass& ui) { emit ui.files->clicked(QModelIndex()); }, "OnItemClicked 0"},
+        {"files double-clicked", [](Ui_MainFormClass& ui) { emit ui.files->doubleClicked(QModelIndex()); },
+         "OnItemDoubleClicked 0"},
+        {"joinCheckBox", [](Ui_MainFormClass& ui) { ui.joinCheckBox->click(); }, "OnJoin 1"},
+        {"joinCheckBox off", [](Ui_MainFormClass& ui) { emit ui.joinCheckBox->toggled(false); }, "OnJoin 0"},
+        // Nothing else reacts to the effect panel's buttons and the other controls.
+        {"other buttons",
+         [](Ui_MainFormClass& ui) {
+             const std::initializer_list<QAbstractButton*> buttons = {
+                 ui.effectResetButton, ui.effectCancelButton, ui.effectApplyButton, ui.effectRotateButton,
+                 ui.browseDestination, ui.start, ui.stop};
+             for (QAbstractButton* button : buttons)
+                 button->click();
+         },
+         nullptr},
+    };
+    for (const ConnectionRow& row : rows) {
+        SCOPED_TRACE(row.sender);
+        FormWindow window;
+        EXPECT_TRUE(window.calls.isEmpty()) << "setting up calls nothing";
+        row.trigger(window.ui);
+        EXPECT_EQ(window.calls, row.call ? QStringList(row.call) : QStringList());
+    }
+}
+
+TEST(MainFormFormConnectionsTest, HidingTheEffectPanelPressesCancel)
+{
+    FormWindow window;
+    QSignalSpy cancel(window.ui.effectCancelButton, &QToolButton::clicked);
+    window.ui.effectPanelHideButton->click();
+    EXPECT_EQ(cancel.size(), 1);
+    EXPECT_TRUE(window.calls.isEmpty());
+}
+
+TEST(MainFormFormPagesTest, StacksStartOnTheirFirstPages)
+{
+    FormWindow window;
+    const struct
+    {
+        QStackedWidget* stack;
+        int index;
+        const char* page;
+    } rows[] = {
+        {window.ui.filePanel, 0, "nonemptyPage"},
+        {window.ui.effectSettingsStackedWidget, 2, "page_3"},
+        {window.ui.playerStackedWidget, 0, "playerAudioWidget"},
+        {window.ui.bottomPanel, 0, "startPage"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        EXPECT_EQ(row.stack->currentIndex(), row.index);
+        EXPECT_EQ(row.stack->currentWidget()->objectName(), row.page);
+    }
+    EXPECT_EQ(window.ui.effectSettingsStackedWidget->currentWidget()->findChild<WatermarkSettingsWidget*>(),
+              window.ui.effectWatermarkSettingsWidget);
+}
+
+// A catalogue that has an entry for every text of one context: the text with a prefix.
+class PrefixingTranslator : public QTranslator
+{
+public:
+    PrefixingTranslator(const char* context, QString prefix)
+        : m_context(context)
+        , m_prefix(std::move(prefix))
+    {
+    }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (m_context != context || !*sourceText)
+            return QString();
+        return m_prefix + QString::fromUtf8(sourceText);
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray m_context;
+    QString m_prefix;
+};
+
+TEST(MainFormFormTranslationTest, RetranslationSetsTextsAndTranslatablePropertiesFromTheCatalogue)
+{
+    FormWindow window;
+    const int objects = window.findChildren<QObject*>().size();
+    const struct
+    {
+        const char* catalogue;
+        const char* context;
+        QString prefix;
+    } rows[] = {
+        {"with the form's texts", "MainFormClass", "T:"},
+        // Back to English: a catalogue without the form's entries.
+        {"with other texts only", "FileListHeader", QString()},
+        {"with the form's texts again", "MainFormClass", "Ü "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.catalogue);
+        PrefixingTranslator translator(row.context, row.prefix.isEmpty() ? "other:" : row.prefix);
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        window.ui.retranslateUi(&window);
+        ExpectTexts(window, row.prefix);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(window.findChildren<QObject*>().size(), objects) << "retranslating creates nothing";
+}
+
+// Records which texts the form asks the catalogues for.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        asked.insert({context, sourceText});
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+
+    mutable std::set<std::pair<std::string, std::string>> asked;
+};
+
+TEST(MainFormFormCatalogueTest, EveryLocaleTranslatesEveryTextOfTheForm)
+{
+    FormWindow window;
+    RecordingTranslator recorder;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&recorder));
+    // Installing asks for the application's own texts.
+    recorder.asked.clear();
+    window.ui.retranslateUi(&window);
+    QCoreApplication::removeTranslator(&recorder);
+    ASSERT_GT(recorder.asked.size(), 100u);
+
+    // Keys and selectors are translatable so that a locale could change them; ours keep them.
+    const std::set<std::string> kept = {"Ctrl+F", "AddFolder", "Space",     "PlayPause",          "NextFrame",
+                                        "PrevFrame", "Alt+Enter", "GoFullscreen", "horizontalSeparator"};
+    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
+                               "pt_BR", "tr_TR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(
+            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
+        for (const auto& [context, source] : recorder.asked) {
+            SCOPED_TRACE(source);
+            EXPECT_EQ(context, "MainFormClass");
+            const QString translated = catalogue.translate(context.c_str(), source.c_str());
+            EXPECT_FALSE(translated.isEmpty());
+            if (kept.count(source) || QLatin1String(locale) == QLatin1String("en_US")) {
+                EXPECT_EQ(translated, QString::fromStdString(source));
+            }
+            // A text that starts with a blank keeps it in every language.
+            EXPECT_EQ(translated.startsWith(' '), source[0] == ' ');
+        }
+    }
+}
+
+// The window under a shipped theme, saved as MainForm-<theme>.png.
+QImage Shoot(LookAndFeelManager& manager, const std::string& theme)
+{
+    manager.SetTheme(theme);
+    qApp->setStyleSheet(Utf8ToQString(manager.GetUnitedStylesheet()));
+    // The form reads the plus of the add buttons from the theme as it sets up.
+    FormWindow window;
+    window.ensurePolished();
+    for (const QToolButton* button :
+         {window.ui.addVideo, window.ui.addAudio, window.ui.addDVD, window.ui.youTubeIcon, window.ui.goglePlusIcon,
+          window.ui.facebookIcon, window.ui.vKontakteIcon, window.ui.homepageIcon, window.ui.effectRotateButton,
+          window.ui.effectCaptionsButton, window.ui.effectWatermarkButton, window.ui.effectAdjustVideoButton}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    const QImage image = window.grab().toImage();
+    const QString folder = REELFORGE_SCREENSHOTS_DIR;
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(image.save(folder + "/MainForm-" + Utf8ToQString(theme) + ".png"));
+    return image;
+}
+
+TEST(MainFormFormThemeTest, EachThemeDressesTheWindowsButtons)
+{
+    LookAndFeelManager manager(REELFORGE_SHARE_DIR, {"Frontkit", "Reelforge"});
+    const QImage light = Shoot(manager, LookAndFeelManager::themeLight);
+    const QImage dark = Shoot(manager, LookAndFeelManager::themeDark);
+    ASSERT_FALSE(light.isNull());
+    EXPECT_EQ(light.size(), QSize(1008, 770));
+    EXPECT_NE(light, dark);
+}
+
+} // namespace
+
+#include "MainFormFormTests.moc"
