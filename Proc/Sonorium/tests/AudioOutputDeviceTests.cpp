@@ -221,9 +221,8 @@ TEST_F(AudioOutputDevice, WithoutAnAudioDeviceTheRendererCannotPlayAndThePlayerG
         core->SetRenderer(boost::intrusive_ptr<Ordane::Proc::IVideoRenderer>(video));
         Ordane::Testing::FakeVideoStream::Options frames;
         frames.frameCount = 50;
-        Ordane::Testing::PlayerCoreTestAccess::InstallStreams(
-            *core, c.video ? Ordane::Testing::FakeVideoStream::Create(frames) : nullptr,
-            Ordane::Testing::FakeAudioStream::Create(Ordane::Testing::FakeAudioStream::Options()));
+        core->SetStreams(c.video ? Ordane::Testing::FakeVideoStream::Create(frames) : nullptr,
+                         Ordane::Testing::FakeAudioStream::Create(Ordane::Testing::FakeAudioStream::Options()));
         core->Start();
         Ordane::Testing::PlayerCoreTestAccess::WaitForJobs(*core);
         for (int tick = 0; c.video && tick < 8; ++tick) {
