@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QSet>
 #include <QTest>
 
 #include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -20,6 +19,8 @@
 #include "tests/support/NamedChild.h"
 
 using Ordane::Gui::LookAndFeelManager;
+using Ordane::Testing::Colours;
+using Ordane::Testing::SaveScreenshot;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Testing::NamedChild;
 
@@ -31,16 +32,6 @@ LookAndFeelManager& LookAndFeel()
         *qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance())->GetLookAndFeelManager());
 }
 
-int Colours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3) {
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
-}
-
 struct Shots {
     QImage normal;
     QImage fullScreen;
@@ -50,8 +41,6 @@ Shots Shoot(const std::string& theme)
 {
     LookAndFeel().SetTheme(theme);
     qApp->setStyleSheet(Utf8ToQString(LookAndFeel().GetUnitedStylesheet()));
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
     Shots shots;
     MainForm window;
     window.resize(1500, 900);
@@ -61,7 +50,7 @@ Shots Shoot(const std::string& theme)
     QCoreApplication::processEvents();
 
     shots.normal = window.grab().toImage();
-    EXPECT_TRUE(shots.normal.save(folder + "/WindowBehaviour-Normal-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shots.normal, "WindowBehaviour-Normal-" + Utf8ToQString(theme));
     for (const char* dock : {"playerContainer", "bottomPanelDock"}) {
         SCOPED_TRACE(dock);
         const QWidget* widget = NamedChild<QWidget>(&window, dock);
@@ -76,7 +65,7 @@ Shots Shoot(const std::string& theme)
     EXPECT_TRUE(QTest::qWaitFor([&] { return contents->geometry() == screen; }, 5000));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(contents));
     shots.fullScreen = contents->grab().toImage();
-    EXPECT_TRUE(shots.fullScreen.save(folder + "/WindowBehaviour-FullScreen-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shots.fullScreen, "WindowBehaviour-FullScreen-" + Utf8ToQString(theme));
     window.ToggleFullScreen(false);
     return shots;
 }
@@ -95,10 +84,10 @@ TEST(WindowBehaviourLookTest, ThePlayerFillsTheScreenInFullScreenAndEachThemeLoo
         SCOPED_TRACE(theme);
         themes.push_back(Shoot(theme));
         const Shots& shots = themes.back();
-        EXPECT_GT(Colours(shots.normal), 20);
+        EXPECT_GT(Colours(shots.normal, shots.normal.rect()), 20);
         EXPECT_EQ(shots.fullScreen.size(), QGuiApplication::primaryScreen()->geometry().size());
         // The background colour and its picture.
-        EXPECT_GT(Colours(shots.fullScreen), 2);
+        EXPECT_GT(Colours(shots.fullScreen, shots.fullScreen.rect()), 2);
     }
     ASSERT_EQ(themes.size(), 2u);
     EXPECT_NE(themes[0].normal, themes[1].normal);

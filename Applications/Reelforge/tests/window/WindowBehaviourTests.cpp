@@ -35,6 +35,7 @@
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
@@ -50,9 +51,6 @@ using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::NamedChild;
 
 namespace {
-
-const char* const kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT",
-                                "ja_JP", "nl_NL", "pl_PL", "pt_BR", "tr_TR"};
 
 Application& App()
 {
@@ -786,7 +784,7 @@ TEST_F(WindowBehaviourTest, EachThemeHoldsThePlayerBackgroundForEveryLocale)
     for (const std::string& theme : {LookAndFeelManager::themeLight, LookAndFeelManager::themeDark}) {
         SCOPED_TRACE(theme);
         LookAndFeel().SetTheme(theme);
-        for (const char* locale : kLocales) {
+        for (const char* locale : Ordane::Testing::kReelforgeLocales) {
             SCOPED_TRACE(locale);
             EXPECT_FALSE(QImage(QStringLiteral(":/PlayerBackground/background_%1-rf.png").arg(locale)).isNull());
         }
@@ -1028,19 +1026,15 @@ TEST(WindowBehaviourCatalogueTest, EveryLocaleTranslatesThePlayerAreasTexts)
 {
     const char* const texts[] = {"Cannot read file", "Cannot play file", "Hide Player", "Hide player",
                                  "Show Player", "Show player", "The preferences cannot be shown."};
-    for (const char* locale : kLocales) {
+    for (const char* locale : Ordane::Testing::kReelforgeLocales) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
+        QTranslator catalogue;
+        ASSERT_TRUE(Ordane::Testing::LoadReelforgeCatalogue(catalogue, locale));
         for (const char* text : texts) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("MainForm", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (QLatin1String(locale) == QLatin1String("en_US")) {
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            } else {
-                EXPECT_NE(translated, QString::fromUtf8(text));
+            const QString translated = Ordane::Testing::ExpectTranslated(catalogue, locale, "MainForm", text);
+            // Really translated, not left in English.
+            if (!Ordane::Testing::IsEnglish(locale)) {
+                EXPECT_NE(translated, QString::fromUtf8(text)) << text;
             }
         }
     }
