@@ -42,6 +42,10 @@ Shots Shoot(const std::string& theme)
     LookAndFeel().SetTheme(theme);
     qApp->setStyleSheet(Utf8ToQString(LookAndFeel().GetUnitedStylesheet()));
     Shots shots;
+    Ordane::Gui::ISettingsManager& settings =
+        *qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance())->GetSettingsManager();
+    const bool playerShown = settings.GetBool(Settings::appPlayerWindowShown, true);
+    settings.SetBool(Settings::appPlayerWindowShown, true);
     MainForm window;
     window.resize(1500, 900);
     window.show();
@@ -54,6 +58,7 @@ Shots Shoot(const std::string& theme)
     for (const char* dock : {"playerContainer", "bottomPanelDock"}) {
         SCOPED_TRACE(dock);
         const QWidget* widget = NamedChild<QWidget>(&window, dock);
+        EXPECT_TRUE(widget->isVisible());
         const QRect area(widget->mapTo(&window, QPoint(0, 0)), widget->size());
         EXPECT_FALSE(area.isEmpty());
         EXPECT_TRUE(shots.normal.rect().contains(area));
@@ -67,6 +72,7 @@ Shots Shoot(const std::string& theme)
     shots.fullScreen = contents->grab().toImage();
     SaveScreenshot(shots.fullScreen, "WindowBehaviour-FullScreen-" + Utf8ToQString(theme));
     window.ToggleFullScreen(false);
+    settings.SetBool(Settings::appPlayerWindowShown, playerShown);
     return shots;
 }
 

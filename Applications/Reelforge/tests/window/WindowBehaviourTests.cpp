@@ -96,8 +96,9 @@ class KeptSettings {
 public:
     ~KeptSettings()
     {
-        for (const auto& restore : m_restores)
-            restore();
+        // Latest first, so that a key kept twice ends as it was before the first.
+        for (auto restore = m_restores.rbegin(); restore != m_restores.rend(); ++restore)
+            (*restore)();
     }
     void Double(const std::string& key, double value)
     {
