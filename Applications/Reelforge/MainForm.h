@@ -54,6 +54,11 @@ class RotateSettingsWidget;
 class CaptionsSettingsWidget;
 class WatermarkSettingsWidget;
 class AdjustVideoSettingsWidget;
+namespace Ordane {
+namespace Gui {
+class PresetDialog;
+} // namespace Gui
+} // namespace Ordane
 
 namespace Ordane {
 namespace Frontdoor {
@@ -182,6 +187,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
+    // run. A test answers in its place.
+    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
+        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -247,6 +258,12 @@ private:
     void LoadPresets();
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
+    // The position of the preset of that id in the combo box; -1 when it is not there.
+    int FindPreset(const std::string& id) const;
+    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
+    // OnConfigurePresetClicked's work; throws std::logic_error for a preset without group and tags.
+    void ConfigurePreset();
     void AddDVD(const QString& folder);
     QStringList ParseDirectory(const QString& folder);
     QStringList GetGroupFilterAsList(const std::string& group) const;
@@ -272,6 +289,8 @@ private:
     boost::shared_ptr<Transcoder> m_transcoder;
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     boost::intrusive_ptr<const Ordane::Conf::IPreset> m_currentPreset;
+    // The popup's display mode that the combo box's positions belong to (PresetTreeWidget::DisplayMode).
+    int m_displayMode = 0;
     MediaFileListModel* m_listModel = nullptr;
     std::unique_ptr<TranscoderModelGuiErrorReporter> m_errorReporter;
     Ordane::Gui::DragDropEventFilter m_dragDropFilter;
