@@ -675,30 +675,29 @@ void MainForm::OnItemDoubleClicked(const QModelIndex&)
 void MainForm::OnConfigurePresetClicked()
 {
     try {
-        ConfigurePreset();
+        const std::string group = m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode);
+        if (group.empty() && !m_currentPreset)
+            return;
+        std::string tag = group;
+        if (tag.empty()) {
+            const std::vector<std::string> tags = m_currentPreset->GetTags();
+            if (tags.empty()) {
+                BOOST_THROW_EXCEPTION(Ordane::AddStack(
+                    std::logic_error("Tags list is empty for preset with id " + m_currentPreset->GetId())));
+            }
+            tag = tags.front();
+        }
+        RunPresetDialog(group, tag);
     } catch (const std::exception& e) {
         LOG(ERROR) << "The preset settings cannot be opened: " << boost::diagnostic_information(e);
         ShowErrorBox(QString(), tr("The settings of this preset cannot be opened."));
     }
 }
 
-void MainForm::ConfigurePreset()
+void MainForm::RunPresetDialog(const std::string& group, const std::string& tag)
 {
-    const std::string group = m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode);
-    if (group.empty() && !m_currentPreset)
-        return;
     std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>> offered;
-    if (!group.empty()) {
-        m_presetStorage->GetPresetsByTag(group, offered);
-    } else {
-        const std::vector<std::string> tags = m_currentPreset->GetTags();
-        if (tags.empty()) {
-            BOOST_THROW_EXCEPTION(Ordane::AddStack(
-                std::logic_error("Tags list is empty for preset with id " + m_currentPreset->GetId())));
-        }
-        m_presetStorage->GetPresetsByTag(tags.front(), offered);
-    }
-
+    m_presetStorage->GetPresetsByTag(tag, offered);
     const std::unique_ptr<Ordane::Gui::PresetDialog> dialog(
         CreatePresetDialog(m_presetStorage, offered, m_currentPreset));
     if (!group.empty() && (m_displayMode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP ||
@@ -717,7 +716,14 @@ void MainForm::ConfigurePreset()
     if (mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_SECOND_GROUP ||
         mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP)
         SetPresetsList(m_presetPopup->GetPresetsSortedList());
-    SelectPreset(std::max(FindPreset(chosen->GetId()), 0));
+    int index = FindPreset(chosen->GetId());
+    // A choice that the last-used list lacks would otherwise give way to its first entry; the storage's list
+    // holds every preset.
+    if (index < 0) {
+        SetPresetsList(m_presetStorage->GetPresets());
+        index = FindPreset(chosen->GetId());
+    }
+    SelectPreset(std::max(index, 0));
 }
 
 Ordane::Gui::PresetDialog* MainForm::CreatePresetDialog(

@@ -262,8 +262,9 @@ private:
     int FindPreset(const std::string& id) const;
     // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
     boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
-    // OnConfigurePresetClicked's work; throws std::logic_error for a preset without group and tags.
-    void ConfigurePreset();
+    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
+    // the accepted preset.
+    void RunPresetDialog(const std::string& group, const std::string& tag);
     void AddDVD(const QString& folder);
     QStringList ParseDirectory(const QString& folder);
     QStringList GetGroupFilterAsList(const std::string& group) const;
