@@ -27,6 +27,7 @@
 
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Widgets/PresetComboBox.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
@@ -640,8 +641,11 @@ TEST_F(PresetSelectionTest, APresetWithoutGroupAndTagsIsReportedAndOpensNoDialog
         },
         true);
     Ordane::Testing::LogRecorder errors(google::GLOG_ERROR);
+    Ordane::Testing::RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
 
     Invoke("OnConfigurePresetClicked");
+    QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(window.dialogs, 0);
@@ -650,7 +654,8 @@ TEST_F(PresetSelectionTest, APresetWithoutGroupAndTagsIsReportedAndOpensNoDialog
     EXPECT_NE(logged.front().find(std::string("Tags list is empty for preset with id ") + kBareId), std::string::npos)
         << logged.front();
     EXPECT_NE(logged.front().find("void MainForm::OnConfigurePresetClicked()"), std::string::npos) << logged.front();
-    // The window's error box shows the text once it is built.
+    // The user's text goes through translation in the window's context; the window's error box shows it.
+    EXPECT_EQ(translator.asked.count({"MainForm", kErrorText}), 1u);
     EXPECT_LE(boxes, 1);
     if (boxes == 1) {
         EXPECT_EQ(boxText, QString(kErrorText));
@@ -765,19 +770,11 @@ TEST_F(PresetSelectionTest, ThePopupHangsAboveTheComboBoxInsideTheScreen)
 
 TEST(PresetSelectionCatalogueTest, EveryLocaleTranslatesThePresetSettingsError)
 {
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : Ordane::Testing::kReelforgeLocales) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const QString translated = translator.translate("MainForm", kErrorText);
-        EXPECT_FALSE(translated.isEmpty());
-        if (QLatin1String(locale) == QLatin1String("en_US")) {
-            EXPECT_EQ(translated, QString(kErrorText));
-        } else {
-            EXPECT_NE(translated, QString(kErrorText));
-        }
+        QTranslator catalogue;
+        ASSERT_TRUE(Ordane::Testing::LoadReelforgeCatalogue(catalogue, locale));
+        Ordane::Testing::ExpectTranslated(catalogue, locale, "MainForm", kErrorText);
     }
 }
 
