@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -173,6 +174,7 @@ public:
     std::string current;
     // The dialog's rows when it ran.
     QStringList listed;
+    QPointer<PresetDialog> made;
 
 protected:
     PresetDialog* CreatePresetDialog(const boost::intrusive_ptr<PresetStorage>& storage,
@@ -182,7 +184,8 @@ protected:
         ++dialogs;
         offered = Ids(offeredPresets);
         current = currentPreset ? currentPreset->GetId() : "";
-        return new ScriptedPresetDialog(*this, storage, currentPreset);
+        made = new ScriptedPresetDialog(*this, storage, currentPreset);
+        return made;
     }
 };
 
@@ -588,6 +591,7 @@ TEST_F(PresetSelectionTest, ThePresetSettingsOfferTheGroupAndTakeTheAcceptedPres
         Invoke("OnConfigurePresetClicked");
 
         ASSERT_EQ(window.dialogs, 1);
+        EXPECT_TRUE(window.made.isNull());
         PresetList byTag;
         storage->GetPresetsByTag(row.offeredTag, byTag);
         EXPECT_EQ(window.offered, Ids(byTag));
