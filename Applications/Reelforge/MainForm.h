@@ -56,6 +56,11 @@ class RotateSettingsWidget;
 class CaptionsSettingsWidget;
 class WatermarkSettingsWidget;
 class AdjustVideoSettingsWidget;
+namespace Ordane {
+namespace Gui {
+class PresetDialog;
+} // namespace Gui
+} // namespace Ordane
 
 namespace Ordane {
 namespace Frontdoor {
@@ -193,6 +198,12 @@ protected:
     const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
     const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
     const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
+    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
+    // run. A test answers in its place.
+    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
+        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -260,6 +271,13 @@ private:
     void LoadPresets();
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
+    // The position of the preset of that id in the combo box; -1 when it is not there.
+    int FindPreset(const std::string& id) const;
+    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
+    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
+    // the accepted preset.
+    void RunPresetDialog(const std::string& group, const std::string& tag);
     void AddDVD(const QString& folder);
     QStringList ParseDirectory(const QString& folder);
     QStringList GetGroupFilterAsList(const std::string& group) const;
@@ -285,6 +303,8 @@ private:
     boost::shared_ptr<Transcoder> m_transcoder;
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     boost::intrusive_ptr<const Ordane::Conf::IPreset> m_currentPreset;
+    // The popup's display mode that the combo box's positions belong to (PresetTreeWidget::DisplayMode).
+    int m_displayMode = 0;
     MediaFileListModel* m_listModel = nullptr;
     std::unique_ptr<TranscoderModelGuiErrorReporter> m_errorReporter;
     Ordane::Gui::DragDropEventFilter m_dragDropFilter;
