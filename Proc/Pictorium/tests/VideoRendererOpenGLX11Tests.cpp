@@ -262,7 +262,7 @@ TEST(VideoRendererOpenGLX11, PrintsTheTimeOfA1080pFrame)
     };
 
     const int width = 1920, height = 1080, rounds = 20;
-    TimingProvider gl(width, height);
+    TimingProvider gl(width, height, true);
     boost::intrusive_ptr<VideoRendererOpenGL> renderer = Renderer(gl);
     const boost::intrusive_ptr<IDataVideo> frame = Quadrants(AV_PIX_FMT_YUV420P, width, height);
     // The first frame makes the GL objects.

@@ -272,7 +272,8 @@ void VideoRendererOpenGL::OnPaintEvent()
     if (provider == nullptr)
         return;
     const boost::shared_ptr<void> guard = provider->LockContext();
-    if (!guard || !m_displayObject)
+    // A provider replaced meanwhile took the GL objects with it.
+    if (!guard || !m_displayObject || Provider() != provider)
         return;
     boost::intrusive_ptr<IDataVideo> frame;
     boost::intrusive_ptr<IImageDataConverter> converter;
@@ -321,11 +322,11 @@ void VideoRendererOpenGL::RefreshAndPaint()
     if (provider == nullptr)
         return;
     const boost::shared_ptr<void> guard = provider->LockContext();
-    if (!guard)
-        return;
     bool stale = !m_displayObject;
     {
         const PlayerMutexLock lock(&m_frameLock, 0);
+        if (!guard || m_provider != provider)
+            return;
         stale = stale || m_objectsWidth != m_glWidth || m_objectsHeight != m_glHeight;
     }
     if (stale) {
