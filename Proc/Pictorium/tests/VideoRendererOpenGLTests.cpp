@@ -430,3 +430,18 @@ TEST_F(VideoRendererOpenGLTest, AnotherProviderTakesOverFromThePreviousOne)
     renderer->DisplayImage(Grey(32, 24));
     EXPECT_TRUE(gl.Log().empty());
 }
+
+TEST_F(VideoRendererOpenGLTest, OnlyAnOpenGLConfiguratorGivesTheRendererAProvider)
+{
+    RecordingGlProvider other;
+    const boost::intrusive_ptr<VideoRendererOpenGL> fresh(new VideoRendererOpenGL);
+    const Rect viewPort{0, 0, 64, 48};
+    fresh->SetParams(CreateWindowHandleConfigurator(reinterpret_cast<void*>(0x4400001)));
+    fresh->SetParams(CreateViewPortConfigurator(&viewPort));
+    fresh->SetParams(CreateWiDiConfigurator(7));
+    fresh->DisplayImage(Grey(32, 24));
+    EXPECT_EQ(other.OpenglUser(), nullptr);
+    EXPECT_TRUE(other.Log().empty());
+    fresh->SetParams(CreateOpenGLConfigurator(&other));
+    EXPECT_EQ(other.OpenglUser(), static_cast<IOpenglUser*>(fresh.get()));
+}
