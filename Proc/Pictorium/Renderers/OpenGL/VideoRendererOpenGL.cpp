@@ -66,10 +66,9 @@ VideoRendererOpenGL::VideoRendererOpenGL()
 
 VideoRendererOpenGL::~VideoRendererOpenGL()
 {
+    // Without a provider there are no GL objects: they go with the provider they were made in.
     if (m_provider != nullptr)
         Withdraw(m_provider);
-    else
-        ReleaseOpenglObjects();
 }
 
 void VideoRendererOpenGL::DisplayImage(boost::intrusive_ptr<IDataVideo> frame)
