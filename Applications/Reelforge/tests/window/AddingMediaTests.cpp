@@ -1,6 +1,13 @@
+#include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +20,9 @@
 #include "Applications/Reelforge/tests/window/ListWindowUnderTest.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
+#include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Polyglot/DomainLocalizationManager.h"
 
@@ -39,6 +49,11 @@ struct AddingCase {
     Strings input;
     Strings calls;
 };
+
+void PrintTo(const AddingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AddingMediaPathsTest : public ::testing::TestWithParam<AddingCase> {};
 
@@ -147,6 +162,57 @@ TEST(AddingMediaTest, AQuitDuringAWalkTakesEffectAfterIt)
     under.window.reset();
 }
 
+// A run started while a walk runs the event loop converts the items it took at its start; the walk's items join
+// the list meanwhile and wait. The run's one item is a pipe, so that the run stays open until the test lets it go.
+TEST(AddingMediaTest, ItemsAWalkAddsDuringARunJoinTheListAndAreNotPartOfIt)
+{
+    Ordane::Testing::TemporaryTree tree({"out/", "f/late.mp4", "f/sub/later.mkv"});
+    const std::string pipe = QStringToUtf8(tree.Path(std::string("first.mp4")));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Ordane::Testing::MemorySettingsManager settings;
+    std::unique_ptr<Ordane::Testing::RecordingListModel> list;
+    Transcoder transcoder(settings, {0, 0, 0, 0});
+    transcoder.SetMediaInfoExtractionQueue(Ordane::Frontdoor::MediaInfoExtractorQueue::Create(
+        Ordane::Frontdoor::CreateMediaInfoExtractor(Ordane::Frontdoor::IMediaInfoExtractor::EXTRACTOR_REMOTE)));
+    TranscoderModel& engine = transcoder.GetModel();
+    engine.SetAnalyser(std::make_shared<Ordane::Testing::FakeMediaAnalyser>(&Ordane::Testing::ScriptedAnswer));
+    engine.UpdateGeneralPreset(Ordane::Testing::Mp4Preset("general"));
+    engine.SetDestinationDirectoryPath(QStringToUtf8(tree.Path(std::string("out"))));
+    list = std::make_unique<Ordane::Testing::RecordingListModel>(engine, tree);
+    list->forward = true;
+    bool ended = false;
+    QObject::connect(list.get(), &MediaFileListModel::AllTranscodingCompleted, [&ended] { ended = true; });
+    auto window = std::make_unique<Ordane::Testing::ListTestWindow>();
+    window->AttachListModel(list.get());
+
+    const std::string first = engine.AddItem(pipe, engine.GetDestinationDirectoryPath(), "", nullptr, {}, {});
+    engine.SelectAllItems(true);
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(transcoder.ReadyToStart());
+        transcoder.Start();
+    });
+    window->AddFiles(QStringList{tree.Path(std::string("f"))});
+    EXPECT_TRUE(engine.GetStatus() & TranscoderModel::Transcoding);
+
+    // The run's reader opens the pipe and reads its end.
+    std::thread writer([&pipe] { close(open(pipe.c_str(), O_WRONLY)); });
+    while (!ended)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // A writer that met no reader is let go.
+    close(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+
+    EXPECT_EQ(list->rowCount(), 3);
+    EXPECT_NE(engine.GetItem(first).GetStatus(), ITranscoderDataItemInfo::STATUS_READY);
+    for (std::size_t row = 1; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const TranscoderDataItemInfo item = list->GetItem(row);
+        EXPECT_EQ(item.GetStatus(), ITranscoderDataItemInfo::STATUS_READY);
+        EXPECT_TRUE(item.IsSelected());
+    }
+    window.reset();
+}
+
 std::string GroupName(const std::string& group)
 {
     return Ordane::Core::GetLocalizationManagerForDomain("core").Translate(group);
@@ -171,6 +237,11 @@ std::string Named(std::string text)
             text.replace(at, mark.size(), GroupName(group));
     }
     return text;
+}
+
+void PrintTo(const FilterCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 class AddingMediaFiltersTest : public ::testing::TestWithParam<FilterCase> {};
@@ -248,6 +319,11 @@ struct DialogCase {
     std::string folderAfter;
     Strings calls;
 };
+
+void PrintTo(const DialogCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class AddingMediaDialogsTest : public ::testing::TestWithParam<DialogCase> {};
 

@@ -375,7 +375,9 @@ TEST_F(ListCommandsTest, PlayOrPauseNamesTheRowUnderThePointer)
 
 TEST_F(ListCommandsTest, FileInformationNeedsASelectedRowWithValidMetadata)
 {
-    Add({"open_failed.mp4", "b.mp4"});
+    // Analysed, but with nothing to convert.
+    Add({"noav.mkv", "b.mp4"});
+    ASSERT_TRUE(under.list->GetItem(std::size_t{0}).GetSourceMetadata());
     int shown = 0;
     for (const std::vector<int>& selected : {std::vector<int>{}, std::vector<int>{0, 1}}) {
         Select(selected);
