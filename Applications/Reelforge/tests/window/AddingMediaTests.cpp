@@ -1,5 +1,6 @@
 #include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -11,13 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Applications/Reelforge/tests/window/ListWindowUnderTest.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
@@ -25,11 +33,14 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Polyglot/DomainLocalizationManager.h"
+#include "tests/support/NamedChild.h"
 
 using Ordane::Conf::IFormatFile;
 using Ordane::Gui::QStringToUtf8;
 using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::AnswerModal;
 using Ordane::Testing::ListWindowUnderTest;
+using Ordane::Testing::NamedChild;
 
 namespace {
 
@@ -395,30 +406,50 @@ const DialogCase kDialogCases[] = {
 INSTANTIATE_TEST_SUITE_P(AddingMedia, AddingMediaDialogsTest, ::testing::ValuesIn(kDialogCases),
                          [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
-TEST(AddingMediaCatalogueTest, EveryLocaleTranslatesTheAddingAndListEditingTexts)
+// The texts that adding media and editing the list ask for, recorded while each is shown, are in every locale.
+TEST(AddingMediaCatalogueTest, EveryLocaleTranslatesTheTextsOfAddingAndEditingTheList)
 {
-    const char* const locales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT",
-                                   "ja_JP", "nl_NL", "pl_PL", "pt_BR", "tr_TR"};
-    const char* const texts[] = {
-        "Open File", "Open DVD", "Add Folder", "All Media Files (*.mp4;*.avi;*.mp3;...)", "All Files",
-        "Add Video...", "Add Audio...", "Add DVD...", "Duplicate", "Remove", "Remove All", "Rename",
-        "File Information...", "Remove all files?", "All files will be removed from the list.  Are you sure?",
-    };
-    for (const char* locale : locales) {
-        SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const bool english = QLatin1String(locale) == QLatin1String("en_US");
-        for (const char* text : texts) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("MainForm", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (english)
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            else
-                EXPECT_NE(translated, QString::fromUtf8(text));
+    Ordane::Testing::RecordingTranslator recorder;
+    std::set<std::string> asked;
+    {
+        ListWindowUnderTest under({"a.mp4"});
+        QCoreApplication::installTranslator(&recorder);
+        under.window->OnAddVideoClicked();
+        under.window->OnAddDVDClicked();
+        under.window->OnAddFolderClicked();
+        for (const bool playing : {false, true}) {
+            if (playing)
+                under.window->OnPlay();
+            QTimer::singleShot(0, [] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                    menu->close();
+            });
+            emit NamedChild<QLabel>(under.window.get(), "dragHereLabel")->customContextMenuRequested(QPoint());
         }
+        under.list->forward = true;
+        under.window->AddFiles(QStringList{under.Path("a.mp4")});
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        AnswerModal<Ordane::Gui::AlertBox>([](Ordane::Gui::AlertBox* box) { box->button(QMessageBox::No)->click(); });
+        QMetaObject::invokeMethod(under.window.get(), "OnRemoveAllFiles");
+        QCoreApplication::removeTranslator(&recorder);
+    }
+    for (const auto& [context, source] : recorder.asked) {
+        if (context == "MainForm")
+            asked.insert(source);
+    }
+    for (const char* text : {"Open File", "Open DVD", "Add Folder", "All Media Files (*.mp4;*.avi;*.mp3;...)",
+                             "All Files", "Add Video...", "Add Audio...", "Add DVD...", "Play", "Pause",
+                             "Duplicate", "Remove", "Remove All", "Rename", "File Information...",
+                             "Remove all files?", "All files will be removed from the list.  Are you sure?"})
+        EXPECT_EQ(asked.count(text), 1u) << text;
+
+    for (const char* locale : Ordane::Testing::kReelforgeLocales) {
+        SCOPED_TRACE(locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(Ordane::Testing::LoadReelforgeCatalogue(catalogue, locale));
+        for (const std::string& text : asked)
+            Ordane::Testing::ExpectTranslated(catalogue, locale, "MainForm", text.c_str());
     }
 }
 
