@@ -7,7 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include <boost/exception/diagnostic_information.hpp>
 #include <boost/throw_exception.hpp>
+#include <glog/logging.h>
 
 #include <QAction>
 #include <QApplication>
@@ -648,14 +650,16 @@ void MainForm::OnDeleteUserPreset()
 
 void MainForm::OnFileInfoClickedInMenu()
 {
-    const std::string uid = GetFirstSelectedFile();
-    if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
-        return;
-    const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
-    if (!HasValidMetadata(item))
-        return;
-    Ordane::Gui::FileInfoDialog::Show(Ordane::Gui::Utf8ToQString(item.GetTitle()), item.GetSourceMetadata(), this,
-                                      false);
+    RunListCommand("show the file information", [&] {
+        const std::string uid = GetFirstSelectedFile();
+        if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
+            return;
+        const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
+        if (!HasValidMetadata(item))
+            return;
+        Ordane::Gui::FileInfoDialog::Show(Ordane::Gui::Utf8ToQString(item.GetTitle()), item.GetSourceMetadata(), this,
+                                          false);
+    });
 }
 
 void MainForm::ShowErrorBox(const QString&, const QString&) const
@@ -695,43 +699,51 @@ void MainForm::ShowEffectSettings()
 
 void MainForm::OnAddAudioClicked()
 {
-    AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO, Settings::lastAudioDirectory);
+    RunListCommand("add audio files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO, Settings::lastAudioDirectory);
+    });
 }
 
 void MainForm::OnAddVideoClicked()
 {
-    AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO, Settings::lastVideoDirectory);
+    RunListCommand("add video files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO, Settings::lastVideoDirectory);
+    });
 }
 
 void MainForm::OnAddDVDClicked()
 {
-    const QString path =
-        GetExistingDirectory(tr("Open DVD"), GetStartFolder(Settings::lastDVDDirectory), QFileDialog::ShowDirsOnly);
-    if (path.isEmpty())
-        return;
-    StoreFolder(Settings::lastDVDDirectory, QFileInfo(path).dir().path());
-    AddDVD(path);
+    RunListCommand("add a DVD", [&] {
+        const QString path =
+            GetExistingDirectory(tr("Open DVD"), GetStartFolder(Settings::lastDVDDirectory), QFileDialog::ShowDirsOnly);
+        if (path.isEmpty())
+            return;
+        StoreFolder(Settings::lastDVDDirectory, QFileInfo(path).dir().path());
+        AddDVD(path);
+    });
 }
 
 void MainForm::OnAddFolderClicked()
 {
-    const QString start = GetStartFolder(Settings::lastAddFolderDirectory);
-    // A window that stays on top would hide the folder dialog.
-    const bool visible = isVisible();
-    const Qt::WindowFlags flags = windowFlags();
-    if (visible) {
-        setWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
-        show();
-    }
-    const QString path = GetExistingDirectory(tr("Add Folder"), start, QFileDialog::ShowDirsOnly);
-    if (visible) {
-        setWindowFlags(flags);
-        show();
-    }
-    if (path.isNull())
-        return;
-    StoreFolder(Settings::lastAddFolderDirectory, QFileInfo(path).dir().path());
-    AddFiles({path});
+    RunListCommand("add a folder", [&] {
+        const QString start = GetStartFolder(Settings::lastAddFolderDirectory);
+        // A window that stays on top would hide the folder dialog.
+        const bool visible = isVisible();
+        const Qt::WindowFlags flags = windowFlags();
+        if (visible) {
+            setWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
+            show();
+        }
+        const QString path = GetExistingDirectory(tr("Add Folder"), start, QFileDialog::ShowDirsOnly);
+        if (visible) {
+            setWindowFlags(flags);
+            show();
+        }
+        if (path.isNull())
+            return;
+        StoreFolder(Settings::lastAddFolderDirectory, QFileInfo(path).dir().path());
+        AddFiles({path});
+    });
 }
 
 void MainForm::OnConvertStartClicked()
@@ -791,14 +803,18 @@ void MainForm::OnConfigurePresetClicked()
 
 void MainForm::OnCheckAllFiles()
 {
-    if (m_listModel)
-        m_listModel->SelectAllItems(m_listModel->GetSelectionStatus() != Qt::Checked);
+    RunListCommand("check all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(m_listModel->GetSelectionStatus() != Qt::Checked);
+    });
 }
 
 void MainForm::OnUnCheckAllFiles()
 {
-    if (m_listModel)
-        m_listModel->SelectAllItems(false);
+    RunListCommand("uncheck all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(false);
+    });
 }
 
 void MainForm::OnPresetCurrentIndexChanged(int)
@@ -808,60 +824,64 @@ void MainForm::OnPresetCurrentIndexChanged(int)
 
 void MainForm::OnRemoveSelectedFiles()
 {
-    if (!m_listModel)
-        return;
-    QList<int> rows;
-    for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0))
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    RunListCommand("remove the selected items", [&] {
+        if (!m_listModel)
+            return;
+        QList<int> rows;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0))
+            rows.append(index.row());
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
 
-    // Each removal would otherwise announce a new current row and selection, and switch join mode, on the way.
-    const auto connectList = [this](bool connect) {
-        const std::tuple<const QObject*, const char*, const QObject*, const char*> connections[] = {
-            {ui->files, SIGNAL(currentRowChanged(int)), this, SLOT(OnCurrentRowChanged(int))},
-            {ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged())},
-            {ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
-             SLOT(OnScrollBarVisibleChanged(bool))},
-            {ui->joinCheckBox, SIGNAL(toggled(bool)), this, SLOT(OnJoin(bool))},
+        // Each removal would otherwise announce a new current row and selection, and switch join mode, on the way.
+        const auto connectList = [this](bool connect) {
+            const std::tuple<const QObject*, const char*, const QObject*, const char*> connections[] = {
+                {ui->files, SIGNAL(currentRowChanged(int)), this, SLOT(OnCurrentRowChanged(int))},
+                {ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged())},
+                {ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
+                 SLOT(OnScrollBarVisibleChanged(bool))},
+                {ui->joinCheckBox, SIGNAL(toggled(bool)), this, SLOT(OnJoin(bool))},
+            };
+            for (const auto& [sender, signal, receiver, member] : connections) {
+                if (connect)
+                    Connect(sender, signal, receiver, member);
+                else
+                    QObject::disconnect(sender, signal, receiver, member);
+            }
         };
-        for (const auto& [sender, signal, receiver, member] : connections) {
-            if (connect)
-                Connect(sender, signal, receiver, member);
-            else
-                QObject::disconnect(sender, signal, receiver, member);
+        connectList(false);
+        int rowToSelect = 0;
+        try {
+            for (int row : rows) {
+                m_listModel->RemoveItem(static_cast<std::size_t>(row));
+                rowToSelect = row - 1;
+            }
+        } catch (...) {
+            connectList(true);
+            throw;
         }
-    };
-    connectList(false);
-    int rowToSelect = 0;
-    try {
-        for (int row : rows) {
-            m_listModel->RemoveItem(static_cast<std::size_t>(row));
-            rowToSelect = row - 1;
-        }
-    } catch (...) {
         connectList(true);
-        throw;
-    }
-    connectList(true);
 
-    if (ui->files->currentIndex().isValid())
-        emit CurrentItemChanged(m_listModel->GetUidByIndex(ui->files->currentIndex()));
-    OnSelectedRowsChanged();
-    ui->filesHeader->OnScrollBarVisibleChanged(ui->files->verticalScrollBar()->isVisible());
-    ui->files->selectionModel()->setCurrentIndex(m_listModel->index(std::max(rowToSelect, 0), 0),
-                                                 QItemSelectionModel::Select);
-    m_listModel->SetJoinModeEnabled(ui->joinCheckBox->isChecked());
+        if (ui->files->currentIndex().isValid())
+            emit CurrentItemChanged(m_listModel->GetUidByIndex(ui->files->currentIndex()));
+        OnSelectedRowsChanged();
+        ui->filesHeader->OnScrollBarVisibleChanged(ui->files->verticalScrollBar()->isVisible());
+        ui->files->selectionModel()->setCurrentIndex(m_listModel->index(std::max(rowToSelect, 0), 0),
+                                                     QItemSelectionModel::Select);
+        m_listModel->SetJoinModeEnabled(ui->joinCheckBox->isChecked());
+    });
 }
 
 void MainForm::OnRemoveAllFiles()
 {
-    if (!m_listModel || m_listModel->GetItemCount() == 0)
-        return;
-    Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(), tr("Remove all files?"),
-                              QMessageBox::Yes | QMessageBox::No, nullptr);
-    box.setInformativeText(tr("All files will be removed from the list.  Are you sure?"));
-    if (box.exec() == QMessageBox::Yes)
-        m_listModel->RemoveAllFiles();
+    RunListCommand("remove all items", [&] {
+        if (!m_listModel || m_listModel->GetItemCount() == 0)
+            return;
+        Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(), tr("Remove all files?"),
+                                  QMessageBox::Yes | QMessageBox::No, nullptr);
+        box.setInformativeText(tr("All files will be removed from the list.  Are you sure?"));
+        if (box.exec() == QMessageBox::Yes)
+            m_listModel->RemoveAllFiles();
+    });
 }
 
 void MainForm::OnCurrentRowChanged(int)
@@ -935,16 +955,18 @@ void MainForm::PrepareMenuToShow()
 
 void MainForm::OnDuplicateSelectedFiles()
 {
-    if (!m_listModel)
-        return;
-    std::vector<std::string> uids;
-    for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0)) {
-        std::string uid = m_listModel->GetUidByIndex(index);
-        if (!uid.empty())
-            uids.push_back(std::move(uid));
-    }
-    if (!uids.empty())
-        m_listModel->DuplicateItems(uids);
+    RunListCommand("duplicate the selected items", [&] {
+        if (!m_listModel)
+            return;
+        std::vector<std::string> uids;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0)) {
+            std::string uid = m_listModel->GetUidByIndex(index);
+            if (!uid.empty())
+                uids.push_back(std::move(uid));
+        }
+        if (!uids.empty())
+            m_listModel->DuplicateItems(uids);
+    });
 }
 
 void MainForm::OnShowContextMenu(const QPoint& pos)
@@ -1291,6 +1313,17 @@ std::vector<std::string> MainForm::GetGroupExtensions(const std::string& group) 
 std::string MainForm::GetGroupTip(const std::string& group) const
 {
     return Ordane::Conf::GetFormatExtentionTip(group);
+}
+
+void MainForm::RunListCommand(const char* what, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        LOG(ERROR) << "The main window could not " << what << " ["
+                   << boost::current_exception_diagnostic_information() << "].";
+        ShowErrorBox(QString(), tr("Sorry, the list could not be changed."));
+    }
 }
 
 void MainForm::AttachListModel(MediaFileListModel* model)

@@ -5,6 +5,7 @@
 // those components update the window. Built with no parent before the wiring, which then hands it the engine
 // (Initialize). GUI thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +270,8 @@ private:
     SelectedItemFacts GetFirstSelectedItemFacts() const;
     // The context menu for the list's state; the caller runs and deletes it.
     QMenu* BuildContextMenu();
+    // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
+    void RunListCommand(const char* what, const std::function<void()>& command);
     // The one path of the two Open File commands.
     void AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey);
     // The key's folder, the user's movies folder when none is stored.

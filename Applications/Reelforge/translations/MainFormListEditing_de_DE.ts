@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Alle Dateien werden aus der Liste entfernt.  Sind Sie sicher?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Die Liste konnte leider nicht geändert werden.</translation>
+    </message>
 </context>
 </TS>

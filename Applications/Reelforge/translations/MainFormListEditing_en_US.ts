@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>All files will be removed from the list.  Are you sure?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Sorry, the list could not be changed.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Se quitarán todos los archivos de la lista.  ¿Está seguro?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Lo sentimos, no se pudo cambiar la lista.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Tous les fichiers seront supprimés de la liste.  Êtes-vous sûr ?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Désolé, la liste n'a pas pu être modifiée.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Tutti i file verranno rimossi dall'elenco.  Sei sicuro?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Spiacenti, non è stato possibile modificare l'elenco.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>すべてのファイルがリストから削除されます。  よろしいですか?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>申し訳ありません。リストを変更できませんでした。</translation>
+    </message>
 </context>
 </TS>

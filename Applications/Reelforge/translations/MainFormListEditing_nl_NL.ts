@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Alle bestanden worden uit de lijst verwijderd.  Weet u het zeker?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Helaas kon de lijst niet worden gewijzigd.</translation>
+    </message>
 </context>
 </TS>

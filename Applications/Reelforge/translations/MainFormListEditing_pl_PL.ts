@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Wszystkie pliki zostaną usunięte z listy.  Czy na pewno?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Niestety nie udało się zmienić listy.</translation>
+    </message>
 </context>
 </TS>

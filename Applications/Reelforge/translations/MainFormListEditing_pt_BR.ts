@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Todos os arquivos serão removidos da lista.  Tem certeza?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Desculpe, não foi possível alterar a lista.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Все файлы будут удалены из списка.  Вы уверены?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>К сожалению, не удалось изменить список.</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,9 @@
         <source>All files will be removed from the list.  Are you sure?</source>
         <translation>Tüm dosyalar listeden kaldırılacak.  Emin misiniz?</translation>
     </message>
+    <message>
+        <source>Sorry, the list could not be changed.</source>
+        <translation>Üzgünüz, liste değiştirilemedi.</translation>
+    </message>
 </context>
 </TS>

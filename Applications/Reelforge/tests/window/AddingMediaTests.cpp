@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include "Applications/Reelforge/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Applications/Reelforge/tests/window/ListWindowUnderTest.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
@@ -33,6 +34,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Polyglot/DomainLocalizationManager.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Conf::IFormatFile;
@@ -305,6 +307,37 @@ TEST(AddingMediaTest, TheEnginesListsGiveTheFilterOfWhatThisBuildReads)
     EXPECT_EQ(filter.split(QLatin1String(";;")).size(), 4);
 }
 
+// An add the list refuses ends in the window's command: logged, shown to the user, and the window goes on.
+TEST(AddingMediaTest, ARefusedAddIsLoggedAndShownAndLeavesNoSlot)
+{
+    ListWindowUnderTest under({"x/a.mp4"});
+    under.list->refuse = true;
+    under.window->openAnswer = QStringList{under.Path("x/a.mp4")};
+    std::vector<QString> boxes;
+    ModalAlertAnswerer answerer(
+        [&boxes](QMessageBox& box) {
+            boxes.push_back(box.text());
+            box.done(QMessageBox::Ok);
+        },
+        nullptr);
+    qApp->installEventFilter(&answerer);
+    Ordane::Testing::LogRecorder errors(google::GLOG_ERROR);
+    EXPECT_NO_THROW(under.window->OnAddVideoClicked());
+    qApp->removeEventFilter(&answerer);
+
+    const std::vector<std::string> logged = errors.Messages();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("could not add video files"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("scripted refusal"), std::string::npos) << logged[0];
+    // The error box itself comes with the list side's body of ShowErrorBox.
+    ASSERT_LE(boxes.size(), 1u);
+    if (!boxes.empty()) {
+        EXPECT_EQ(boxes[0], QLatin1String("Sorry, the list could not be changed."));
+    }
+    // The folder is not remembered for an add that failed.
+    EXPECT_EQ(under.settings.store->GetString(Settings::lastVideoDirectory, "none"), "none");
+}
+
 // The walk's patterns are the engine's lists at the first walk: later changes of the lists do not reach them.
 TEST(AddingMediaTest, TheWalkKeepsThePatternsOfItsFirstRun)
 {
@@ -432,6 +465,12 @@ TEST(AddingMediaCatalogueTest, EveryLocaleTranslatesTheTextsOfAddingAndEditingTh
             QCoreApplication::processEvents();
         AnswerModal<Ordane::Gui::AlertBox>([](Ordane::Gui::AlertBox* box) { box->button(QMessageBox::No)->click(); });
         QMetaObject::invokeMethod(under.window.get(), "OnRemoveAllFiles");
+        under.list->refuse = true;
+        under.window->openAnswer = QStringList{under.Path("a.mp4")};
+        ModalAlertAnswerer errorBoxes([](QMessageBox& box) { box.done(QMessageBox::Ok); }, nullptr);
+        qApp->installEventFilter(&errorBoxes);
+        under.window->OnAddVideoClicked();
+        qApp->removeEventFilter(&errorBoxes);
         QCoreApplication::removeTranslator(&recorder);
     }
     for (const auto& [context, source] : recorder.asked) {
@@ -441,7 +480,8 @@ TEST(AddingMediaCatalogueTest, EveryLocaleTranslatesTheTextsOfAddingAndEditingTh
     for (const char* text : {"Open File", "Open DVD", "Add Folder", "All Media Files (*.mp4;*.avi;*.mp3;...)",
                              "All Files", "Add Video...", "Add Audio...", "Add DVD...", "Play", "Pause",
                              "Duplicate", "Remove", "Remove All", "Rename", "File Information...",
-                             "Remove all files?", "All files will be removed from the list.  Are you sure?"})
+                             "Remove all files?", "All files will be removed from the list.  Are you sure?",
+                             "Sorry, the list could not be changed."})
         EXPECT_EQ(asked.count(text), 1u) << text;
 
     for (const char* locale : Ordane::Testing::kReelforgeLocales) {

@@ -106,8 +106,14 @@ protected:
         EXPECT_TRUE(shown);
         return entries;
     }
-    Strings ListMenuAtRow(int row) { return ContextMenu(&Files(), Files().visualRect(under.list->index(row, 0)).center()); }
-    Strings EmptyPageMenu() { return ContextMenu(NamedChild<QLabel>(under.window.get(), "dragHereLabel"), QPoint(5, 5)); }
+    Strings ListMenuAtRow(int row)
+    {
+        return ContextMenu(&Files(), Files().visualRect(under.list->index(row, 0)).center());
+    }
+    Strings EmptyPageMenu()
+    {
+        return ContextMenu(NamedChild<QLabel>(under.window.get(), "dragHereLabel"), QPoint(5, 5));
+    }
 
     ListWindowUnderTest under;
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -79,6 +79,8 @@ public:
     void AddItem(const std::string& path, PresetPtr preset) override
     {
         calls.push_back("AddItem(" + m_tree.Relative(path) + ")");
+        if (refuse)
+            throw std::runtime_error("scripted refusal");
         if (forward)
             MediaFileListModel::AddItem(path, preset);
     }
@@ -100,6 +102,8 @@ public:
 
     std::vector<std::string> calls;
     bool forward = false;
+    // AddItem throws, as the engine's calls may.
+    bool refuse = false;
 
 private:
     const TemporaryTree& m_tree;
