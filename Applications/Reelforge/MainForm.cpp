@@ -945,8 +945,7 @@ void MainForm::PrepareMenuToShow()
     const bool idle = !m_converting;
     ui->actionFile_Information->setEnabled(facts.valid);
     ui->actionDuplicate->setEnabled(facts.valid && facts.selectable && idle);
-    ui->actionRemove->setEnabled(ui->files->selectionModel() && ui->files->selectionModel()->hasSelection() &&
-                                 idle);
+    ui->actionRemove->setEnabled(HasSelectedRows() && idle);
     ui->actionRemove_All->setEnabled(items > 0 && idle);
     ui->actionSelect_All->setEnabled(items > 0 && idle);
     ui->actionCheck_All->setEnabled(checked < items && idle);
@@ -981,17 +980,22 @@ void MainForm::OnShowContextMenu(const QPoint& pos)
     } else {
         return;
     }
-    const std::unique_ptr<QMenu> menu(BuildContextMenu());
-    menu->exec(where);
+    // The menu goes when exec returns.
+    BuildContextMenu()->exec(where);
 }
 
-QMenu* MainForm::BuildContextMenu()
+bool MainForm::HasSelectedRows() const
+{
+    return ui->files->selectionModel() && ui->files->selectionModel()->hasSelection();
+}
+
+std::unique_ptr<QMenu> MainForm::BuildContextMenu()
 {
     const SelectedItemFacts facts = GetFirstSelectedItemFacts();
     const std::size_t items = m_listModel ? m_listModel->GetItemCount() : 0;
     const bool idle = !m_converting;
-    auto* menu = new QMenu();
-    const auto add = [this, menu](const QString& text, const char* slot, bool enabled) {
+    auto menu = std::make_unique<QMenu>();
+    const auto add = [this, &menu](const QString& text, const char* slot, bool enabled) {
         QAction* action = menu->addAction(text);
         action->setEnabled(enabled);
         Connect(action, SIGNAL(triggered()), this, slot);
@@ -1005,8 +1009,7 @@ QMenu* MainForm::BuildContextMenu()
     add(m_playing ? tr("Pause") : tr("Play"), SLOT(OnSelectItemForPlayPause()), facts.valid);
     menu->addSeparator();
     add(tr("Duplicate"), SLOT(OnDuplicateSelectedFiles()), facts.valid && facts.selectable && idle);
-    add(tr("Remove"), SLOT(OnRemoveSelectedFiles()),
-        ui->files->selectionModel() && ui->files->selectionModel()->hasSelection() && idle);
+    add(tr("Remove"), SLOT(OnRemoveSelectedFiles()), HasSelectedRows() && idle);
     add(tr("Remove All"), SLOT(OnRemoveAllFiles()), items > 0 && idle);
     menu->addSeparator();
     add(tr("Rename"), SLOT(OnActivateRenameItem()), facts.valid && facts.selectable && idle);

@@ -268,8 +268,9 @@ private:
         bool selectable = false;
     };
     SelectedItemFacts GetFirstSelectedItemFacts() const;
-    // The context menu for the list's state; the caller runs and deletes it.
-    QMenu* BuildContextMenu();
+    bool HasSelectedRows() const;
+    // The context menu for the list's state, without a parent.
+    std::unique_ptr<QMenu> BuildContextMenu();
     // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
     void RunListCommand(const char* what, const std::function<void()>& command);
     // The one path of the two Open File commands.
