@@ -486,7 +486,8 @@ TEST_F(PlayerEndToEnd, PlaysToTheLastFrameAndEndsWithNothingLeftRunning)
 
     const std::vector<Shown> record = m_output->Record(before);
     ASSERT_FALSE(record.empty());
-    EXPECT_NE(record.back().frameTime, LLONG_MIN) << "an empty image before the end";
+    EXPECT_TRUE(std::none_of(record.begin(), record.end(), [](const Shown& s) { return s.frameTime == LLONG_MIN; }))
+        << "an empty image before the end";
     EXPECT_EQ(FrameAt(record.back().frameTime), LosslessFixture::kFrames - 1);
     EXPECT_NEAR(record.back().grey, GreyOf(LosslessFixture::kFrames - 1), 1);
     // TearDown checks that the player system, the devices and the window leave nothing running.
