@@ -227,6 +227,7 @@ struct Playback {
     double realTimeRatio = 0;
     double meanDriftMs = 0;
     double maxDriftMs = 0;
+    double maxDriftAt = 0;  // the media time of that display, s
     double cpuSeconds = 0;
 };
 
@@ -245,7 +246,10 @@ Playback Play(const std::string& clip, double rate)
     for (const Display& display : displays) {
         const double drift = std::fabs(static_cast<double>(display.clock - display.frameTime)) / 1000.0;
         sum += drift;
-        result.maxDriftMs = std::max(result.maxDriftMs, drift);
+        if (drift > result.maxDriftMs) {
+            result.maxDriftMs = drift;
+            result.maxDriftAt = static_cast<double>(display.frameTime) / 1e6;
+        }
     }
     result.meanDriftMs = displays.empty() ? 0 : sum / static_cast<double>(displays.size());
     result.expectedPerSecond = std::min(rate, kMostFramesPerSecond);
@@ -390,8 +394,8 @@ int main(int argc, char** argv)
                     ours.expectedPerSecond > 0 ? ours.shownPerSecond / ours.expectedPerSecond : 0.0,
                     Figure(ffplayDriftMs > 0 ? ours.meanDriftMs / ffplayDriftMs : std::nan(""), "%.2f").c_str(),
                     Figure(ffmpeg.ran && ffmpeg.value > 0 ? decode / ffmpeg.value : std::nan(""), "%.2f").c_str());
-        if (!ffplay.ran)
-            std::printf("  (ffplay was not available)\n");
+        std::printf("  (largest drift at the frame of %.2f s", ours.maxDriftAt);
+        std::printf(ffplay.ran ? ")\n" : "; ffplay was not available)\n");
     }
     std::printf("drift: |displayed time stamp - audio clock| at display; ffplay: its last A-V figure and frame drops\n");
 
