@@ -118,7 +118,7 @@ bool DestinationDirectoryMediator::CreateDestinationDirectory() const
     }
     if (problem.isEmpty())
         return true;
-    m_mainForm.ShowErrorBox(QString(), problem);
+    ShowError(problem);
     return false;
 }
 
@@ -314,4 +314,10 @@ QString DestinationDirectoryMediator::AskForFolder(const QString& startFolder)
 {
     return Ordane::Gui::StandardDialogs::getExistingDirectory(&m_mainForm, tr("Choose Directory"), startFolder,
                                                               QFileDialog::ShowDirsOnly);
+}
+
+void DestinationDirectoryMediator::ShowError(const QString& message) const
+{
+    // No caption: the box takes its level's own.
+    m_mainForm.ShowErrorBox(QString(), message);
 }

@@ -51,9 +51,11 @@ public slots:
     void SetCurrentIndex(int index);
 
 protected:
-    // The desktop and the folder dialog, which a test answers in their place. A null string: cancelled.
+    // The desktop, the folder dialog and the window's error box, which a test answers in their place.
     virtual void OpenFolder(const QString& folder) const;
+    // A null string: cancelled.
     virtual QString AskForFolder(const QString& startFolder);
+    virtual void ShowError(const QString& message) const;
 
 private:
     // Checks and creates the chosen folder: the message that refuses it, empty when it is ready.
