@@ -24,6 +24,7 @@
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Sdk/Io/DataInputString.h"
 #include "Sdk/Io/DataOutputString.h"
@@ -38,7 +39,10 @@ using Ordane::Core::Property;
 using Ordane::Core::PropertySerializer;
 using Ordane::Gui::Application;
 using Ordane::Gui::ISettingsManager;
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::LogRecorder;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -46,8 +50,6 @@ const char kSameAsInput[] = "The output folder is the same as input";
 const char kEmptyMessage[] = "Invalid destination path. The path can't be empty";
 const char kAccessMessage[] = "Invalid destination path. Can't access the specified output folder";
 const char kCharactersMessage[] = "Invalid destination path. The path can't contain the following characters: *?\"<>|";
-const char* const kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT",
-                                "ja_JP", "nl_NL", "pl_PL", "pt_BR", "tr_TR"};
 
 Application& App()
 {
@@ -472,7 +474,7 @@ TEST_F(DestinationDirectoryTest, ALanguageChangeTranslatesSameAsInputAndKeepsThe
     StoreHistory(kTwo, 3);
     Start();
     QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/de_DE/Reelforge_de_DE.qm")));
+    ASSERT_TRUE(LoadReelforgeCatalogue(german, "de_DE"));
     const QString translated = german.translate("DestinationDirectoryMediator", kSameAsInput);
     ASSERT_FALSE(translated.isEmpty());
     ASSERT_NE(translated, QString::fromUtf8(kSameAsInput));
@@ -580,19 +582,12 @@ TEST_F(DestinationDirectoryTest, AFailingStoreIsLoggedAndTheHistoryKeptInMemory)
 TEST(DestinationDirectoryCatalogueTest, EveryLocaleTranslatesTheSelectorsTexts)
 {
     const char* const texts[] = {kSameAsInput, kEmptyMessage, kAccessMessage, kCharactersMessage, "Choose Directory"};
-    for (const char* locale : kLocales) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        for (const char* text : texts) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("DestinationDirectoryMediator", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (QLatin1String(locale) == QLatin1String("en_US")) {
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            }
-        }
+        QTranslator catalogue;
+        ASSERT_TRUE(LoadReelforgeCatalogue(catalogue, locale));
+        for (const char* text : texts)
+            ExpectTranslated(catalogue, locale, "DestinationDirectoryMediator", text);
     }
 }
 
