@@ -1,12 +1,23 @@
 #include "Applications/Reelforge/MainForm.h"
 
+#include <algorithm>
 #include <string>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPersistentModelIndex>
+#include <QProgressBar>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
@@ -19,6 +30,7 @@
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
 #include "Applications/Reelforge/MediaFileListModel.h"
+#include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
@@ -26,10 +38,14 @@
 #include "Applications/Reelforge/Player/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/TranscoderDataItemDelegate.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/Base/UnitsAndMeasures.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
@@ -67,6 +83,53 @@ bool ValidWidgetChecker(QWidget* widget)
 
 // Linux desktops agree on Ctrl+Q for quitting; Qt's own key scheme binds none on some platforms.
 const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
+
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+
+// Elapsed and remaining seconds as the progress labels show them; the engine should report no negative time, and
+// one that slips through shows as none.
+QString TimeText(long long seconds)
+{
+    return Ordane::Gui::DurationInSecondsToString(static_cast<long>(std::max(seconds, 0LL)), kTimeFormat);
+}
+
+// Removals asked for while the list is locked are refused; the lock is given back however the scope ends.
+class ListLock {
+public:
+    explicit ListLock(MediaFileListModel& list) : m_list(list) { m_list.Lock(); }
+    ~ListLock() { m_list.Unlock(); }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+
+private:
+    MediaFileListModel& m_list;
+};
+
+// The available geometry of the screen holding most of the rectangle, the primary screen's when it lies on none.
+QRect AvailableGeometryUnder(const QRect& rect)
+{
+    QScreen* best = QGuiApplication::primaryScreen();
+    long long bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(rect);
+        const long long area = static_cast<long long>(common.width()) * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = screen;
+        }
+    }
+    return best ? best->availableGeometry() : rect;
+}
+
+// The rectangle moved and, when too large, shrunk into the area.
+QRect ClampedInto(const QRect& rect, const QRect& area)
+{
+    const int width = std::min(rect.width(), area.width());
+    const int height = std::min(rect.height(), area.height());
+    const int x = std::clamp(rect.x(), area.left(), area.left() + area.width() - width);
+    const int y = std::clamp(rect.y(), area.top(), area.top() + area.height() - height);
+    return QRect(x, y, width, height);
+}
 
 } // namespace
 
@@ -488,14 +551,98 @@ void MainForm::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
 }
 
-void MainForm::Initialize(boost::shared_ptr<Transcoder>, boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>)
+void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
+                          boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> storage)
 {
-    // Builds and wires the list side: model, error reporter, output size popup and row delegate.
+    m_transcoder = std::move(transcoder);
+    m_presetStorage = std::move(storage);
+    m_presetStorage->RegisterEventHandler(this);
+    m_presetPopup->Initialize(m_presetStorage);
+
+    TranscoderModel& model = m_transcoder->GetModel();
+    m_listModel = new MediaFileListModel(model, m_presetStorage, this);
+    m_errorReporter = std::make_unique<TranscoderModelGuiErrorReporter>(
+        model, std::vector<Ordane::Proc::TranscodingErrors>{Ordane::Proc::ALL_DECODERS_DISABLED,
+                                                            Ordane::Proc::ALL_ENCODERS_DISABLED});
+    m_outputSizePopup = new OutputSizeSlider(model, m_presetStorage, this);
+    m_outputSizePopup->setWindowFlags(Qt::Popup);
+    m_outputSizePopup->hide();
+    auto* delegate = new TranscoderDataItemDelegate(this);
+    ui->files->setItemDelegate(delegate);
+
+    // The removed rows' uids are gone once rowsRemoved arrives.
+    CheckConnection(connect(m_listModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                            [this](const QModelIndex&, int first, int last) {
+                                m_removedUids.clear();
+                                for (int row = first; row <= last; ++row)
+                                    m_removedUids.push_back(
+                                        m_listModel->GetUidByIndex(static_cast<std::size_t>(row)));
+                            }),
+                    "the list's rowsAboutToBeRemoved to the window");
+    Connect(m_listModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this, SLOT(OnItemsAdded(QModelIndex, int, int)));
+    Connect(m_listModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+            SLOT(OnItemsRemoved(QModelIndex, int, int)));
+    Connect(m_listModel, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
+            SLOT(OnDataChanged(QModelIndex, QModelIndex)));
+    Connect(m_listModel, SIGNAL(TranscoderModelStatusChanged(uint)), this, SLOT(OnTranscoderModelStatusChanged(uint)));
+    Connect(m_listModel, SIGNAL(EffectListRequested(std::string)), this, SLOT(OnEffectListRequested(std::string)));
+    Connect(m_listModel, SIGNAL(ItemPresetChanged(std::string)), this, SLOT(OnItemPresetChanged(std::string)));
+    Connect(m_listModel, SIGNAL(TotalProgressChanged(Ordane::Progress)), this,
+            SLOT(OnTotalProgressChanged(Ordane::Progress)));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+            SLOT(OnAllTranscodingCompleted(bool, std::vector<std::string>)));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), &m_remainingTimeTimer,
+            SLOT(stop()));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+            SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)));
+    Connect(m_listModel, SIGNAL(TranscodingTaskComplete(std::string)), this,
+            SIGNAL(TranscodingTaskComplete(std::string)));
+    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), m_listModel, SLOT(SelectAllItems(bool)));
+    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), this, SLOT(KickSelectionStatusTimer()));
+    Connect(ui->filesHeader, SIGNAL(RemoveAllClicked()), this, SLOT(OnRemoveAllFiles()));
+    Connect(delegate, SIGNAL(OutputSizeSliderRequested(std::string, QWidget*)), this,
+            SLOT(OnOutputSizeSliderRequested(std::string, QWidget*)));
+    if (m_lookAndFeelHandler) {
+        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SLOT(ThemeChanged()));
+        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), m_presetPopup, SLOT(Redraw()));
+    }
+    Connect(m_listModel, SIGNAL(Error(QString, QString)), this, SLOT(ShowErrorBox(QString, QString)));
+    Connect(m_listModel, SIGNAL(ElementDropped(QModelIndex)), ui->files, SLOT(OnElementDropped(QModelIndex)));
+
+    ui->files->setModel(m_listModel);
+    ui->files->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    LoadPresets();
+    const Ordane::Frontdoor::PresetList presets = m_presetPopup->GetPresetsSortedList();
+    SetPresetsList(presets);
+    const int last = static_cast<int>(presets.size()) - 1;
+    SelectPreset(last);
+    OnPresetCurrentIndexChanged(last);
+
+    OnTranscoderModelStatusChanged(model.GetStatus());
+    RestorePlayerState(true);
 }
 
-void MainForm::InstallExportWidgets(const QList<QWidget*>&)
+void MainForm::ArmErrorReporter()
 {
-    // Places the export modules' widgets in the bottom panel.
+    if (m_errorReporter)
+        m_errorReporter->Arm();
+}
+
+void MainForm::DisarmErrorReporter()
+{
+    if (m_errorReporter)
+        m_errorReporter->Disarm();
+}
+
+void MainForm::InstallExportWidgets(const QList<QWidget*>& widgets)
+{
+    int position = 0;
+    for (QWidget* widget : widgets) {
+        widget->setParent(this);
+        ui->ShareLayout->insertWidget(position++, widget);
+    }
+    ui->ShareLayout->insertStretch(position, 10);
 }
 
 void MainForm::AddFiles(const QStringList&)
@@ -513,9 +660,22 @@ void MainForm::SaveGeometry()
     // Stores the window geometry and dock state in the settings store.
 }
 
-void MainForm::RestorePlayerState(bool)
+void MainForm::RestorePlayerState(bool restoreFloating)
 {
-    // Applies the stored shown and floating state of the player dock.
+    const bool shown = m_settings->GetBool(Settings::appPlayerWindowShown, Settings::appPlayerWindowShownDefault);
+    m_playerShown = !shown;
+    emit ShowPlayer(shown);
+    if (!restoreFloating || !m_settings->GetBool(Settings::appPlayerWindowFloat, Settings::appPlayerWindowFloatDefault))
+        return;
+    const QRect stored(m_settings->GetInt(Settings::playerWindowX, -1), m_settings->GetInt(Settings::playerWindowY, -1),
+                       m_settings->GetInt(Settings::playerWindowWidth, -1),
+                       m_settings->GetInt(Settings::playerWindowHeight, -1));
+    // The unset -1 counts as no size: the dock stays docked.
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return;
+    ui->playerContainer->setFloating(true);
+    // A rectangle stored on a monitor that is gone would float the player off screen.
+    ui->playerContainer->setGeometry(ClampedInto(stored, AvailableGeometryUnder(stored)));
 }
 
 void MainForm::ToggleFullScreen(bool)
@@ -525,7 +685,11 @@ void MainForm::ToggleFullScreen(bool)
 
 void MainForm::ResetProgressControls()
 {
-    // Puts the progress display back to its start values.
+    ui->progressBar->setValue(0);
+    ui->totalProgressLabel->setText(QStringLiteral("0%"));
+    ui->elapsedTimeLabel->setText(TimeText(0));
+    ui->remainingTimeLabel->hide();
+    ui->remainingTimeTextLabel->hide();
 }
 
 bool MainForm::HandleFileDrag(const std::string&)
@@ -534,10 +698,15 @@ bool MainForm::HandleFileDrag(const std::string&)
     return true;
 }
 
-bool MainForm::HandleFileDrop(const std::string&)
+bool MainForm::HandleFileDrop(const std::string& localPath)
 {
-    // Queues the dropped path for one batch; nothing takes it yet.
-    return false;
+    // One gesture drops its files one by one: they are added together, one turn of the event loop later.
+    if (!m_dropPending) {
+        m_dropPending = true;
+        QTimer::singleShot(0, this, SLOT(OnFilesDropped()));
+    }
+    m_droppedPaths.append(Ordane::Gui::Utf8ToQString(localPath));
+    return true;
 }
 
 void MainForm::OnNewPreset()
@@ -555,19 +724,29 @@ void MainForm::OnFileInfoClickedInMenu()
     // Shows the file information of the current item.
 }
 
-void MainForm::ShowErrorBox(const QString&, const QString&) const
+void MainForm::ShowErrorBox(const QString&, const QString& message) const
 {
-    // Shows an error alert with the message.
+    // The caption is not shown: the box has its level's own.
+    Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Error, QString(), message, QMessageBox::Ok,
+                              const_cast<MainForm*>(this), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setModal(true);
+    box.exec();
 }
 
-void MainForm::OnDestinationDirectoryChanged(const QString&, bool)
+void MainForm::OnDestinationDirectoryChanged(const QString& path, bool destinationTheSameAsInput)
 {
-    // Shows the chosen output folder.
+    if (!m_transcoder)
+        return;
+    TranscoderModel& model = m_transcoder->GetModel();
+    model.SetDestinationTheSameAsSource(destinationTheSameAsInput);
+    model.SetDestinationDirectoryPath(Ordane::Gui::QStringToUtf8(path));
+    OnTranscoderModelStatusChanged(model.GetStatus());
 }
 
-void MainForm::SetDestinationOpenEnabled(bool)
+void MainForm::SetDestinationOpenEnabled(bool enabled)
 {
-    // Enables the open-folder action.
+    m_openFolderAction->setEnabled(enabled);
 }
 
 void MainForm::OnPlaybackMenuAboutToShow()
@@ -612,7 +791,21 @@ void MainForm::OnAddFolderClicked()
 
 void MainForm::OnConvertStartClicked()
 {
-    // Asks what to convert and starts the conversion.
+    if (!m_listModel)
+        return;
+    if (m_listModel->GetSelectionStatus() == Qt::Unchecked) {
+        Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Information, QString(),
+                                  tr("No files selected. Click <b>Continue</b> to convert all files in the list. "
+                                     "Click <b>Cancel</b> to cancel conversion."),
+                                  QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(tr("Continue"));
+        if (box.exec() != QMessageBox::Ok)
+            return;
+        m_listModel->SelectAllItems(true);
+    }
+    EnterWalkthroughState(QStringLiteral("startConversionHint/finished"));
+    ResetProgressControls();
+    emit ConvertStartClicked();
 }
 
 void MainForm::OnShowPlayer(bool)
@@ -647,17 +840,28 @@ void MainForm::OnShowPlayerChecked(int)
 
 void MainForm::OnItemsScrolled()
 {
-    // Follows the list's scrolling.
+    if (!m_listModel)
+        return;
+    const int count = static_cast<int>(m_listModel->GetItemCount());
+    const int headerHeight = ui->filesHeader->height();
+    const int first = ui->files->indexAt(QPoint(0, headerHeight)).row();
+    const QModelIndex lastIndex = ui->files->indexAt(QPoint(0, ui->files->height() - headerHeight));
+    const int last = std::min(lastIndex.isValid() ? lastIndex.row() : count - 1, count - 1);
+    // The topmost visible row is raised last, so that it is analysed first.
+    for (int row = last; row >= std::max(first, 0); --row)
+        m_listModel->RaiseExtractionPriority(static_cast<std::size_t>(row));
 }
 
-void MainForm::OnItemClicked(const QModelIndex&)
+void MainForm::OnItemClicked(const QModelIndex& index)
 {
-    // Announces the clicked item.
+    if (!m_converting && index.isValid() && m_listModel)
+        emit ItemClicked(m_listModel->GetUidByIndex(index));
 }
 
-void MainForm::OnItemDoubleClicked(const QModelIndex&)
+void MainForm::OnItemDoubleClicked(const QModelIndex& index)
 {
-    // Announces the double-clicked item.
+    if (!m_converting && index.isValid() && m_listModel)
+        emit ItemDoubleClicked(m_listModel->GetUidByIndex(index));
 }
 
 void MainForm::OnConfigurePresetClicked()
@@ -690,19 +894,32 @@ void MainForm::OnRemoveAllFiles()
     // Removes every item.
 }
 
-void MainForm::OnCurrentRowChanged(int)
+void MainForm::OnCurrentRowChanged(int row)
 {
-    // Announces the new current item.
+    const std::string uid =
+        m_listModel && row >= 0 ? m_listModel->GetUidByIndex(static_cast<std::size_t>(row)) : std::string();
+    emit CurrentItemChanged(uid);
 }
 
 void MainForm::OnSelectedRowsChanged()
 {
-    // Announces the new selection.
+    m_selectedRows.clear();
+    QList<std::string> uids;
+    if (QItemSelectionModel* selection = ui->files->selectionModel()) {
+        for (const QModelIndex& index : selection->selectedRows(0))
+            m_selectedRows.append(index.row());
+    }
+    for (int row : m_selectedRows)
+        uids.append(m_listModel ? m_listModel->GetUidByIndex(static_cast<std::size_t>(row)) : std::string());
+    emit SelectedItemsChanged(uids);
 }
 
 void MainForm::OnFilesDropped()
 {
-    // Adds the dropped batch.
+    m_dropPending = false;
+    const QStringList paths = m_droppedPaths;
+    m_droppedPaths.clear();
+    AddFiles(paths);
 }
 
 void MainForm::OnPresetTreePopupShow()
@@ -710,9 +927,15 @@ void MainForm::OnPresetTreePopupShow()
     // Places and shows the preset tree popup.
 }
 
-void MainForm::OnEffectListRequested(const std::string&)
+void MainForm::OnEffectListRequested(const std::string& itemUid)
 {
-    // Passes a row's request for its effect list on.
+    if (!m_listModel)
+        return;
+    const QModelIndex index = m_listModel->GetIndexByUid(itemUid);
+    if (QItemSelectionModel* selection = ui->files->selectionModel())
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->files->setCurrentIndex(index);
+    emit WidgetModelItemEffectListRequested(itemUid);
 }
 
 void MainForm::OnPresetSelected(int)
@@ -730,9 +953,16 @@ void MainForm::AddPresetToLastUsedHistory()
     // Records the current preset among the last used.
 }
 
-void MainForm::OnPlayerFloatingChanged(bool)
+void MainForm::OnPlayerFloatingChanged(bool floating)
 {
-    // Swaps the player dock's title bar between docked and floating.
+    if (!floating) {
+        ui->playerContainer->setTitleBarWidget(m_titleBar);
+        // The dock hid it when it gave it up.
+        m_titleBar->show();
+        return;
+    }
+    ui->playerContainer->setTitleBarWidget(nullptr);
+    ui->playerContainer->setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
 }
 
 void MainForm::PrepareMenuToShow()
@@ -807,62 +1037,168 @@ void MainForm::OnAbout()
 
 void MainForm::OnConvertStopClicked()
 {
-    // Asks and stops the conversion.
+    if (!m_settings->GetBool(Settings::confirmTrancodingCancel, Settings::confirmTrancodingCancelDefault)) {
+        emit ConvertStopClicked();
+        return;
+    }
+    Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(),
+                              tr("Are you sure you want to cancel conversion?"),
+                              QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, this);
+    box.button(QMessageBox::YesToAll)->setText(tr("&Always Yes"));
+    const int answer = box.exec();
+    if (answer == QMessageBox::YesToAll)
+        m_settings->SetBool(Settings::confirmTrancodingCancel, false);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
+        emit ConvertStopClicked();
 }
 
-void MainForm::OnOutputSizeSliderRequested(const std::string&, QWidget*)
+void MainForm::OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* requester)
 {
-    // Shows the output size popup for a row.
+    if (itemUid.empty() || !requester || !m_outputSizePopup)
+        return;
+    const QPoint anchor = requester->mapTo(this, QPoint(requester->width() / 2, requester->height()));
+    const QPoint topLeft = mapToGlobal(anchor) - QPoint(m_outputSizePopup->width() / 2, 0);
+    m_outputSizePopup->SetItemUid(itemUid);
+    m_outputSizePopup->show();
+    m_outputSizePopup->move(topLeft);
 }
 
 void MainForm::SelectionStatusTimerSlot()
 {
-    // Shows the list's check state in the header.
+    if (m_listModel)
+        ui->filesHeader->OnSelectionStatusChanged(m_listModel->GetSelectionStatus());
 }
 
 void MainForm::UpdateRemainingTime()
 {
-    // Shows the remaining time of the conversion.
+    if (m_lastProgress.remaining < 1) {
+        ui->remainingTimeLabel->hide();
+        ui->remainingTimeTextLabel->hide();
+        return;
+    }
+    ui->remainingTimeLabel->show();
+    ui->remainingTimeTextLabel->show();
+    ui->remainingTimeLabel->setText(TimeText(m_lastProgress.remaining));
 }
 
-void MainForm::OnItemsAdded(const QModelIndex&, int, int)
+void MainForm::OnItemsAdded(const QModelIndex&, int start, int end)
 {
-    // Gives the new rows their editors.
+    if (!m_listModel)
+        return;
+    // Rows may be removed or moved while the event loop runs below: the editors follow the rows, not the numbers.
+    std::vector<QPersistentModelIndex> rows;
+    for (int row = start; row <= end; ++row) {
+        const QModelIndex index = m_listModel->index(row, 0);
+        if (index.isValid())
+            rows.emplace_back(index);
+    }
+    // Many rows at once would freeze the window while their editors are built.
+    const bool keepResponsive = end - start > 10;
+    try {
+        ListLock lock(*m_listModel);
+        for (const QPersistentModelIndex& index : rows) {
+            if (keepResponsive)
+                QCoreApplication::processEvents();
+            if (index.isValid())
+                ui->files->openPersistentEditor(index);
+        }
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The rows' editors could not all be opened: " << boost::diagnostic_information(error, true);
+    }
+    KickSelectionStatusTimer();
+    ui->joinCheckBox->setEnabled(m_listModel->IsJoinPossible());
 }
 
 void MainForm::OnItemsRemoved(const QModelIndex&, int, int)
 {
-    // Announces the removed items.
+    std::vector<std::string> removed;
+    removed.swap(m_removedUids);
+    // The joined row has no uid of its own.
+    for (const std::string& uid : removed) {
+        if (!uid.empty())
+            emit WidgetModelItemRemoved(uid);
+    }
+    KickSelectionStatusTimer();
+    const bool joinPossible = m_listModel && m_listModel->IsJoinPossible();
+    ui->joinCheckBox->setEnabled(joinPossible);
+    if (!joinPossible)
+        ui->joinCheckBox->setChecked(false);
 }
 
-void MainForm::OnTranscoderModelStatusChanged(uint)
+void MainForm::OnTranscoderModelStatusChanged(uint status)
 {
-    // Follows the list's status word.
+    const bool converting = (status & TranscoderModel::Transcoding) != 0;
+    const bool hasItems = (status & TranscoderModel::HasItems) != 0;
+    const bool hasGoodMedia = (status & TranscoderModel::HasGoodMedia) != 0;
+    m_converting = converting;
+    ui->filePanel->setCurrentWidget(hasItems ? ui->nonemptyPage : ui->emptyPage);
+    ui->bottomPanel->setCurrentWidget(converting ? ui->stopPage : ui->startPage);
+    ui->start->setEnabled(hasGoodMedia && !converting);
+    ui->actionConvert->setEnabled(hasGoodMedia && !converting);
+    ui->stop->setEnabled(converting);
+    ui->actionStop->setEnabled(converting);
+    ui->files->viewport()->setEnabled(!converting);
+    if (m_listModel)
+        m_listModel->itemsEnabled = !converting;
+    for (QAction* action : {ui->actionAdd_Audio, ui->actionAdd_Video, ui->actionAdd_DVD, ui->actionAdd_Folder,
+                            ui->actionDuplicate, ui->actionRemove, ui->actionRemove_All, ui->actionSelect_All,
+                            ui->actionCheck_All, ui->actionUncheck_All})
+        action->setEnabled(!converting);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->startPage), static_cast<QWidget*>(ui->addAudio),
+                            static_cast<QWidget*>(ui->addVideo), static_cast<QWidget*>(ui->addDVD),
+                            static_cast<QWidget*>(ui->filesHeader),
+                            static_cast<QWidget*>(ui->playerPlaybackControlPanel)})
+        widget->setEnabled(!converting);
+    ui->filesHeader->SetSelectAllCheckBoxEnabled(hasItems);
+    emit BlockInterfaceSignal(converting);
+    if (hasGoodMedia)
+        EnterWalkthroughState(QStringLiteral("model/hasGoodMedia"));
+    else if (hasItems)
+        EnterWalkthroughState(QStringLiteral("model/hasUnknownMedia"));
+    else
+        EnterWalkthroughState(QStringLiteral("model/noGoodMedia"));
 }
 
-void MainForm::OnDataChanged(const QModelIndex&, const QModelIndex&)
+void MainForm::EnterWalkthroughState(const QString& path)
 {
-    // Announces the changed items.
+    m_walkthroughController->gotoState(path);
 }
 
-void MainForm::OnItemPresetChanged(const std::string&)
+void MainForm::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    // Announces an item's new preset.
+    if (!m_listModel)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const std::string uid = m_listModel->GetUidByIndex(static_cast<std::size_t>(row));
+        if (!uid.empty())
+            emit WidgetModelItemChanged(uid);
+    }
+    KickSelectionStatusTimer();
 }
 
-void MainForm::OnTotalProgressChanged(Ordane::Progress)
+void MainForm::OnItemPresetChanged(const std::string& itemUid)
 {
-    // Shows the total progress.
+    emit WidgetModelItemPresetChanged(itemUid);
+}
+
+void MainForm::OnTotalProgressChanged(Ordane::Progress progress)
+{
+    ui->progressBar->setValue(progress.percent);
+    ui->totalProgressLabel->setText(tr("%1%").arg(progress.percent));
+    ui->elapsedTimeLabel->setText(TimeText(progress.elapsed));
+    m_lastProgress = progress;
 }
 
 void MainForm::OnAllTranscodingCompleted(bool, std::vector<std::string>)
 {
-    // Ends the conversion's display.
+    ui->files->clearSelection();
 }
 
 void MainForm::KickSelectionStatusTimer()
 {
-    // Restarts the check-state timer.
+    // A burst of changes gives one update, 300 ms after its first.
+    if (!m_selectionTimer.isActive())
+        m_selectionTimer.start();
 }
 
 void MainForm::UpdatePlayerSizeRatio(QSize, QSize)
@@ -870,14 +1206,30 @@ void MainForm::UpdatePlayerSizeRatio(QSize, QSize)
     // Stores the player dock's size ratio.
 }
 
-void MainForm::OnJoin(bool)
+void MainForm::OnJoin(bool join)
 {
-    // Switches join mode.
+    if (m_listModel)
+        m_listModel->SetJoinModeEnabled(join);
 }
 
 bool MainForm::OnQuit()
 {
-    // Asks before quitting during a conversion; nothing runs yet, so the window may close.
+    if (m_quitApproved)
+        return true;
+    if (m_transcoder && (m_transcoder->GetModel().GetStatus() & TranscoderModel::Transcoding) != 0) {
+        const int answer = Ordane::Gui::AlertBox::exec(
+            Ordane::Gui::AlertBox::Question, QString(),
+            tr("Conversion has not been completed. Are you sure you want to close the program?"),
+            QMessageBox::Yes | QMessageBox::No, this);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    m_quitApproved = true;
+    disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SIGNAL(ShowPlayer(bool)));
+    disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SLOT(OnPlayerVisibilityChanges()));
+    if (m_transcoder)
+        m_transcoder->Stop();
+    QApplication::closeAllWindows();
     return true;
 }
 

@@ -97,6 +97,9 @@ public:
     void RestorePlayerState(bool restoreFloating);
     void ToggleFullScreen(bool fullScreen);
     void ResetProgressControls();
+    // The error reporter's once-per-run alert: armed right before the engine starts, disarmed when the start failed.
+    void ArmErrorReporter();
+    void DisarmErrorReporter();
 
     QAction* GetActionRotateEffect() const;
     QAction* GetActionCaptionsEffect() const;
@@ -238,6 +241,8 @@ private slots:
 
 private:
     void InitMenu();
+    // Virtual, so that a test can see the hint states the window enters.
+    virtual void EnterWalkthroughState(const QString& path);
     void ChangeDragHereLabelLocale();
     void UpdatePlayPauseState();
     void UpdatePlayerBackground();
@@ -281,6 +286,10 @@ private:
     Ordane::Progress m_lastProgress;
     QModelIndex m_contextMenuIndex;
     bool m_converting = false;
+    // The quit question is asked at most once; from then on the window may always close.
+    bool m_quitApproved = false;
+    // The uids of the rows about to be removed, announced once they are gone.
+    std::vector<std::string> m_removedUids;
     PlayerTitleBar* m_titleBar = nullptr;
     std::unique_ptr<Ordane::Gui::MacMenuActionHandler> m_macMenuHandler;
     Ordane::Core::DomainLocalizationManager m_localizationManager;
