@@ -1057,10 +1057,10 @@ void MainForm::OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* 
     if (itemUid.empty() || !requester || !m_outputSizePopup)
         return;
     const QPoint anchor = requester->mapTo(this, QPoint(requester->width() / 2, requester->height()));
-    const QPoint topLeft = mapToGlobal(anchor) - QPoint(m_outputSizePopup->width() / 2, 0);
     m_outputSizePopup->SetItemUid(itemUid);
     m_outputSizePopup->show();
-    m_outputSizePopup->move(topLeft);
+    // Its width is known once it is laid out for the item, when shown.
+    m_outputSizePopup->move(mapToGlobal(anchor) - QPoint(m_outputSizePopup->width() / 2, 0));
 }
 
 void MainForm::SelectionStatusTimerSlot()

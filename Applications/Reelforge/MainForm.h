@@ -185,6 +185,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Virtual, so that a test can see the hint states the window enters.
+    virtual void EnterWalkthroughState(const QString& path);
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -241,8 +243,6 @@ private slots:
 
 private:
     void InitMenu();
-    // Virtual, so that a test can see the hint states the window enters.
-    virtual void EnterWalkthroughState(const QString& path);
     void ChangeDragHereLabelLocale();
     void UpdatePlayPauseState();
     void UpdatePlayerBackground();
