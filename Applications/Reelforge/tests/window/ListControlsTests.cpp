@@ -1,4 +1,5 @@
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "Applications/Reelforge/FileListHeader.h"
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/MediaFileListModel.h"
+#include "Applications/Reelforge/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
@@ -757,6 +759,203 @@ TEST_F(ListControlsTest, TheOutputSizePopupHangsCentredBelowItsAnchor)
     const QPoint bottomCentre = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
     EXPECT_EQ(popup->pos(), bottomCentre - QPoint(popup->width() / 2, 0));
     popup->hide();
+}
+
+std::vector<std::string> Uids(const QSignalSpy& spy)
+{
+    std::vector<std::string> uids;
+    for (const QList<QVariant>& arguments : spy)
+        uids.push_back(arguments.at(0).value<std::string>());
+    return uids;
+}
+
+TEST_F(ListControlsTest, ClicksNameTheirItemUnlessConverting)
+{
+    const auto uids = Add(2);
+    const struct {
+        const char* slot;
+        void (MainForm::*signal)(const std::string&);
+    } relays[] = {
+        {"OnItemClicked", &MainForm::ItemClicked},
+        {"OnItemDoubleClicked", &MainForm::ItemDoubleClicked},
+    };
+    const struct {
+        const char* name;
+        uint status;
+        int row;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"idle", 0x05, 1, {uids[1]}},
+        {"converting", 0x15, 1, {}},
+        {"no row", 0x05, -1, {}},
+    };
+    for (const auto& relay : relays) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << relay.slot << ", " << c.name);
+            Status(c.status);
+            QSignalSpy named(window.get(), relay.signal);
+            Invoke(relay.slot, Q_ARG(QModelIndex, c.row < 0 ? QModelIndex() : list->index(c.row, 0)));
+            EXPECT_EQ(Uids(named), c.named);
+        }
+    }
+}
+
+TEST_F(ListControlsTest, TheViewsCurrentAndSelectedRowsAreNamedByUid)
+{
+    const auto uids = Add(3);
+    auto* view = Named<QListView>("files");
+    QSignalSpy current(window.get(), &MainForm::CurrentItemChanged);
+    Invoke("OnCurrentRowChanged", Q_ARG(int, 2));
+    Invoke("OnCurrentRowChanged", Q_ARG(int, 7));
+    Invoke("OnCurrentRowChanged", Q_ARG(int, -1));
+    EXPECT_EQ(Uids(current), (std::vector<std::string>{uids[2], "", ""}));
+
+    QSignalSpy selected(window.get(), &MainForm::SelectedItemsChanged);
+    view->selectionModel()->select(list->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(list->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_FALSE(selected.isEmpty());
+    const auto last = selected.back().at(0).value<QList<std::string>>();
+    std::vector<std::string> expected;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows(0))
+        expected.push_back(uids[static_cast<std::size_t>(index.row())]);
+    EXPECT_EQ(std::vector<std::string>(last.begin(), last.end()), expected);
+    EXPECT_EQ(expected.size(), 2u);
+}
+
+TEST_F(ListControlsTest, AnEffectListRequestSelectsItsRowFirst)
+{
+    const auto uids = Add(3);
+    auto* view = Named<QListView>("files");
+    view->selectionModel()->select(list->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QSignalSpy requested(window.get(), &MainForm::WidgetModelItemEffectListRequested);
+    list->ShowEffectList(QPersistentModelIndex(list->index(1, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Uids(requested), std::vector<std::string>{uids[1]});
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    const QModelIndexList rows = view->selectionModel()->selectedRows(0);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().row(), 1);
+}
+
+TEST_F(ListControlsTest, TheEnginesReportsArePassedOn)
+{
+    const auto uids = Add(2);
+    QSignalSpy presets(window.get(), &MainForm::WidgetModelItemPresetChanged);
+    Model().UpdateGeneralPreset(Ordane::Testing::Mp4Preset("other", 2000000));
+    while (presets.count() < 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(Uids(presets), uids);
+
+    QSignalSpy completed(window.get(), &MainForm::TranscodingTaskComplete);
+    QSignalSpy ended(window.get(), &MainForm::AllTranscodingCompleted);
+    {
+        TranscoderModelRunHost host(Model());
+        host.BeginTranscoding();
+        TranscoderDataItemInfo taken;
+        ASSERT_TRUE(host.TakeItemForConversion(uids[0], taken));
+        host.ReportItemConverted(uids[0], "/out/clip0.mp4");
+        host.EndTranscoding(true, {"/out/clip0.mp4"});
+    }
+    while (ended.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(Uids(completed), std::vector<std::string>{uids[0]});
+}
+
+TEST_F(ListControlsTest, TheHeaderChecksAllAndShowsTheCheckStateAfterTheTimer)
+{
+    Add(3);
+    auto* header = Named<FileListHeader>("filesHeader");
+    auto* box = NamedChild<QCheckBox>(header, "allSelectCheckBox");
+    emit header->SelectionChanged(false);
+    EXPECT_EQ(list->GetSelectionStatus(), Qt::Unchecked);
+    EXPECT_TRUE(Named<QTimer>("selectionTimer")->isActive());
+    list->SelectItem(std::size_t(1), true);
+    Invoke("SelectionStatusTimerSlot");
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    emit header->SelectionChanged(true);
+    Invoke("SelectionStatusTimerSlot");
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+}
+
+TEST_F(ListControlsTest, JoinOpenFolderAndTheListsErrorsReachTheirTargets)
+{
+    Add(1);
+    EXPECT_FALSE(Named<QCheckBox>("joinCheckBox")->isEnabled());
+    Add(1);
+    EXPECT_TRUE(Named<QCheckBox>("joinCheckBox")->isEnabled());
+    Invoke("OnJoin", Q_ARG(bool, true));
+    EXPECT_TRUE(list->GetJoinedFileIndex().isValid());
+    Invoke("OnJoin", Q_ARG(bool, false));
+    EXPECT_FALSE(list->GetJoinedFileIndex().isValid());
+
+    QAction* openFolder = Named<QToolButton>("browseDestination")->actions().value(0);
+    ASSERT_TRUE(openFolder);
+    for (bool enabled : {false, true}) {
+        window->SetDestinationOpenEnabled(enabled);
+        EXPECT_EQ(openFolder->isEnabled(), enabled);
+    }
+
+    std::vector<QString> errors;
+    AnswerModal<AlertBox>([&](AlertBox* box) {
+        errors.push_back(box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    list->NotifyDVDAddingFailed("/media/dvd");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// A run in which the item fails with the code, seen by the window only once it is over.
+TEST_F(ListControlsTest, AnArmedReporterAlertsForTheWindowsCodes)
+{
+    const struct {
+        const char* name;
+        bool arm;
+        bool disarm;
+        Ordane::Proc::TranscodingErrors code;
+        std::size_t alerts;
+    } cases[] = {
+        {"armed, decoders", true, false, Ordane::Proc::ALL_DECODERS_DISABLED, 1},
+        {"armed, encoders", true, false, Ordane::Proc::ALL_ENCODERS_DISABLED, 1},
+        {"armed, another code", true, false, Ordane::Proc::TRANSCODING_EXCEPTION, 0},
+        {"disarmed", true, true, Ordane::Proc::ALL_ENCODERS_DISABLED, 0},
+        {"never armed", false, false, Ordane::Proc::ALL_ENCODERS_DISABLED, 0},
+    };
+    // One item per run: a failed item stays failed.
+    const auto uids = Add(static_cast<int>(std::size(cases)));
+    std::size_t item = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string uid = uids[item++];
+        std::vector<QString> alerts;
+        // The alert comes whenever the engine's reports reach the window.
+        ModalAlertAnswerer answerer(
+            [&alerts](QMessageBox& box) {
+                alerts.push_back(box.text());
+                box.done(QMessageBox::Ok);
+            },
+            nullptr);
+        qApp->installEventFilter(&answerer);
+        if (c.arm)
+            window->ArmErrorReporter();
+        if (c.disarm)
+            window->DisarmErrorReporter();
+        QSignalSpy ended(window.get(), &MainForm::AllTranscodingCompleted);
+        {
+            TranscoderModelRunHost host(Model());
+            host.BeginTranscoding();
+            TranscoderDataItemInfo taken;
+            ASSERT_TRUE(host.TakeItemForConversion(uid, taken));
+            host.ReportItemFailed(uid, Ordane::Proc::ProcessingError(c.code, "aac", "scripted"),
+                                  ITranscoderDataItemInfo::ACCELERATION_NONE);
+            host.EndTranscoding(false, {});
+        }
+        while (ended.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&answerer);
+        EXPECT_EQ(alerts.size(), c.alerts);
+    }
 }
 
 TEST_F(ListControlsTest, DestroyingTheWindowWithEngineEventsPostedIsClean)
