@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -533,38 +534,38 @@ TEST_F(ListControlsTest, ManyRowsAtOnceLetTheEventLoopRunBeforeEachEditor)
     }
 }
 
-TEST_F(ListControlsTest, ARowRemovedWhileTheEditorsOpenGetsNoneAndTheRestDo)
+TEST_F(ListControlsTest, RowsRemovedWhileTheEditorsOpenLeaveTheRestTheirEditors)
 {
     auto* view = Named<QListView>("files");
     TurnCounter counter;
-    std::string removed;
-    bool removing = false;
-    // A few editors in, a removal that the list's lock does not catch.
+    std::vector<std::string> removed;
+    // A few editors in, removals that the list's lock does not catch: a row behind (it has its editor) and one
+    // ahead (it gets none).
     counter.onTurn = [&](int) {
-        if (removing || !removed.empty() || list->rowCount() < 12 || !view->isPersistentEditorOpen(list->index(3, 0)))
+        if (!removed.empty() || list->rowCount() < 12 || !view->isPersistentEditorOpen(list->index(3, 0)))
             return;
-        removing = true;
-        removed = list->GetUidByIndex(std::size_t(5));
+        removed = {list->GetUidByIndex(std::size_t(8)), list->GetUidByIndex(std::size_t(1))};
         list->Unlock();
-        list->RemoveItem(std::size_t(5));
+        list->RemoveItem(std::size_t(8));
+        list->RemoveItem(std::size_t(1));
         list->Lock();
     };
     std::vector<std::string> paths;
     for (int i = 0; i < 12; ++i)
         paths.push_back("/m/clip" + std::to_string(i) + ".mkv");
     list->AddListItems(paths, nullptr);
-    while (removed.empty() || list->rowCount() != 11)
+    while (removed.empty() || list->rowCount() != 10)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     counter.Stop();
     QCoreApplication::processEvents();
-    ASSERT_EQ(list->rowCount(), 11);
     for (int row = 0; row < list->rowCount(); ++row) {
-        EXPECT_NE(list->GetUidByIndex(static_cast<std::size_t>(row)), removed);
+        const std::string uid = list->GetUidByIndex(static_cast<std::size_t>(row));
+        EXPECT_TRUE(std::find(removed.begin(), removed.end(), uid) == removed.end()) << row;
         EXPECT_TRUE(view->isPersistentEditorOpen(list->index(row, 0))) << row;
     }
     // The list was unlocked at the end.
     list->RemoveItem(std::size_t(0));
-    EXPECT_EQ(list->rowCount(), 10);
+    EXPECT_EQ(list->rowCount(), 9);
 }
 
 TEST_F(ListControlsTest, RemovedRowsNameTheirItems)
