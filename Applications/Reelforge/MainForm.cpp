@@ -1,31 +1,46 @@
 #include "Applications/Reelforge/MainForm.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <list>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include <boost/exception/diagnostic_information.hpp>
+#include <boost/throw_exception.hpp>
 #include <glog/logging.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPersistentModelIndex>
-#include <QProgressBar>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
+#include <QPersistentModelIndex>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QToolButton>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
@@ -39,26 +54,39 @@
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
 #include "Applications/Reelforge/TranscoderDataItemDelegate.h"
+#include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
+#include "Core/Interfaces/AddStack.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Base/UnitsAndMeasures.h"
-#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
+#include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/FileInfoDialog.h"
+#include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
+#include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Dialset/SupportedFormats.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
+#include "Sdk/Paneline/ILinksManager.h"
+#include "Sdk/Recipebox/PresetDialog.h"
+#include "Sdk/Rewindo/TimeEdit.h"
 #include "ui_MainForm.h"
 
 using Ordane::Gui::Application;
 using Ordane::Gui::CheckConnection;
+using Links = Ordane::Gui::ILinksManager;
 
 namespace {
 
@@ -79,6 +107,13 @@ void Connect(const QObject* sender, const char* signal, const QObject* receiver,
 bool ValidWidgetChecker(QWidget* widget)
 {
     return qobject_cast<MainForm*>(widget) != nullptr;
+}
+
+// Appends "*." + extension and a blank for each extension, so that a blank stands before a closing parenthesis.
+void FormatExtensionList(const std::vector<std::string>& extensions, QString& out)
+{
+    for (const std::string& extension : extensions)
+        out += QStringLiteral("*.") + Ordane::Gui::Utf8ToQString(extension) + QLatin1Char(' ');
 }
 
 // Linux desktops agree on Ctrl+Q for quitting; Qt's own key scheme binds none on some platforms.
@@ -105,30 +140,46 @@ private:
     MediaFileListModel& m_list;
 };
 
-// The available geometry of the screen holding most of the rectangle, the primary screen's when it lies on none.
-QRect AvailableGeometryUnder(const QRect& rect)
+// Without bypassing the window manager, so that the full-screen player keeps the keyboard (Esc, the hotkeys).
+const Qt::WindowFlags kFullScreenFlags = Qt::FramelessWindowHint;
+const int kEffectPanelAnimationMs = 200;
+
+// The window's slots run inside Qt's event handling, which no exception may cross.
+bool Guarded(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        LOG(ERROR) << "The main window could not " << what << " [" << boost::current_exception_diagnostic_information()
+                   << "].";
+        return false;
+    }
+}
+
+// The stored rectangle moved into the available area of the screen that holds most of it (the primary screen when
+// none does), so that a removed monitor does not leave the window off screen; never below the minimum size.
+QRect FitOnScreens(const QRect& rect, const QSize& minimum)
 {
     QScreen* best = QGuiApplication::primaryScreen();
     long long bestArea = 0;
     for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect common = screen->geometry().intersected(rect);
-        const long long area = static_cast<long long>(common.width()) * common.height();
+        const QRect common = screen->availableGeometry().intersected(rect);
+        const long long area = common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
         if (area > bestArea) {
-            bestArea = area;
             best = screen;
+            bestArea = area;
         }
     }
-    return best ? best->availableGeometry() : rect;
-}
-
-// The rectangle moved and, when too large, shrunk into the area.
-QRect ClampedInto(const QRect& rect, const QRect& area)
-{
-    const int width = std::min(rect.width(), area.width());
-    const int height = std::min(rect.height(), area.height());
-    const int x = std::clamp(rect.x(), area.left(), area.left() + area.width() - width);
-    const int y = std::clamp(rect.y(), area.top(), area.top() + area.height() - height);
-    return QRect(x, y, width, height);
+    if (!best)
+        return rect;
+    const QRect available = best->availableGeometry();
+    const QSize size = rect.size().boundedTo(available.size()).expandedTo(minimum);
+    const auto place = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return QRect(place(rect.x(), size.width(), available.x(), available.width()),
+                 place(rect.y(), size.height(), available.y(), available.height()), size.width(), size.height());
 }
 
 } // namespace
@@ -318,6 +369,8 @@ void MainForm::InitMenu()
         action->setVisible(false);
 
     ui->actionPreference->setVisible(false);
+    // Shown once a preferences dialog can be built.
+    ui->actionPreferences->setVisible(false);
     ui->actionExit->setVisible(true);
     ui->actionExit->setShortcut(kQuitKey);
 
@@ -530,8 +583,16 @@ void MainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void MainForm::setVisible(bool visible)
+{
+    m_windowShowing = visible && !isVisible();
+    QMainWindow::setVisible(visible);
+    m_windowShowing = false;
+}
+
 void MainForm::showEvent(QShowEvent* event)
 {
+    m_windowShowing = false;
     QMainWindow::showEvent(event);
     m_customizationManager->UpdateControls(window());
     const bool shown = m_settings->GetBool(Settings::appPlayerWindowShown, Settings::appPlayerWindowShownDefault);
@@ -541,14 +602,62 @@ void MainForm::showEvent(QShowEvent* event)
 
 bool MainForm::event(QEvent* event)
 {
-    // Window state, title and wheel handling belong to the player area and window behaviour.
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        break;
+    case QEvent::WindowTitleChange:
+        UpdateWindowTitle();
+        break;
+    case QEvent::Wheel:
+        if (auto* timeEdit = qobject_cast<Ordane::Gui::TimeEdit*>(focusWidget())) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (timeEdit->focusPolicy() != Qt::WheelFocus) {
+                wheel->ignore();
+                return true;
+            }
+            // Touchpads send zero deltas, which step nothing.
+            const QPoint angle = wheel->angleDelta();
+            const int delta = angle.y() != 0 ? angle.y() : angle.x();
+            if (delta != 0)
+                timeEdit->stepBy(delta > 0 ? 1 : -1);
+            wheel->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(event);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
-    // Announces the new size to the player and fits the dock after a zoom.
+    emit UpdateVideo();
     QMainWindow::resizeEvent(event);
+    if (!m_zoomToggled)
+        return;
+    // Just maximized or restored: the player dock takes the stored ratio of that window state.
+    QDockWidget* dock = ui->playerContainer;
+    const QSize minimum = dock->minimumSize();
+    const QSize maximum = dock->maximumSize();
+    const bool maximized = isMaximized();
+    const double fallback = maximized ? Settings::playerMaximizedSizeRatioDefault : Settings::playerSizeRatioDefault;
+    double ratio = m_settings->GetDouble(maximized ? Settings::playerMaximizedSizeRatio : Settings::playerSizeRatio,
+                                         fallback);
+    if (!(ratio > 0))
+        ratio = fallback;
+    const int height = dock->height();
+    // Limited before the conversion, so that a huge stored ratio cannot overflow.
+    const double width = std::min(height * ratio, static_cast<double>(maximum.width()));
+    const int fitted = std::max(static_cast<int>(width), minimum.width());
+    dock->setMinimumSize(fitted, height);
+    dock->setMaximumSize(fitted, height);
+    QCoreApplication::processEvents();
+    dock->setMinimumSize(minimum);
+    dock->setMaximumSize(maximum);
+    m_zoomToggled = false;
 }
 
 void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
@@ -613,8 +722,10 @@ void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
     ui->files->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     LoadPresets();
+    m_displayMode = Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_LAST_USED;
     const Ordane::Frontdoor::PresetList presets = m_presetPopup->GetPresetsSortedList();
     SetPresetsList(presets);
+    m_displayMode = m_presetPopup->GetCurrentDisplayMode();
     const int last = static_cast<int>(presets.size()) - 1;
     SelectPreset(last);
     OnPresetCurrentIndexChanged(last);
@@ -645,19 +756,125 @@ void MainForm::InstallExportWidgets(const QList<QWidget*>& widgets)
     ui->ShareLayout->insertStretch(position, 10);
 }
 
-void MainForm::AddFiles(const QStringList&)
+void MainForm::AddFiles(const QStringList& paths)
 {
-    // Adds files, folder trees and DVD folders to the list.
+    if (paths.isEmpty())
+        BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error("Add list files is empty.")));
+    // A batch handed over from a walk's event processing (a drop) would otherwise reach the list in the middle of
+    // the walk's own.
+    if (m_addingFiles) {
+        m_deferredAdds.append(paths);
+        return;
+    }
+    m_addingFiles = true;
+    try {
+        AddFileBatch(paths);
+        while (!m_deferredAdds.isEmpty())
+            AddFileBatch(m_deferredAdds.takeFirst());
+    } catch (...) {
+        m_addingFiles = false;
+        throw;
+    }
+    m_addingFiles = false;
+}
+
+void MainForm::AddFileBatch(const QStringList& paths)
+{
+    std::vector<std::string> files;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!path.isEmpty() && info.isDir()) {
+            for (const QString& file : ParseDirectory(path))
+                files.push_back(Ordane::Gui::QStringToUtf8(file));
+        } else if (info.isFile()) {
+            files.push_back(Ordane::Gui::QStringToUtf8(path));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> candidates;
+    const auto isDvdFile = [](const std::string& file) {
+        const QString path = Ordane::Gui::Utf8ToQString(file);
+        return path.endsWith(QLatin1String(".vob"), Qt::CaseInsensitive) ||
+               path.endsWith(QLatin1String(".ifo"), Qt::CaseInsensitive);
+    };
+    std::copy_if(files.begin(), files.end(), std::back_inserter(candidates), isDvdFile);
+    files.erase(std::remove_if(files.begin(), files.end(), isDvdFile), files.end());
+
+    const auto folderOf = [](const std::string& file) { return QFileInfo(Ordane::Gui::Utf8ToQString(file)).dir(); };
+    while (!candidates.empty()) {
+        const QDir folder = folderOf(candidates.front());
+        const bool dvd = folder.dirName().toUpper() == QLatin1String("VIDEO_TS") ||
+                         !folder.entryList({QStringLiteral("*.ifo"), QStringLiteral("*.IFO")}, QDir::Files,
+                                           QDir::NoSort)
+                              .isEmpty();
+        if (!dvd) {
+            files.push_back(candidates.front());
+            candidates.erase(candidates.begin());
+            continue;
+        }
+        const QString absolute = folder.absolutePath();
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [&](const std::string& file) {
+                                            return folderOf(file).absolutePath() == absolute;
+                                        }),
+                         candidates.end());
+        AddDVD(absolute);
+    }
+
+    if (files.size() >= 2)
+        m_listModel->AddListItems(files, m_currentPreset);
+    else if (files.size() == 1)
+        m_listModel->AddItem(files.front(), m_currentPreset);
 }
 
 void MainForm::RestoreGeometry()
 {
-    // Restores the window geometry and dock state from the settings store.
+    const QByteArray geometry =
+        Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowGeometry));
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+        const int x = m_settings->GetInt(Settings::appWindowGeometryFixX, Settings::appWindowGeometryFixXDefault);
+        const int y = m_settings->GetInt(Settings::appWindowGeometryFixY, Settings::appWindowGeometryFixYDefault);
+        const int width = m_settings->GetInt(Settings::appWindowGeometryFixW, Settings::appWindowGeometryFixWDefault);
+        const int height =
+            m_settings->GetInt(Settings::appWindowGeometryFixH, Settings::appWindowGeometryFixHDefault);
+        const bool maximized =
+            m_settings->GetBool(Settings::appWindowGeometryFixMax, Settings::appWindowGeometryFixMaxDefault);
+        if (width != 0 && height != 0) {
+            setGeometry(FitOnScreens(QRect(x, y, width, height), minimumSize()));
+            // Maximized when shown: the start-up shows the window once everything is connected to its first show.
+            if (maximized)
+                setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    } else {
+        adjustSize();
+    }
+    const QByteArray state = Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowState));
+    if (!state.isEmpty())
+        restoreState(state, 0);
 }
 
 void MainForm::SaveGeometry()
 {
-    // Stores the window geometry and dock state in the settings store.
+    m_settings->SetByteArray(Settings::appWindowGeometry, Ordane::Gui::QByteArrayToVectorByte(saveGeometry()));
+    m_settings->SetByteArray(Settings::appWindowState, Ordane::Gui::QByteArrayToVectorByte(saveState(0)));
+    const QRect normal = normalGeometry();
+    m_settings->SetInt(Settings::appWindowGeometryFixX, normal.x());
+    m_settings->SetInt(Settings::appWindowGeometryFixY, normal.y());
+    m_settings->SetInt(Settings::appWindowGeometryFixW, normal.width());
+    m_settings->SetInt(Settings::appWindowGeometryFixH, normal.height());
+    m_settings->SetBool(Settings::appWindowGeometryFixMax, isMaximized());
+    m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown);
+    const bool floating = ui->playerContainer->isFloating();
+    m_settings->SetBool(Settings::appPlayerWindowFloat, floating);
+    if (floating) {
+        const QRect dock = ui->playerContainer->normalGeometry();
+        m_settings->SetInt(Settings::playerWindowX, dock.x());
+        m_settings->SetInt(Settings::playerWindowY, dock.y());
+        m_settings->SetInt(Settings::playerWindowWidth, dock.width());
+        m_settings->SetInt(Settings::playerWindowHeight, dock.height());
+    }
 }
 
 void MainForm::RestorePlayerState(bool restoreFloating)
@@ -675,12 +892,78 @@ void MainForm::RestorePlayerState(bool restoreFloating)
         return;
     ui->playerContainer->setFloating(true);
     // A rectangle stored on a monitor that is gone would float the player off screen.
-    ui->playerContainer->setGeometry(ClampedInto(stored, AvailableGeometryUnder(stored)));
+    ui->playerContainer->setGeometry(FitOnScreens(stored, ui->playerContainer->minimumSize()));
 }
 
-void MainForm::ToggleFullScreen(bool)
+void MainForm::ToggleFullScreen(bool fullScreen)
 {
-    // Moves the player contents into or out of full screen.
+    if (fullScreen == m_fullScreen)
+        return;
+    // Hiding the dock for full screen is no change of the player's shown state.
+    ui->playerContainer->blockSignals(true);
+    QWidget* contents = ui->playerContents;
+    if (fullScreen) {
+        ui->playerPlaybackControlPanel->hide();
+        ui->fakeLine->show();
+        const QPoint position = ui->playerContainer->isFloating() ? ui->playerContainer->pos() : pos();
+        contents->setParent(nullptr);
+        contents->move(position);
+        contents->setWindowFlags(contents->windowFlags() | kFullScreenFlags);
+        contents->installEventFilter(this);
+        contents->showFullScreen();
+        ui->playerContainer->hide();
+        hide();
+        ui->showPlayer->setEnabled(false);
+    } else {
+        contents->removeEventFilter(this);
+        contents->setWindowState(contents->windowState() & ~Qt::WindowFullScreen);
+        ui->playerPlaybackControlPanel->show();
+        ui->fakeLine->hide();
+        ui->playerContainer->setWidget(contents);
+        contents->setWindowFlags(contents->windowFlags() & ~kFullScreenFlags);
+        // Changing the flags hides a widget.
+        contents->show();
+        ui->playerContainer->show();
+        show();
+        ui->showPlayer->setEnabled(true);
+    }
+    MoveFullScreenAction(fullScreen);
+    m_fullScreen = fullScreen;
+    ui->playerContainer->blockSignals(false);
+}
+
+void MainForm::MoveFullScreenAction(bool fullScreen)
+{
+    QToolButton* docked = ui->playerPlaybackControlPanel->findChild<QToolButton*>(QStringLiteral("Fullscreen"));
+    QToolButton* full = m_fullScreenControlPanel->findChild<QToolButton*>(QStringLiteral("Fullscreen"));
+    QToolButton* to = fullScreen ? full : docked;
+    QToolButton* from = fullScreen ? docked : full;
+    if (to)
+        Connect(ui->actionFull_Screen, SIGNAL(triggered()), to, SLOT(click()));
+    if (from)
+        QObject::disconnect(ui->actionFull_Screen, SIGNAL(triggered()), from, SLOT(click()));
+}
+
+void MainForm::SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory)
+{
+    m_settingsDialogFactory = std::move(factory);
+    ui->actionPreferences->setVisible(static_cast<bool>(m_settingsDialogFactory));
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_fullScreen && watched == ui->playerContents && event->type() == QEvent::Close) {
+        // Closing the last visible window would quit without the quit question: leave full screen instead, the
+        // player's own way. The action is disabled while the Playback menu is closed.
+        event->ignore();
+        QAction* action = ui->actionFull_Screen;
+        const bool enabled = action->isEnabled();
+        action->setEnabled(true);
+        action->trigger();
+        action->setEnabled(enabled);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::ResetProgressControls()
@@ -711,17 +994,26 @@ bool MainForm::HandleFileDrop(const std::string& localPath)
 
 void MainForm::OnNewPreset()
 {
-    // Reloads the presets after a user preset was added.
+    LoadPresets();
 }
 
 void MainForm::OnDeleteUserPreset()
 {
-    // Reloads the presets after a user preset was deleted.
+    LoadPresets();
 }
 
 void MainForm::OnFileInfoClickedInMenu()
 {
-    // Shows the file information of the current item.
+    RunListCommand("show the file information", [&] {
+        const std::string uid = GetFirstSelectedFile();
+        if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
+            return;
+        const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
+        if (!HasValidMetadata(item))
+            return;
+        Ordane::Gui::FileInfoDialog::Show(Ordane::Gui::Utf8ToQString(item.GetTitle()), item.GetSourceMetadata(), this,
+                                          false);
+    });
 }
 
 void MainForm::ShowErrorBox(const QString&, const QString& message) const
@@ -751,42 +1043,108 @@ void MainForm::SetDestinationOpenEnabled(bool enabled)
 
 void MainForm::OnPlaybackMenuAboutToShow()
 {
-    // Mirrors the panel's button states in the Playback menu.
+    const QWidget* panel = m_fullScreen ? static_cast<QWidget*>(m_fullScreenControlPanel.get())
+                                        : static_cast<QWidget*>(ui->playerPlaybackControlPanel);
+    const std::pair<QAction*, const char*> pushButtons[] = {
+        {ui->actionPlay_Pause, "PlayPause"},
+        {ui->actionNext_Frame, "NextFrame"},
+        {ui->actionPrevious_Frame, "PrevFrame"},
+    };
+    for (const auto& [action, name] : pushButtons) {
+        if (const QPushButton* button = panel->findChild<QPushButton*>(QLatin1String(name)))
+            action->setEnabled(button->isEnabled());
+    }
+    if (const QToolButton* button = panel->findChild<QToolButton*>(QStringLiteral("Fullscreen")))
+        ui->actionFull_Screen->setEnabled(button->isEnabled());
 }
 
 void MainForm::OnPlaybackMenuAboutToHide()
 {
-    // Gives the playback actions back their closed-menu states.
+    // The keys reach the panel's buttons, which decide for themselves; full screen only from the open menu.
+    ui->actionPlay_Pause->setEnabled(true);
+    ui->actionNext_Frame->setEnabled(true);
+    ui->actionPrevious_Frame->setEnabled(true);
+    ui->actionFull_Screen->setEnabled(false);
 }
 
 void MainForm::OnWalkthroughHintsDisabledForever()
 {
-    // Remembers that the hints are off.
+    Guarded("store that the hints are off", [this] { m_settings->SetBool(Settings::walkthroughEnabled, false); });
 }
 
 void MainForm::ShowEffectSettings()
 {
-    // Opens, closes or switches the effect panel.
+    auto* effect = qobject_cast<QWidget*>(sender());
+    QWidget* page = effect ? effect->parentWidget() : nullptr;
+    QStackedWidget* stack = ui->effectSettingsStackedWidget;
+    if (!page || page->parentWidget() != stack)
+        return;
+    const int previous = stack->currentIndex();
+    stack->setCurrentWidget(page);
+    QWidget* panel = ui->effectPanel;
+    const bool open = panel->maximumHeight() > 0;
+    // Switching between effects keeps the panel open.
+    if (stack->currentIndex() != previous && open)
+        return;
+    const int end = open ? 0 : ui->effectPanel->widget()->height();
+    for (QPropertyAnimation* animation : {&m_minimumHeightAnimation, &m_maximumHeightAnimation}) {
+        animation->stop();
+        animation->setTargetObject(panel);
+        animation->setStartValue(panel->height());
+        animation->setEndValue(end);
+        animation->setDuration(kEffectPanelAnimationMs);
+    }
+    m_minimumHeightAnimation.start();
+    m_maximumHeightAnimation.start();
 }
 
 void MainForm::OnAddAudioClicked()
 {
-    // Asks for audio files and adds them.
+    RunListCommand("add audio files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO, Settings::lastAudioDirectory);
+    });
 }
 
 void MainForm::OnAddVideoClicked()
 {
-    // Asks for video files and adds them.
+    RunListCommand("add video files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO, Settings::lastVideoDirectory);
+    });
 }
 
 void MainForm::OnAddDVDClicked()
 {
-    // Asks for a DVD folder and adds it.
+    RunListCommand("add a DVD", [&] {
+        const QString path =
+            GetExistingDirectory(tr("Open DVD"), GetStartFolder(Settings::lastDVDDirectory), QFileDialog::ShowDirsOnly);
+        if (path.isEmpty())
+            return;
+        StoreFolder(Settings::lastDVDDirectory, QFileInfo(path).dir().path());
+        AddDVD(path);
+    });
 }
 
 void MainForm::OnAddFolderClicked()
 {
-    // Asks for a folder and adds its media.
+    RunListCommand("add a folder", [&] {
+        const QString start = GetStartFolder(Settings::lastAddFolderDirectory);
+        // A window that stays on top would hide the folder dialog.
+        const bool visible = isVisible();
+        const Qt::WindowFlags flags = windowFlags();
+        if (visible) {
+            setWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
+            show();
+        }
+        const QString path = GetExistingDirectory(tr("Add Folder"), start, QFileDialog::ShowDirsOnly);
+        if (visible) {
+            setWindowFlags(flags);
+            show();
+        }
+        if (path.isNull())
+            return;
+        StoreFolder(Settings::lastAddFolderDirectory, QFileInfo(path).dir().path());
+        AddFiles({path});
+    });
 }
 
 void MainForm::OnConvertStartClicked()
@@ -808,34 +1166,59 @@ void MainForm::OnConvertStartClicked()
     emit ConvertStartClicked();
 }
 
-void MainForm::OnShowPlayer(bool)
+void MainForm::OnShowPlayer(bool show)
 {
-    // Shows or hides the player dock.
+    if (show == m_playerShown)
+        return;
+    OnPlayerVisibilityChanges();
+    ui->playerContainer->setVisible(show);
 }
 
 void MainForm::OnPlayerVisibilityChanges()
 {
-    // Follows the player dock's real visibility.
+    // The dock shows with the window before showEvent applies the stored state, which its report must not
+    // overwrite.
+    if (m_windowShowing)
+        return;
+    const bool visible = ui->playerContainer->isVisible();
+    if (visible == m_playerShown)
+        return;
+    m_playerShown = visible;
+    // The two controls follow without asking for the change again.
+    QObject::disconnect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    QObject::disconnect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
+    UpdateShowPlayerButtonText();
+    ui->showPlayer->setChecked(visible);
+    ui->actionShow_Player->setChecked(visible);
+    Guarded("store whether the player is shown",
+            [this] { m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown); });
+    emit ShowPlayer(visible);
+    Connect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    Connect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
 }
 
 void MainForm::OnPlayerInputFileIOError()
 {
-    // Shows that the previewed file cannot be read.
+    ui->playerErrorLabel->setText(tr("Cannot read file"));
 }
 
 void MainForm::OnPlayerPlaybackError()
 {
-    // Shows that the previewed file cannot be played.
+    ui->playerErrorLabel->setText(tr("Cannot play file"));
 }
 
 void MainForm::UpdateShowPlayerButtonText()
 {
-    // Names the player button after what it would do.
+    // Named after what a click would do.
+    const QString tooltip = m_playerShown ? tr("Hide player") : tr("Show player");
+    ui->showPlayer->setText(m_playerShown ? tr("Hide Player") : tr("Show Player"));
+    ui->showPlayer->setToolTip(tooltip);
+    ui->actionShow_Player->setToolTip(tooltip);
 }
 
-void MainForm::OnShowPlayerChecked(int)
+void MainForm::OnShowPlayerChecked(int state)
 {
-    // Shows or hides the player from the player check box.
+    OnShowPlayer(state == Qt::Checked);
 }
 
 void MainForm::OnItemsScrolled()
@@ -866,32 +1249,156 @@ void MainForm::OnItemDoubleClicked(const QModelIndex& index)
 
 void MainForm::OnConfigurePresetClicked()
 {
-    // Opens the preset dialog for the current preset.
+    try {
+        const std::string group = m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode);
+        if (group.empty() && !m_currentPreset)
+            return;
+        std::string tag = group;
+        if (tag.empty()) {
+            const std::vector<std::string> tags = m_currentPreset->GetTags();
+            if (tags.empty()) {
+                BOOST_THROW_EXCEPTION(Ordane::AddStack(
+                    std::logic_error("Tags list is empty for preset with id " + m_currentPreset->GetId())));
+            }
+            tag = tags.front();
+        }
+        RunPresetDialog(group, tag);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "The preset settings cannot be opened: " << boost::diagnostic_information(e);
+        ShowErrorBox(QString(), tr("The settings of this preset cannot be opened."));
+    }
+}
+
+void MainForm::RunPresetDialog(const std::string& group, const std::string& tag)
+{
+    std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>> offered;
+    m_presetStorage->GetPresetsByTag(tag, offered);
+    const std::unique_ptr<Ordane::Gui::PresetDialog> dialog(
+        CreatePresetDialog(m_presetStorage, offered, m_currentPreset));
+    if (!group.empty() && (m_displayMode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP ||
+                           m_displayMode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_SECOND_GROUP))
+        dialog->SetTagList(std::list<std::string>{group});
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset> chosen = dialog->GetConvertationPreset();
+    // An accepted dialog that lists nothing chose nothing.
+    if (!chosen)
+        return;
+
+    m_transcoder->GetModel().UpdateGeneralPreset(chosen);
+    m_currentPreset = chosen;
+    const int mode = m_presetPopup->GetCurrentDisplayMode();
+    if (mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_SECOND_GROUP ||
+        mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP)
+        SetPresetsList(m_presetPopup->GetPresetsSortedList());
+    int index = FindPreset(chosen->GetId());
+    // A choice that the last-used list lacks would otherwise give way to its first entry; the storage's list
+    // holds every preset.
+    if (index < 0) {
+        SetPresetsList(m_presetStorage->GetPresets());
+        index = FindPreset(chosen->GetId());
+    }
+    SelectPreset(std::max(index, 0));
+}
+
+Ordane::Gui::PresetDialog* MainForm::CreatePresetDialog(
+    const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+    const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current)
+{
+    return new Ordane::Gui::PresetDialog(storage, offered, current, false, this);
 }
 
 void MainForm::OnCheckAllFiles()
 {
-    // Checks every item for conversion.
+    RunListCommand("check all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(m_listModel->GetSelectionStatus() != Qt::Checked);
+    });
 }
 
 void MainForm::OnUnCheckAllFiles()
 {
-    // Unchecks every item.
+    RunListCommand("uncheck all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(false);
+    });
 }
 
-void MainForm::OnPresetCurrentIndexChanged(int)
+void MainForm::OnPresetCurrentIndexChanged(int presetIndex)
 {
-    // Makes the combo box's preset the current one.
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset> previous = m_currentPreset;
+    m_currentPreset = PresetAt(presetIndex);
+    if (previous && m_currentPreset && previous->GetId() == m_currentPreset->GetId())
+        return;
+    m_transcoder->GetModel().UpdateGeneralPreset(m_currentPreset);
+    ui->presetIcon->setIcon(
+        m_presetPopup->PresetIcon(m_currentPreset, m_presetPopup->GetGroupForPreset(presetIndex, m_displayMode)));
+    // The item's id, also when the storage no longer holds that preset.
+    emit CurrentPresetChanged(Ordane::Gui::QStringToUtf8(ui->preset->itemData(presetIndex).toString()));
+    OnPresetsAdditionalIconUpdated();
 }
 
 void MainForm::OnRemoveSelectedFiles()
 {
-    // Removes the selected items.
+    RunListCommand("remove the selected items", [&] {
+        if (!m_listModel)
+            return;
+        QList<int> rows;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0))
+            rows.append(index.row());
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
+
+        // Each removal would otherwise announce a new current row and selection, and switch join mode, on the way.
+        const auto connectList = [this](bool connect) {
+            const std::tuple<const QObject*, const char*, const QObject*, const char*> connections[] = {
+                {ui->files, SIGNAL(currentRowChanged(int)), this, SLOT(OnCurrentRowChanged(int))},
+                {ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged())},
+                {ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
+                 SLOT(OnScrollBarVisibleChanged(bool))},
+                {ui->joinCheckBox, SIGNAL(toggled(bool)), this, SLOT(OnJoin(bool))},
+            };
+            for (const auto& [sender, signal, receiver, member] : connections) {
+                if (connect)
+                    Connect(sender, signal, receiver, member);
+                else
+                    QObject::disconnect(sender, signal, receiver, member);
+            }
+        };
+        connectList(false);
+        int rowToSelect = 0;
+        try {
+            for (int row : rows) {
+                m_listModel->RemoveItem(static_cast<std::size_t>(row));
+                rowToSelect = row - 1;
+            }
+        } catch (...) {
+            connectList(true);
+            throw;
+        }
+        connectList(true);
+
+        if (ui->files->currentIndex().isValid())
+            emit CurrentItemChanged(m_listModel->GetUidByIndex(ui->files->currentIndex()));
+        OnSelectedRowsChanged();
+        ui->filesHeader->OnScrollBarVisibleChanged(ui->files->verticalScrollBar()->isVisible());
+        ui->files->selectionModel()->setCurrentIndex(m_listModel->index(std::max(rowToSelect, 0), 0),
+                                                     QItemSelectionModel::Select);
+        m_listModel->SetJoinModeEnabled(ui->joinCheckBox->isChecked());
+    });
 }
 
 void MainForm::OnRemoveAllFiles()
 {
-    // Removes every item.
+    RunListCommand("remove all items", [&] {
+        if (!m_listModel || m_listModel->GetItemCount() == 0)
+            return;
+        Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(), tr("Remove all files?"),
+                                  QMessageBox::Yes | QMessageBox::No, nullptr);
+        box.setInformativeText(tr("All files will be removed from the list.  Are you sure?"));
+        if (box.exec() == QMessageBox::Yes)
+            m_listModel->RemoveAllFiles();
+    });
 }
 
 void MainForm::OnCurrentRowChanged(int row)
@@ -919,12 +1426,15 @@ void MainForm::OnFilesDropped()
     m_dropPending = false;
     const QStringList paths = m_droppedPaths;
     m_droppedPaths.clear();
-    AddFiles(paths);
+    Guarded("add the dropped files", [&] { AddFiles(paths); });
 }
 
 void MainForm::OnPresetTreePopupShow()
 {
-    // Places and shows the preset tree popup.
+    m_presetPopup->ExpandGroup(m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode));
+    m_presetPopup->show();
+    MovePresetTree();
+    m_presetPopup->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::OnEffectListRequested(const std::string& itemUid)
@@ -938,19 +1448,25 @@ void MainForm::OnEffectListRequested(const std::string& itemUid)
     emit WidgetModelItemEffectListRequested(itemUid);
 }
 
-void MainForm::OnPresetSelected(int)
+void MainForm::OnPresetSelected(int presetIndex)
 {
-    // Takes the preset chosen in the popup.
+    SetPresetsList(m_presetPopup->GetPresetsSortedList());
+    m_displayMode = m_presetPopup->GetCurrentDisplayMode();
+    SelectPreset(presetIndex);
+    // Applies the choice also when the combo box's index stayed as it was.
+    OnPresetCurrentIndexChanged(presetIndex);
 }
 
 void MainForm::OnPresetsAdditionalIconUpdated()
 {
-    // Shows the current preset's acceleration mark in the combo box.
+    if (m_currentPreset)
+        ui->preset->SetAdditionalIcon(m_presetPopup->GetPresetAdditionalIcon(m_currentPreset->GetId()));
 }
 
 void MainForm::AddPresetToLastUsedHistory()
 {
-    // Records the current preset among the last used.
+    if (m_currentPreset)
+        m_presetPopup->AddPresetToLastUsedHistory(m_currentPreset->GetId());
 }
 
 void MainForm::OnPlayerFloatingChanged(bool floating)
@@ -967,72 +1483,184 @@ void MainForm::OnPlayerFloatingChanged(bool floating)
 
 void MainForm::PrepareMenuToShow()
 {
-    // Enables the File and Edit entries that apply to the selection.
+    const SelectedItemFacts facts = GetFirstSelectedItemFacts();
+    std::size_t items = 0;
+    std::size_t checked = 0;
+    if (m_listModel) {
+        items = m_listModel->GetItemCount();
+        for (int row = 0; row < m_listModel->rowCount(); ++row) {
+            const std::string uid = m_listModel->GetUidByIndex(static_cast<std::size_t>(row));
+            if (!uid.empty() && m_listModel->GetItem(uid).IsSelected())
+                ++checked;
+        }
+    }
+    const bool idle = !m_converting;
+    ui->actionFile_Information->setEnabled(facts.valid);
+    ui->actionDuplicate->setEnabled(facts.valid && facts.selectable && idle);
+    ui->actionRemove->setEnabled(HasSelectedRows() && idle);
+    ui->actionRemove_All->setEnabled(items > 0 && idle);
+    ui->actionSelect_All->setEnabled(items > 0 && idle);
+    ui->actionCheck_All->setEnabled(checked < items && idle);
+    ui->actionUncheck_All->setEnabled(items > 0 && checked > 0 && idle);
 }
 
 void MainForm::OnDuplicateSelectedFiles()
 {
-    // Duplicates the selected items.
+    RunListCommand("duplicate the selected items", [&] {
+        if (!m_listModel)
+            return;
+        std::vector<std::string> uids;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0)) {
+            std::string uid = m_listModel->GetUidByIndex(index);
+            if (!uid.empty())
+                uids.push_back(std::move(uid));
+        }
+        if (!uids.empty())
+            m_listModel->DuplicateItems(uids);
+    });
 }
 
-void MainForm::OnShowContextMenu(const QPoint&)
+void MainForm::OnShowContextMenu(const QPoint& pos)
 {
-    // Shows the list's context menu.
+    m_contextMenuIndex = QModelIndex();
+    QPoint where;
+    if (sender() == ui->files) {
+        where = ui->files->viewport()->mapToGlobal(pos);
+        m_contextMenuIndex = ui->files->indexAt(pos);
+    } else if (auto* label = qobject_cast<QLabel*>(sender())) {
+        where = label->mapToGlobal(pos);
+    } else {
+        return;
+    }
+    // The menu goes when exec returns.
+    BuildContextMenu()->exec(where);
+}
+
+bool MainForm::HasSelectedRows() const
+{
+    return ui->files->selectionModel() && ui->files->selectionModel()->hasSelection();
+}
+
+std::unique_ptr<QMenu> MainForm::BuildContextMenu()
+{
+    const SelectedItemFacts facts = GetFirstSelectedItemFacts();
+    const std::size_t items = m_listModel ? m_listModel->GetItemCount() : 0;
+    const bool idle = !m_converting;
+    auto menu = std::make_unique<QMenu>();
+    const auto add = [this, &menu](const QString& text, const char* slot, bool enabled) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        Connect(action, SIGNAL(triggered()), this, slot);
+    };
+    if (items == 0) {
+        add(tr("Add Video..."), SLOT(OnAddVideoClicked()), idle);
+        add(tr("Add Audio..."), SLOT(OnAddAudioClicked()), idle);
+        add(tr("Add DVD..."), SLOT(OnAddDVDClicked()), idle);
+        menu->addSeparator();
+    }
+    add(m_playing ? tr("Pause") : tr("Play"), SLOT(OnSelectItemForPlayPause()), facts.valid);
+    menu->addSeparator();
+    add(tr("Duplicate"), SLOT(OnDuplicateSelectedFiles()), facts.valid && facts.selectable && idle);
+    add(tr("Remove"), SLOT(OnRemoveSelectedFiles()), HasSelectedRows() && idle);
+    add(tr("Remove All"), SLOT(OnRemoveAllFiles()), items > 0 && idle);
+    menu->addSeparator();
+    add(tr("Rename"), SLOT(OnActivateRenameItem()), facts.valid && facts.selectable && idle);
+    menu->addSeparator();
+    add(tr("File Information..."), SLOT(OnFileInfoClickedInMenu()), facts.valid);
+    return menu;
 }
 
 void MainForm::OnActivateRenameItem()
 {
-    // Starts renaming the current item's output.
+    const QModelIndex index = m_contextMenuIndex.sibling(m_contextMenuIndex.row(), 0);
+    if (auto* row = qobject_cast<TranscoderDataItemRowWidget*>(ui->files->indexWidget(index)))
+        row->PrepareToRename();
 }
 
 void MainForm::OnSelectItemForPlayPause()
 {
-    // Asks to play or pause the current item.
+    emit ItemPlayPauseAction(m_listModel && m_contextMenuIndex.isValid()
+                                 ? m_listModel->GetUidByIndex(m_contextMenuIndex)
+                                 : std::string());
 }
 
 void MainForm::OnShowPreferencesDialog()
 {
-    // Runs the preferences dialog.
+    if (!m_settingsDialogFactory)
+        return;
+    const bool shown = Guarded("show the preferences", [this] {
+        const bool walkthrough =
+            m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
+        const std::unique_ptr<QDialog> dialog = m_settingsDialogFactory(this);
+        if (dialog->exec() == QDialog::Accepted)
+            emit SettingsChanged();
+        // The language may also have changed elsewhere while the dialog was open.
+        const std::string stored = App().GetSettingsManager()->GetString(Ordane::Gui::LookAndFeelManager::locale,
+                                                                         Settings::localeDefault);
+        if (stored != App().GetLookAndFeelManager()->GetCurrentLocale())
+            emit LocaleChanged(stored);
+        const bool enabled = m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
+        if (enabled != walkthrough)
+            m_walkthroughController->setEnabled(enabled);
+    });
+    if (!shown)
+        ShowErrorBox(QString(), tr("The preferences cannot be shown."));
 }
 
 void MainForm::OnHelpTopics()
 {
-    // Opens the help page.
+    OpenLink(Links::URL_HELP, Links::URL_SRC_MENU);
 }
 
 void MainForm::OnFAQ()
 {
-    // Opens the FAQ page.
+    OpenLink(Links::URL_FAQ, Links::URL_SRC_MENU);
 }
 
 void MainForm::OnVisitHomePage()
 {
-    // Opens the home page.
+    // The menu entry and the button in the social tab are told apart in the link.
+    OpenLink(Links::URL_HOMEPAGE,
+             sender() == ui->actionVisit_Homepage ? Links::URL_SRC_MENU : Links::URL_SRC_SOCIALTAB);
+}
+
+void MainForm::OpenLink(const std::string& linkId, const std::string& source) const
+{
+    Guarded("open a link", [&] {
+        const std::string link = App().GetUrl(linkId, source);
+        // A link without a template opens nothing.
+        if (!link.empty())
+            QDesktopServices::openUrl(QUrl(Ordane::Gui::Utf8ToQString(link)));
+    });
 }
 
 void MainForm::OnShowYouTubePage()
 {
-    // Opens the video channel page.
+    OpenLink(Links::URL_YOUTUBE, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowGooglePlusPage()
 {
-    // Opens the first social page.
+    OpenLink(Links::URL_GOOGLEPLUS, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowFacebookPage()
 {
-    // Opens the second social page.
+    OpenLink(Links::URL_FACEBOOK, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowVKontaktePage()
 {
-    // Opens the community page.
+    OpenLink(Links::URL_VKONTAKTE, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnAbout()
 {
-    // Shows the about box.
+    Guarded("show the about box", [this] {
+        Ordane::Gui::AboutBoxDialog::ShowAbout(
+            App().GetFullApplicationName(),
+            Ordane::Gui::Utf8ToQString(App().GetUrl(Links::URL_HOMEPAGE, Links::URL_SRC_MENUABOUT)), this);
+    });
 }
 
 void MainForm::OnConvertStopClicked()
@@ -1201,9 +1829,16 @@ void MainForm::KickSelectionStatusTimer()
         m_selectionTimer.start();
 }
 
-void MainForm::UpdatePlayerSizeRatio(QSize, QSize)
+void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)
 {
-    // Stores the player dock's size ratio.
+    // Maximizing and restoring resize the dock to the stored ratio, which is no choice of the user's; a collapsed
+    // dock has no ratio.
+    if (m_zoomToggled || newSize.height() <= 0)
+        return;
+    const double ratio = static_cast<double>(newSize.width()) / newSize.height();
+    Guarded("store the player's size ratio", [this, ratio] {
+        m_settings->SetDouble(isMaximized() ? Settings::playerMaximizedSizeRatio : Settings::playerSizeRatio, ratio);
+    });
 }
 
 void MainForm::OnJoin(bool join)
@@ -1235,69 +1870,243 @@ bool MainForm::OnQuit()
 
 void MainForm::showPresetsPopup()
 {
-    // Opens the preset tree popup from the preset icon.
+    ui->preset->showPopup();
 }
 
 void MainForm::UpdatePlayerBackground()
 {
-    // Paints the player background in the stored colour and the locale's picture.
+    // Red in the lowest byte, then green and blue. Qt's style sheets take no rgba() without its alpha.
+    const int colour = m_settings->GetInt(Settings::backgroundColor, Settings::backgroundColorDefault);
+    const QString locale = Ordane::Gui::Utf8ToQString(App().GetLookAndFeelManager()->GetCurrentLocale());
+    ui->playerBackground->setStyleSheet(
+        QStringLiteral("#playerStackedWidget > .QWidget, #playerBackground { background-color: rgb(%1,%2,%3); }\n"
+                       "#playerBackground { image: url(':/PlayerBackground/background_%4-rf.png'); }")
+            .arg(colour & 0xff)
+            .arg((colour >> 8) & 0xff)
+            .arg((colour >> 16) & 0xff)
+            .arg(locale));
 }
 
 void MainForm::UpdateWindowTitle()
 {
-    // Gives the window the customization's icon and title.
+    setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
+    const QString title = Ordane::Gui::Utf8ToQString(m_customizationManager->GetApplicationTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void MainForm::RetranslatePresetList()
 {
-    // Rebuilds the preset texts in the new language.
+    const int index = ui->preset->currentIndex();
+    std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>> presets;
+    for (int i = 0; i < ui->preset->count(); ++i)
+        presets.push_back(PresetAt(i));
+    SetPresetsList(presets);
+    // With signals: a preset that dropped out moves another one to the remembered place.
+    ui->preset->setCurrentIndex(std::min(index, ui->preset->count() - 1));
 }
 
 void MainForm::MovePresetTree()
 {
-    // Places the preset popup above the combo box.
+    const QPoint comboTopLeft = ui->preset->mapToGlobal(QPoint(0, 0));
+    QPoint place(comboTopLeft.x(), comboTopLeft.y() - m_presetPopup->height());
+    // A window near the screen's top would put the popup above it.
+    if (const QScreen* screen = ui->preset->screen()) {
+        const QRect available = screen->availableGeometry();
+        place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - m_presetPopup->width())));
+        place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - m_presetPopup->height())));
+    }
+    m_presetPopup->move(place);
 }
 
 void MainForm::LoadPresets()
 {
-    // Refills the combo box from the storage.
+    const bool remembered = ui->preset->count() > 0;
+    const std::string chosenId = Ordane::Gui::QStringToUtf8(ui->preset->currentData(Qt::UserRole).toString());
+    SetPresetsList(m_presetStorage->GetPresets());
+    const QSignalBlocker blocker(ui->preset);
+    if (remembered)
+        SelectPreset(FindPreset(chosenId));
 }
 
-void MainForm::SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>&)
+void MainForm::SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets)
 {
-    // Refills the combo box with the presets.
+    const QSignalBlocker blocker(ui->preset);
+    ui->preset->clear();
+    for (const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset : presets) {
+        // An id that the storage no longer holds drops out.
+        if (!preset)
+            continue;
+        ui->preset->addItem(QStringLiteral("%1 (*.%2)")
+                                .arg(Ordane::Gui::Utf8ToQString(Ordane::Frontdoor::PresetStorage::LocalizedName(preset)),
+                                     Ordane::Gui::Utf8ToQString(preset->GetExtension())),
+                            Ordane::Gui::Utf8ToQString(preset->GetId()));
+    }
 }
 
-void MainForm::SelectPreset(int)
+void MainForm::SelectPreset(int index)
 {
-    // Makes a preset current and shows its icon.
+    if (index < 0) {
+        ui->preset->setCurrentIndex(0);
+    } else {
+        ui->preset->setCurrentIndex(index);
+        const std::string group = m_presetPopup->GetGroupForPreset(index, m_displayMode);
+        ui->presetIcon->setIcon(m_presetPopup->PresetIcon(PresetAt(index), group));
+    }
+    OnPresetsAdditionalIconUpdated();
 }
 
-void MainForm::AddDVD(const QString&)
+int MainForm::FindPreset(const std::string& id) const
 {
-    // Adds one DVD folder.
+    return ui->preset->findData(Ordane::Gui::Utf8ToQString(id), Qt::UserRole,
+                                Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-QStringList MainForm::ParseDirectory(const QString&)
+boost::intrusive_ptr<const Ordane::Conf::IPreset> MainForm::PresetAt(int index) const
 {
-    // The media files of a folder tree; a DVD folder is added instead.
-    return QStringList();
+    if (index < 0 || index >= ui->preset->count())
+        return nullptr;
+    return m_presetStorage->GetPreset(Ordane::Gui::QStringToUtf8(ui->preset->itemData(index).toString()));
 }
 
-QStringList MainForm::GetGroupFilterAsList(const std::string&) const
+void MainForm::AddDVD(const QString& folder)
 {
-    // The name patterns of a group's extensions.
-    return QStringList();
+    if (!folder.isEmpty())
+        m_listModel->AddDVD(Ordane::Gui::QStringToUtf8(folder), m_currentPreset);
 }
 
-QString MainForm::GetGroupExtFilter(const std::string&) const
+QStringList MainForm::ParseDirectory(const QString& folder)
 {
-    // One file-dialog filter entry for a group.
-    return QString();
+    QCoreApplication::processEvents();
+    // Case-sensitive here; the DVD candidates of AddFiles compare the upper-cased name.
+    if (QFileInfo(folder).fileName() == QLatin1String("VIDEO_TS")) {
+        AddDVD(folder);
+        return QStringList();
+    }
+    if (m_mediaNamePatterns.isEmpty()) {
+        m_mediaNamePatterns = GetGroupFilterAsList(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO) +
+                              GetGroupFilterAsList(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO);
+    }
+    QStringList found;
+    QDirIterator files(folder, m_mediaNamePatterns, QDir::Files | QDir::NoSymLinks);
+    while (files.hasNext())
+        found.append(files.next());
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    while (folders.hasNext())
+        found.append(ParseDirectory(folders.next()));
+    return found;
 }
 
-QString MainForm::GetExtFilterForDialog(const std::vector<std::string>&) const
+QStringList MainForm::GetGroupFilterAsList(const std::string& group) const
 {
-    // The whole filter string of the Open File dialog.
-    return QString();
+    QStringList patterns;
+    for (const std::string& extension : GetGroupExtensions(group))
+        patterns.append(QStringLiteral("*.") + Ordane::Gui::Utf8ToQString(extension));
+    return patterns;
+}
+
+QString MainForm::GetGroupExtFilter(const std::string& group) const
+{
+    QString filter = Ordane::Gui::Utf8ToQString(m_localizationManager.Translate(group)) + QStringLiteral(" (");
+    const QString tip = Ordane::Gui::Utf8ToQString(GetGroupTip(group));
+    if (!tip.isEmpty())
+        filter += tip + QStringLiteral(") (");
+    FormatExtensionList(GetGroupExtensions(group), filter);
+    return filter + QStringLiteral(")");
+}
+
+QString MainForm::GetExtFilterForDialog(const std::vector<std::string>& groups) const
+{
+    QString filter = tr("All Media Files (*.mp4;*.avi;*.mp3;...)") + QStringLiteral(" (");
+    for (const std::string& group : groups)
+        FormatExtensionList(GetGroupExtensions(group), filter);
+    filter += QStringLiteral(");;");
+    for (const std::string& group : groups)
+        filter += GetGroupExtFilter(group) + QStringLiteral(";;");
+    filter += tr("All Files") + QStringLiteral(" (*.*);;");
+    filter.chop(2);
+    return filter;
+}
+
+std::string MainForm::GetFirstSelectedFile() const
+{
+    const QItemSelectionModel* selection = ui->files->selectionModel();
+    if (!m_listModel || !selection || !selection->hasSelection())
+        return std::string();
+    return m_listModel->GetUidByIndex(selection->selectedIndexes().first());
+}
+
+MainForm::SelectedItemFacts MainForm::GetFirstSelectedItemFacts() const
+{
+    const std::string uid = GetFirstSelectedFile();
+    if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
+        return SelectedItemFacts();
+    const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
+    SelectedItemFacts facts;
+    facts.valid = HasValidMetadata(item);
+    facts.selectable = CanBeSelectedForTranscoding(item);
+    return facts;
+}
+
+void MainForm::AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey)
+{
+    QString preselected = GetGroupExtFilter(preselectedGroup);
+    const QStringList files =
+        GetOpenFileNames(tr("Open File"), GetStartFolder(folderKey),
+                         GetExtFilterForDialog({Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO,
+                                                Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO}),
+                         &preselected, QFileDialog::HideNameFilterDetails);
+    if (files.isEmpty())
+        return;
+    AddFiles(files);
+    StoreFolder(folderKey, QFileInfo(files.first()).dir().path());
+}
+
+QString MainForm::GetStartFolder(const std::string& folderKey) const
+{
+    const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return Ordane::Gui::Utf8ToQString(m_settings->GetString(folderKey, Ordane::Gui::QStringToUtf8(movies)));
+}
+
+void MainForm::StoreFolder(const std::string& folderKey, const QString& path)
+{
+    m_settings->SetString(folderKey, Ordane::Gui::QStringToUtf8(path));
+}
+
+QStringList MainForm::GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter,
+                                       QString* selectedFilter, QFileDialog::Options options)
+{
+    return Ordane::Gui::StandardDialogs::getOpenFileNames(this, caption, folder, filter, selectedFilter, options);
+}
+
+QString MainForm::GetExistingDirectory(const QString& caption, const QString& folder, QFileDialog::Options options)
+{
+    return Ordane::Gui::StandardDialogs::getExistingDirectory(this, caption, folder, options);
+}
+
+std::vector<std::string> MainForm::GetGroupExtensions(const std::string& group) const
+{
+    return Ordane::Conf::GetSupportedFormatExtensions(group);
+}
+
+std::string MainForm::GetGroupTip(const std::string& group) const
+{
+    return Ordane::Conf::GetFormatExtentionTip(group);
+}
+
+void MainForm::RunListCommand(const char* what, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        LOG(ERROR) << "The main window could not " << what << " ["
+                   << boost::current_exception_diagnostic_information() << "].";
+        ShowErrorBox(QString(), tr("Sorry, the list could not be changed."));
+    }
+}
+
+void MainForm::AttachListModel(MediaFileListModel* model)
+{
+    m_listModel = model;
+    ui->files->setModel(model);
 }

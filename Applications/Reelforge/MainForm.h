@@ -5,6 +5,7 @@
 // those components update the window. Built with no parent before the wiring, which then hands it the engine
 // (Initialize). GUI thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -38,6 +40,7 @@ class PlayerControlPanel;
 class PlayerTitleBar;
 class PresetTreePopup;
 class QAction;
+class QDialog;
 class QCloseEvent;
 class QComboBox;
 class QEvent;
@@ -54,6 +57,11 @@ class RotateSettingsWidget;
 class CaptionsSettingsWidget;
 class WatermarkSettingsWidget;
 class AdjustVideoSettingsWidget;
+namespace Ordane {
+namespace Gui {
+class PresetDialog;
+} // namespace Gui
+} // namespace Ordane
 
 namespace Ordane {
 namespace Frontdoor {
@@ -96,6 +104,9 @@ public:
     void SaveGeometry();
     void RestorePlayerState(bool restoreFloating);
     void ToggleFullScreen(bool fullScreen);
+    // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
+    void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
+    void setVisible(bool visible) override;
     void ResetProgressControls();
     // The error reporter's once-per-run alert: armed right before the engine starts, disarmed when the start failed.
     void ArmErrorReporter();
@@ -131,6 +142,10 @@ public:
     // The preset storage's user presets changed.
     void OnNewPreset() override;
     void OnDeleteUserPreset() override;
+
+protected:
+    // Tests hand the window a list model of their own in place of Initialize's: not owned, set on the list view.
+    void AttachListModel(MediaFileListModel* model);
 
 signals:
     void ItemClicked(const std::string& itemUid);
@@ -187,6 +202,18 @@ protected:
     void changeEvent(QEvent* event) override;
     // Virtual, so that a test can see the hint states the window enters.
     virtual void EnterWalkthroughState(const QString& path);
+    // While the player is full screen, a close request on it leaves full screen instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Seams for a look at the effect panel's animations and at the hints' state.
+    const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
+    const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
+    const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
+    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
+    // run. A test answers in its place.
+    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
+        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -249,14 +276,51 @@ private:
     void UpdateWindowTitle();
     void RetranslatePresetList();
     void MovePresetTree();
+    void MoveFullScreenAction(bool fullScreen);
+    void OpenLink(const std::string& linkId, const std::string& source) const;
     void LoadPresets();
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
+    // The position of the preset of that id in the combo box; -1 when it is not there.
+    int FindPreset(const std::string& id) const;
+    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
+    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
+    // the accepted preset.
+    void RunPresetDialog(const std::string& group, const std::string& tag);
     void AddDVD(const QString& folder);
     QStringList ParseDirectory(const QString& folder);
     QStringList GetGroupFilterAsList(const std::string& group) const;
     QString GetGroupExtFilter(const std::string& group) const;
     QString GetExtFilterForDialog(const std::vector<std::string>& groups) const;
+    // One batch of AddFiles: walks, finds the DVD folders and hands the rest to the list in one call.
+    void AddFileBatch(const QStringList& paths);
+    // The uid of the first selected row; empty without a selection.
+    std::string GetFirstSelectedFile() const;
+    // The first selected row's item has valid metadata, and may be checked for conversion.
+    struct SelectedItemFacts {
+        bool valid = false;
+        bool selectable = false;
+    };
+    SelectedItemFacts GetFirstSelectedItemFacts() const;
+    bool HasSelectedRows() const;
+    // The context menu for the list's state, without a parent.
+    std::unique_ptr<QMenu> BuildContextMenu();
+    // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
+    void RunListCommand(const char* what, const std::function<void()>& command);
+    // The one path of the two Open File commands.
+    void AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey);
+    // The key's folder, the user's movies folder when none is stored.
+    QString GetStartFolder(const std::string& folderKey) const;
+    void StoreFolder(const std::string& folderKey, const QString& path);
+
+    // The file dialogs and the engine's extension lists, through the window so that a test answers in their place.
+    virtual QStringList GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter,
+                                         QString* selectedFilter, QFileDialog::Options options);
+    virtual QString GetExistingDirectory(const QString& caption, const QString& folder,
+                                         QFileDialog::Options options);
+    virtual std::vector<std::string> GetGroupExtensions(const std::string& group) const;
+    virtual std::string GetGroupTip(const std::string& group) const;
 
     // The dragHereLabel's style sheet; %1 is the locale id that names the picture.
     const QString m_dragHereStyleTemplate;
@@ -277,6 +341,8 @@ private:
     boost::shared_ptr<Transcoder> m_transcoder;
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     boost::intrusive_ptr<const Ordane::Conf::IPreset> m_currentPreset;
+    // The popup's display mode that the combo box's positions belong to (PresetTreeWidget::DisplayMode).
+    int m_displayMode = 0;
     MediaFileListModel* m_listModel = nullptr;
     std::unique_ptr<TranscoderModelGuiErrorReporter> m_errorReporter;
     Ordane::Gui::DragDropEventFilter m_dragDropFilter;
@@ -285,6 +351,11 @@ private:
     bool m_dropPending = false;
     Ordane::Progress m_lastProgress;
     QModelIndex m_contextMenuIndex;
+    // The folder walk's name patterns, built on the first walk from the engine's lists of that time.
+    QStringList m_mediaNamePatterns;
+    // Set while AddFiles runs: paths handed over from its event processing wait for it, one batch per call.
+    bool m_addingFiles = false;
+    QList<QStringList> m_deferredAdds;
     bool m_converting = false;
     // The quit question is asked at most once; from then on the window may always close.
     bool m_quitApproved = false;
@@ -298,5 +369,8 @@ private:
     bool m_playing = false;
     bool m_zoomToggled = false;
     bool m_playerShown = false;
+    std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;
+    // From the start of the window's show to its showEvent, while the dock shows with it.
+    bool m_windowShowing = false;
     QActionGroup m_effectActionGroup;
 };

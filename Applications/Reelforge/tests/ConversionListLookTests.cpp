@@ -14,14 +14,17 @@
 #include <QTest>
 
 #include "Applications/Reelforge/tests/ConversionListUnderTest.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::Colours;
 using Ordane::Testing::ConversionListUnderTest;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::SaveScreenshot;
 
 namespace {
 
@@ -68,20 +71,8 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         for (int row = 0; row < t.list->rowCount(); ++row)
             shot.rows.push_back(InWindow(t.window, t.view->indexWidget(t.list->index(row, 0))));
     }
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.image.save(folder + "/ConversionList-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shot.image, "ConversionList-" + Utf8ToQString(theme));
     return shot;
-}
-
-int Colours(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 TEST(ConversionListScreenshotTest, EachThemeDressesTheHeaderAndTheRows)
@@ -93,7 +84,7 @@ TEST(ConversionListScreenshotTest, EachThemeDressesTheHeaderAndTheRows)
     for (const Screenshot* shot : {&light, &dark}) {
         ASSERT_FALSE(shot->image.isNull());
         const QRect image = shot->image.rect();
-        EXPECT_GT(Colours(shot->image), 16) << "not blank";
+        EXPECT_GT(Colours(shot->image, shot->image.rect()), 16) << "not blank";
         ASSERT_EQ(shot->rows.size(), 3u);
         for (const std::vector<QRect>* rects : {&shot->parts, &shot->rows}) {
             for (const QRect& rect : *rects) {

@@ -13,9 +13,14 @@
 #include <QTranslator>
 
 #include "Applications/Reelforge/FileListHeader.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "tests/support/NamedChild.h"
 
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::IsEnglish;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -115,21 +120,12 @@ TEST_F(FileListHeaderTest, TheStubShowsWhileTheListShowsItsScrollBar)
 
 TEST(FileListHeaderCatalogueTest, EveryLocaleTranslatesTheCaptions)
 {
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const bool english = QLatin1String(locale) == QLatin1String("en_US");
-        for (const char* text : {"Input", "Output", "Form"}) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("FileListHeader", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (english) {
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            }
-        }
+        ASSERT_TRUE(LoadReelforgeCatalogue(translator, locale));
+        for (const char* text : {"Input", "Output", "Form"})
+            ExpectTranslated(translator, locale, "FileListHeader", text);
 
         FileListHeader header;
         ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
@@ -141,7 +137,7 @@ TEST(FileListHeaderCatalogueTest, EveryLocaleTranslatesTheCaptions)
         for (const auto& caption : captions) {
             const QString shown = NamedChild<QLabel>(&header, caption.label)->text();
             EXPECT_EQ(shown, translator.translate("FileListHeader", caption.text));
-            if (!english) {
+            if (!IsEnglish(locale)) {
                 EXPECT_NE(shown, QLatin1String(caption.text));
             }
         }

@@ -26,6 +26,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "ui_MainForm.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -33,7 +35,12 @@
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::RecordingTranslator;
+using Ordane::Testing::SaveScreenshot;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -840,20 +847,6 @@ TEST(MainFormFormTranslationTest, RetranslationSetsTextsAndTranslatablePropertie
 }
 
 // Records which texts the form asks the catalogues for.
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        asked.insert({context, sourceText});
-        return QString();
-    }
-
-    bool isEmpty() const override { return false; }
-
-    mutable std::set<std::pair<std::string, std::string>> asked;
-};
-
 TEST(MainFormFormCatalogueTest, EveryLocaleTranslatesEveryTextOfTheForm)
 {
     FormWindow window;
@@ -868,18 +861,15 @@ TEST(MainFormFormCatalogueTest, EveryLocaleTranslatesEveryTextOfTheForm)
     // Keys and selectors are translatable so that a locale could change them; ours keep them.
     const std::set<std::string> kept = {"Ctrl+F", "AddFolder", "Space",     "PlayPause",          "NextFrame",
                                         "PrevFrame", "Alt+Enter", "GoFullscreen", "horizontalSeparator"};
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
+        ASSERT_TRUE(LoadReelforgeCatalogue(catalogue, locale));
         for (const auto& [context, source] : recorder.asked) {
             SCOPED_TRACE(source);
             EXPECT_EQ(context, "MainFormClass");
-            const QString translated = catalogue.translate(context.c_str(), source.c_str());
-            EXPECT_FALSE(translated.isEmpty());
-            if (kept.count(source) || QLatin1String(locale) == QLatin1String("en_US")) {
+            const QString translated = ExpectTranslated(catalogue, locale, context.c_str(), source.c_str());
+            if (kept.count(source)) {
                 EXPECT_EQ(translated, QString::fromStdString(source));
             }
             // A text that starts with a blank keeps it in every language.
@@ -904,9 +894,7 @@ QImage Shoot(LookAndFeelManager& manager, const std::string& theme)
         EXPECT_FALSE(button->icon().isNull());
     }
     const QImage image = window.grab().toImage();
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(image.save(folder + "/MainForm-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(image, "MainFormForm-" + Utf8ToQString(theme));
     return image;
 }
 

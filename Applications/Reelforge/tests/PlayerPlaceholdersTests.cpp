@@ -14,10 +14,16 @@
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Rewindo/StateWidget.h"
 #include "tests/support/NamedChild.h"
 
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::IsEnglish;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::RecordingTranslator;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -171,21 +177,6 @@ TEST(PlayerControlPanelTest, TrimRangeConnectsByNameAndIsNotEchoed)
     EXPECT_EQ(echoed.size(), 0);
 }
 
-// Records which texts the panel asks the catalogues for.
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        asked.insert({context, sourceText});
-        return QString();
-    }
-
-    bool isEmpty() const override { return false; }
-
-    mutable std::set<std::pair<std::string, std::string>> asked;
-};
-
 TEST(PlayerControlPanelTest, EveryLocaleTranslatesThePanelAndALanguageChangeReachesIt)
 {
     RecordingTranslator recorder;
@@ -196,19 +187,16 @@ TEST(PlayerControlPanelTest, EveryLocaleTranslatesThePanelAndALanguageChangeReac
     QCoreApplication::removeTranslator(&recorder);
     ASSERT_EQ(recorder.asked.size(), 10u);
 
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const bool english = QLatin1String(locale) == QLatin1String("en_US");
+        ASSERT_TRUE(LoadReelforgeCatalogue(catalogue, locale));
         for (const auto& [context, source] : recorder.asked) {
-            SCOPED_TRACE(source);
             EXPECT_EQ(context, "PlayerControlPanel");
-            const QString translated = catalogue.translate(context.c_str(), source.c_str());
-            EXPECT_FALSE(translated.isEmpty());
-            EXPECT_EQ(translated == QString::fromStdString(source), english);
+            const QString translated = ExpectTranslated(catalogue, locale, context.c_str(), source.c_str());
+            if (!IsEnglish(locale)) {
+                EXPECT_NE(translated, QString::fromStdString(source)) << source;
+            }
         }
 
         PlayerControlPanel panel(nullptr);

@@ -21,13 +21,16 @@
 
 #include "Applications/Reelforge/MediaFileItemRoles.h"
 #include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::Colours;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::SaveScreenshot;
 
 namespace {
 
@@ -154,20 +157,8 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         const QWidget* failed = NamedChild<QWidget>(rows[2], "statusFailedIcon");
         shot.icons.push_back(QRect(failed->mapTo(&window, QPoint(0, 0)), failed->size()));
     }
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.image.save(folder + "/RowWidget-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shot.image, "RowWidget-" + Utf8ToQString(theme));
     return shot;
-}
-
-int Colours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 TEST(RowWidgetScreenshotTest, EachThemeDressesTheRows)

@@ -27,6 +27,7 @@
 #include "Applications/Reelforge/MediaFileItemRoles.h"
 #include "Applications/Reelforge/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/ClippingTextLineEdit.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
@@ -37,7 +38,11 @@ using Ordane::Gui::AdvancedComboBox;
 using Ordane::Gui::ClippingTextLineEdit;
 using Ordane::Gui::ExtendedLabel;
 using Ordane::Gui::PreviewImageLabel;
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::IsEnglish;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -674,21 +679,16 @@ TEST(RowWidgetCatalogueTest, EveryLocaleTranslatesTheRow)
         {"Transcoding error", kStatusDisambiguation},
         {"Failed to export", kStatusDisambiguation},
     };
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const bool english = QLatin1String(locale) == QLatin1String("en_US");
+        ASSERT_TRUE(LoadReelforgeCatalogue(translator, locale));
         for (const Text& text : texts) {
-            SCOPED_TRACE(text.source);
-            const QString translated = translator.translate(kContext, text.source, text.disambiguation);
-            EXPECT_FALSE(translated.isEmpty());
-            if (english)
-                EXPECT_EQ(translated, QString::fromUtf8(text.source));
-            else
-                EXPECT_NE(translated, QString::fromUtf8(text.source));
+            const QString translated =
+                ExpectTranslated(translator, locale, kContext, text.source, text.disambiguation);
+            if (!IsEnglish(locale)) {
+                EXPECT_NE(translated, QString::fromUtf8(text.source)) << text.source;
+            }
         }
     }
 }

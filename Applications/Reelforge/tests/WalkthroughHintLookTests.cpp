@@ -15,6 +15,8 @@
 
 #include "Applications/Reelforge/WalkthroughHint.h"
 #include "Applications/Reelforge/tests/HintBubbleTargets.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
@@ -23,12 +25,18 @@
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Gui::WalkthroughController;
+using Ordane::Testing::Colours;
+using Ordane::Testing::ExpectTranslated;
 using Ordane::Testing::FlushDeferredDeletes;
 using Ordane::Testing::HintBubble;
 using Ordane::Testing::HintBubbleTargets;
+using Ordane::Testing::IsEnglish;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
 using Ordane::Testing::PendingRelayoutPasses;
+using Ordane::Testing::SaveScreenshot;
 using Ordane::Testing::WaitFor;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
 
@@ -45,20 +53,13 @@ const char* const kTexts[] = {
 
 TEST(HintBubbleCatalogueTest, EveryLocaleTranslatesTheForm)
 {
-    for (const char* locale : {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT", "ja_JP", "nl_NL", "pl_PL",
-                               "pt_BR", "tr_TR"}) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        const bool english = QLatin1String(locale) == QLatin1String("en_US");
+        ASSERT_TRUE(LoadReelforgeCatalogue(translator, locale));
         for (const char* text : kTexts) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("WalkthroughHint", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (english) {
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            } else {
+            const QString translated = ExpectTranslated(translator, locale, "WalkthroughHint", text);
+            if (!IsEnglish(locale)) {
                 EXPECT_NE(translated, QString::fromUtf8(text));
             }
         }
@@ -114,20 +115,8 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         controller.reset();
         FlushDeferredDeletes();
     }
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(shot.image.save(folder + "/HintBubble-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(shot.image, "HintBubble-" + Utf8ToQString(theme));
     return shot;
-}
-
-int Colours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 TEST(HintBubbleScreenshotTest, EachThemeDressesTheBubble)

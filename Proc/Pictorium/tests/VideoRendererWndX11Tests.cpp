@@ -51,6 +51,20 @@ boost::intrusive_ptr<IDataVideo> QuadrantFrame(int width, int height)
     return MediaDataVideo::CreateFromPlanes(AV_PIX_FMT_YUV420P, width, height, 1, 1, planes, strides, 0, 40000);
 }
 
+// A native widget that Qt never paints, as a video widget is: nothing covers what the renderer draws.
+class VideoWidget : public QWidget {
+public:
+    VideoWidget()
+    {
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QPaintEngine* paintEngine() const override { return nullptr; }
+};
+
 class VideoRendererWndX11 : public testing::Test {
 protected:
     void SetUp() override
@@ -59,17 +73,18 @@ protected:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 
-    // A renderer drawing into the native window of a shown widget of the given size.
-    boost::intrusive_ptr<VideoRendererWnd> RendererOn(QWidget& widget, int width, int height)
+    enum Corner { topRight, bottomLeft };
+
+    // A renderer drawing into the native window of a shown widget of the given size, in a corner of the screen.
+    boost::intrusive_ptr<VideoRendererWnd> RendererOn(VideoWidget& widget, int width, int height, Corner corner)
     {
-        // As a video widget: Qt never paints it, so nothing covers what the renderer draws.
-        widget.setAttribute(Qt::WA_NativeWindow);
-        widget.setAttribute(Qt::WA_PaintOnScreen);
-        widget.setAttribute(Qt::WA_NoSystemBackground);
-        widget.setAttribute(Qt::WA_OpaquePaintEvent);
-        // In the screen's top right corner, away from the other tests' windows: what covers it is not kept.
+        // Cases run side by side on one X screen, and what covers a native window is not kept: the picture test
+        // takes the top right corner, away from the other tests' windows, and the timing the bottom left one.
         const QRect screen = widget.screen()->geometry();
-        widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
+        if (corner == topRight)
+            widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
+        else
+            widget.setGeometry(screen.x(), screen.y() + screen.height() - height, width, height);
         widget.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
         QCoreApplication::processEvents();
@@ -93,8 +108,8 @@ void ExpectColour(const QImage& image, int x, int y, int r, int g, int b)
 TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBars)
 {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    QWidget widget;
-    const auto renderer = RendererOn(widget, 640, 360);
+    VideoWidget widget;
+    const auto renderer = RendererOn(widget, 640, 360, topRight);
     renderer->SetBackgroundColor(50, 60, 70);
     renderer->DisplayImage(QuadrantFrame(320, 240));
 
@@ -122,8 +137,8 @@ TEST_F(VideoRendererWndX11, TimesFullHdFrames)
     const auto frame = QuadrantFrame(1920, 1080);
     for (const char* driver : {"opengl", "software"}) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-        QWidget widget;
-        const auto renderer = RendererOn(widget, 960, 540);
+        VideoWidget widget;
+        const auto renderer = RendererOn(widget, 960, 540, bottomLeft);
         renderer->DisplayImage(frame);
         const int frames = 30;
         const auto start = std::chrono::steady_clock::now();

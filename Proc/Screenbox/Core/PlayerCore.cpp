@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -10,6 +11,7 @@
 #include <boost/throw_exception.hpp>
 
 #include "Core/Interfaces/AddStack.h"
+#include "Proc/Screenbox/Core/AudioStreamNCtoSBX.h"
 #include "Proc/Screenbox/Core/PlayControlJob.h"
 #include "Proc/Screenbox/Core/PlayerThreading.h"
 #include "Proc/Screenbox/Core/SetImageJob.h"
@@ -19,6 +21,7 @@
 #include "Proc/Screenbox/Core/SetStreamsJob.h"
 #include "Proc/Screenbox/Core/SteadyPlayerTimeSource.h"
 #include "Proc/Screenbox/Core/StopInternalJob.h"
+#include "Proc/Screenbox/Core/VideoStreamNCtoSBX.h"
 #include "Proc/Screenbox/ScreenboxException.h"
 
 namespace Ordane {
@@ -36,6 +39,12 @@ const long long kSeekLag = 15000000;
 const long long kBeforeTheEnd = 1000;
 // After a single stream's failed seek and its seek to the end, at most this many blocks are read and dropped.
 const int kDiscardedAtTheEnd = 11;
+// The previous-frame step's limits (µs), and how often a step that found the same frame again asks a little earlier.
+const long long kMinPrevFrameStep = 16666;
+const long long kMaxPrevFrameStep = 50000;
+const int kPrevFrameRetries = 20;
+// A frame step without video moves the sound this far (µs).
+const long long kSoundStep = 5000;
 // Added to the count of frames behind, as the single-precision value, before it is truncated.
 const float kFramesBehindRounding = 0.2f;
 
@@ -66,11 +75,21 @@ bool SeekSingleStream(Adapter& stream, long long position, ReadOne readOne)
     return true;
 }
 
-// Stream changes, still images, seeks and frame steps are not built into this core yet.
-[[noreturn]] void ThrowUnavailable(const char* method)
+// A frame step that cannot move.
+[[noreturn]] void ThrowFailed(const char* method)
 {
-    BOOST_THROW_EXCEPTION(AddStack(ScreenboxException() << TagDescription("Not available")
+    BOOST_THROW_EXCEPTION(AddStack(ScreenboxException() << TagDescription(std::string(method) + " FAILED")
                                                         << ScreenboxException::TagMethodName(method)));
+}
+
+// The previous-frame step: one frame period less 1000 µs, kept between 16666 and 50000 µs (a frame rate of 0
+// gives 50000).
+long long PrevFrameStep(double frameRate)
+{
+    if (frameRate <= 0)
+        return kMaxPrevFrameStep;
+    const long long period = static_cast<long long>(1000000 / frameRate);
+    return std::clamp<long long>(period - 1000, kMinPrevFrameStep, kMaxPrevFrameStep);
 }
 
 } // namespace
@@ -241,54 +260,295 @@ void PlayerCoreImpl::StopSync()
     StopInternal(true, true);
 }
 
-bool PlayerCoreImpl::SetPositionSync(long long)
+bool PlayerCoreImpl::SetPositionSync(long long position)
 {
-    ThrowUnavailable("SetPosition");
+    ControlHold hold(*this);
+    if (!m_pVideoStream && !m_pAudioStream)
+        return false;
+    bool wasPlaying = false;
+    const bool sought = SeekAndShow(position, wasPlaying);
+    // While playing, the position timer reports from the new place.
+    if (!wasPlaying)
+        ReportPositionIfIdle();
+    return sought;
 }
 
-void PlayerCoreImpl::GoToPrevFrameSync()
+bool PlayerCoreImpl::SeekAndShow(long long position, bool& wasPlaying)
 {
-    ThrowUnavailable("GoToPrevFrame");
+    wasPlaying = PauseInternal(true, false);
+    bool sought = false;
+    // However the seek ends, a paused playback goes on: the status still says "started".
+    try {
+        long long audioTime = avTimeNone;
+        {
+            // Neither a video pass nor the read-ahead thread nor the audio pull meets the streams half-sought.
+            PlayerMutexLock pass(&m_videoPassLock, 0);
+            PlayerMutexLock image(&m_imageLock, 0);
+            PlayerMutexLock audio(&m_audioStreamLock, 0);
+            PlayerMutexLock video(&m_videoStreamLock, 0);
+            sought = SeekInternal(0, position);
+            if (sought) {
+                audioTime = m_pAudioStream ? m_pAudioStream->GetCurTime() : avTimeNone;
+                SetClockTo(audioTime != avTimeNone ? audioTime : m_videoTime);
+            }
+        }
+        const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
+        if (renderer && audioTime != avTimeNone)
+            renderer->SetStartingPosition(audioTime);
+        if (sought && m_pVideoStream)
+            ReadImage();
+        else
+            DropCurrentImage();
+        Draw();
+    } catch (...) {
+        if (wasPlaying)
+            PauseInternal(false, false);
+        throw;
+    }
+    if (wasPlaying)
+        PauseInternal(false, false);
+    return sought;
 }
 
 void PlayerCoreImpl::GoToNextFrameSync()
 {
-    ThrowUnavailable("GoToNextFrame");
+    ControlHold hold(*this);
+    if (!m_pVideoStream)
+        BOOST_THROW_EXCEPTION(AddStack(InvalidArguments() << TagDescription("m_pVideoStream==NULL")
+                                                          << ScreenboxException::TagMethodName("GoToNextFrame")));
+    const long long audioDuration = AudioDuration();
+    const long long audioTime = AudioStreamTime();
+    const long long videoDuration = VideoDuration();
+    const long long oldVideoTime = VideoTime();
+    if (videoDuration >= 1 && oldVideoTime < videoDuration) {
+        if (ReadImage())
+            Draw();
+        const long long videoTime = VideoTime();
+        if (videoTime != avTimeNone)
+            SetClockTo(videoTime);
+        const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
+        if (oldVideoTime != avTimeNone && renderer && m_pAudioStream && audioTime != avTimeNone &&
+            audioTime < oldVideoTime && audioTime < audioDuration) {
+            // The sound is brought to the start of the frame now shown, so that the renderer's count and the
+            // samples it pulls agree once playback starts.
+            bool sought = false;
+            {
+                PlayerMutexLock audio(&m_audioStreamLock, 0);
+                sought = m_pAudioStream->Seek(oldVideoTime);
+            }
+            if (sought)
+                renderer->SetStartingPosition(oldVideoTime);
+        }
+        ReportPositionIfIdle();
+        return;
+    }
+    if (audioDuration > 0 && audioTime != avTimeNone && audioTime < audioDuration) {
+        bool wasPlaying = false;
+        if (SeekAndShow(std::min(audioTime + kSoundStep, audioDuration), wasPlaying)) {
+            ReportPositionIfIdle();
+            return;
+        }
+    }
+    ThrowFailed("GoToNextFrame");
+}
+
+void PlayerCoreImpl::GoToPrevFrameSync()
+{
+    ControlHold hold(*this);
+    long long end = avTimeNone;
+    long long frameDuration = 0;
+    {
+        PlayerMutexLock image(&m_imageLock, 0);
+        end = m_videoTime;
+        frameDuration = m_frameDuration;
+    }
+    bool stepped = false;
+    const long long audioDuration = AudioDuration();
+    if (VideoDuration() >= 1 && end != avTimeNone && frameDuration < end) {
+        const long long step = PrevFrameStep(m_pVideoStream->GetFrameRate());
+        long long target = end > frameDuration + step ? end - step - frameDuration : 0;
+        // Where the video stands right after the last seek that succeeded, before its frame is read.
+        long long landed = 0;
+        const auto seekAndRead = [this, &target, &landed, &stepped] {
+            stepped = SeekInternal(0, target);
+            if (!stepped)
+                return;
+            landed = VideoTime();
+            if (ReadImage())
+                Draw();
+        };
+        seekAndRead();
+        // A stream that lands on the frame shown before (a seek to the key frame behind the target, say) is asked
+        // again a little earlier.
+        for (int retry = 0; retry < kPrevFrameRetries && target > 0 && stepped && VideoTime() == end; ++retry) {
+            target = target < 11 ? 0 : target - 10;
+            seekAndRead();
+        }
+        // The clock starts from the frame now shown, the audio renderer's as well as the wall clock.
+        if (landed != avTimeNone) {
+            SetClockTo(landed);
+            const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
+            if (renderer)
+                renderer->SetStartingPosition(landed);
+        }
+    } else if (audioDuration > 0) {
+        const long long audioTime = AudioStreamTime();
+        const long long from = audioTime != avTimeNone ? audioTime : audioDuration;
+        bool wasPlaying = false;
+        stepped = SeekAndShow(from > kSoundStep ? from - kSoundStep : 0, wasPlaying);
+    }
+    if (!stepped)
+        ThrowFailed("GoToPrevFrame");
+    ReportPositionIfIdle();
 }
 
 void PlayerCoreImpl::GoToFirstFrameSync()
 {
-    ThrowUnavailable("GoToFirstFrame");
+    ControlHold hold(*this);
+    bool wasPlaying = false;
+    if ((!m_pVideoStream && !m_pAudioStream) || !SeekAndShow(0, wasPlaying))
+        ThrowFailed("GoToFirstFrame");
+    ReportPositionIfIdle();
 }
 
 void PlayerCoreImpl::GoToLastFrameSync()
 {
-    ThrowUnavailable("GoToLastFrame");
+    ControlHold hold(*this);
+    bool wasPlaying = false;
+    if ((!m_pVideoStream && !m_pAudioStream) || !SeekAndShow(VideoDuration(), wasPlaying))
+        ThrowFailed("GoToLastFrame");
+    ReportPositionIfIdle();
 }
 
 void PlayerCoreImpl::RereadLastImageAndDisplaySync()
 {
-    ThrowUnavailable("RereadLastImageAndDisplay");
+    ControlHold hold(*this);
+    const boost::intrusive_ptr<IDataVideo> image = GetCurrentImage();
+    // Not while playing: the status tells, since manual ticks run without a position timer.
+    const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
+    if (!m_pVideoStream || !image || image->GetTime() == avTimeNone || m_status == psPlaybackStarted ||
+        (renderer && renderer->IsPlaying()))
+        return;
+    {
+        PlayerMutexLock pass(&m_videoPassLock, 0);
+        if (SeekInternal(0, image->GetTime()))
+            ReadImage();
+    }
+    Draw();
 }
 
-void PlayerCoreImpl::SetStreamSync(boost::intrusive_ptr<IStreamAudio>)
+void PlayerCoreImpl::SetStreamSync(boost::intrusive_ptr<IStreamAudio> stream)
 {
-    ThrowUnavailable("SetStream");
+    ControlHold hold(*this);
+    StopInternal(true, false);
+    SetAudioStream(std::move(stream));
+    PlaceClockAtStreams();
 }
 
-void PlayerCoreImpl::SetStreamSync(boost::intrusive_ptr<IStreamVideo>)
+void PlayerCoreImpl::SetStreamSync(boost::intrusive_ptr<IStreamVideo> stream)
 {
-    ThrowUnavailable("SetStream");
+    ControlHold hold(*this);
+    StopInternal(true, false);
+    SetVideoStream(std::move(stream));
+    PlaceClockAtStreams();
 }
 
-void PlayerCoreImpl::SetStreamsSync(boost::intrusive_ptr<IStreamVideo>, boost::intrusive_ptr<IStreamAudio>)
+void PlayerCoreImpl::SetStreamsSync(boost::intrusive_ptr<IStreamVideo> video, boost::intrusive_ptr<IStreamAudio> audio)
 {
-    ThrowUnavailable("SetStreams");
+    ControlHold hold(*this);
+    StopInternal(true, false);
+    SetVideoStream(std::move(video));
+    SetAudioStream(std::move(audio));
+    PlaceClockAtStreams();
 }
 
-void PlayerCoreImpl::SetImageSync(boost::intrusive_ptr<IDataVideo>)
+void PlayerCoreImpl::SetImageSync(boost::intrusive_ptr<IDataVideo> image)
 {
-    ThrowUnavailable("SetImage");
+    ControlHold hold(*this);
+    // The stop comes before the image lock: it joins the video thread, whose passes take that lock. A paused core
+    // is stopped too, so that no suspended video thread outlives the streams.
+    StopInternal(true, false);
+    {
+        PlayerMutexLock imageLock(&m_imageLock, 0);
+        PlayerMutexLock audio(&m_audioStreamLock, 0);
+        PlayerMutexLock video(&m_videoStreamLock, 0);
+        // The read-ahead thread, left running, finds no stream from now on and marks the end of the video.
+        m_pVideoStream.reset();
+        m_pAudioStream.reset();
+        m_currentImage = std::move(image);
+    }
+    Draw();
+}
+
+void PlayerCoreImpl::SetAudioStream(boost::intrusive_ptr<IStreamAudio> stream)
+{
+    // The full stop before has stopped the audio renderer already.
+    boost::intrusive_ptr<IPlayerAudioStream> adapter = MakePlayerAudioStreamInt(std::move(stream));
+    {
+        PlayerMutexLock audio(&m_audioStreamLock, 0);
+        m_pAudioStream = std::move(adapter);
+    }
+    m_audioEnded = false;
+}
+
+void PlayerCoreImpl::SetVideoStream(boost::intrusive_ptr<IStreamVideo> stream)
+{
+    boost::intrusive_ptr<IPlayerVideoStream> adapter = MakePlayerVideoStreamInt(std::move(stream));
+    // The reader of the old stream goes first, so that nothing of that stream reaches the emptied buffer.
+    StopReadThread();
+    ClearImageBuffer();
+    {
+        PlayerMutexLock image(&m_imageLock, 0);
+        PlayerMutexLock video(&m_videoStreamLock, 0);
+        m_pVideoStream = std::move(adapter);
+        m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
+        m_frameDuration = 0;
+    }
+    m_videoEnded = false;
+    if (!m_pVideoStream)
+        return;
+    StartReadThread();
+    const boost::intrusive_ptr<IVideoRenderer> renderer = VideoRenderer();
+    if (renderer)
+        renderer->PrepareForRender(static_cast<unsigned int>(std::max(m_pVideoStream->GetWidth(), 0)),
+                                   static_cast<unsigned int>(std::max(m_pVideoStream->GetHeight(), 0)));
+}
+
+void PlayerCoreImpl::PlaceClockAtStreams()
+{
+    // The stop before the install left the clock at the old streams' place; the new item starts where its own
+    // streams stand, and so does the audio renderer's count.
+    const long long audioTime = AudioStreamTime();
+    SetClockTo(m_pVideoStream ? VideoTime() : audioTime);
+    const boost::intrusive_ptr<IAudioRenderer> renderer = AudioRenderer();
+    if (renderer && audioTime != avTimeNone)
+        renderer->SetStartingPosition(audioTime);
+}
+
+void PlayerCoreImpl::SetClockTo(long long time)
+{
+    PlayerMutexLock clock(&m_clockLock, 0);
+    m_mediaBase = time;
+    m_lastClockReading = time == avTimeNone ? 0 : std::max<long long>(time, 0);
+    m_previousClockReading = m_lastClockReading;
+}
+
+long long PlayerCoreImpl::AudioStreamTime()
+{
+    PlayerMutexLock audio(&m_audioStreamLock, 0);
+    return m_pAudioStream ? m_pAudioStream->GetCurTime() : avTimeNone;
+}
+
+long long PlayerCoreImpl::AudioDuration()
+{
+    PlayerMutexLock audio(&m_audioStreamLock, 0);
+    return m_pAudioStream ? std::max<long long>(m_pAudioStream->GetDuration(), 0) : 0;
+}
+
+long long PlayerCoreImpl::VideoDuration()
+{
+    PlayerMutexLock video(&m_videoStreamLock, 0);
+    return m_pVideoStream ? std::max<long long>(m_pVideoStream->GetDuration(), 0) : 0;
 }
 
 void PlayerCoreImpl::PlayInternal()
@@ -832,12 +1092,14 @@ void PlayerCoreImpl::PopBufferedFrames(const boost::function<bool()>& wanted,
 bool PlayerCoreImpl::SkipFrames(unsigned int count)
 {
     PlayerMutexLock image(&m_imageLock, 0);
+    // Held from the first pop on: a frame that the read-ahead thread appended after the buffer ran dry would
+    // otherwise come out after the frames skipped in the stream.
+    PlayerMutexLock video(&m_videoStreamLock, 0);
     m_currentImage.reset();
     unsigned int rest = count;
     PopBufferedFrames([&rest] { return rest > 0; }, [&rest](const IDataVideo&) { --rest; });
     if (rest == 0)
         return true;
-    PlayerMutexLock video(&m_videoStreamLock, 0);
     const bool result = m_pVideoStream && m_pVideoStream->SkipVideo(rest);
     m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
     return result;
@@ -846,12 +1108,13 @@ bool PlayerCoreImpl::SkipFrames(unsigned int count)
 bool PlayerCoreImpl::SkipFramesByDuration(long long duration)
 {
     PlayerMutexLock image(&m_imageLock, 0);
+    // As in SkipFrames.
+    PlayerMutexLock video(&m_videoStreamLock, 0);
     m_currentImage.reset();
     PopBufferedFrames([&duration] { return duration > 0; },
                       [&duration](const IDataVideo& frame) { duration -= FrameDurationOf(frame); });
     if (duration <= 0)
         return true;
-    PlayerMutexLock video(&m_videoStreamLock, 0);
     bool result = false;
     if (m_pVideoStream) {
         const long long start = m_pVideoStream->GetCurTime();
@@ -887,29 +1150,32 @@ bool PlayerCoreImpl::SeekInternal(int, long long position)
     PlayerMutexLock videoLock(&m_videoStreamLock, 0);
     ClearImageBuffer();
     bool result = false;
-    if (m_pVideoStream && m_pAudioStream) {
-        const boost::intrusive_ptr<IStreamVideo> video = m_pVideoStream->GetInternal();
-        const boost::intrusive_ptr<IStreamAudio> audio = m_pAudioStream->GetInternal();
-        if (video && audio) {
-            const long long longer = std::max(m_pVideoStream->GetDuration(), m_pAudioStream->GetDuration());
-            const long long target = longer == avTimeNone || position < longer ? position : longer - kBeforeTheEnd;
-            // A stream that fails its seek fails the seek, as the adapters' own seeks do.
-            try {
+    // A client stream that throws fails the seek, as the adapters' own seeks do, so that the caller can go on.
+    try {
+        if (m_pVideoStream && m_pAudioStream) {
+            const boost::intrusive_ptr<IStreamVideo> video = m_pVideoStream->GetInternal();
+            const boost::intrusive_ptr<IStreamAudio> audio = m_pAudioStream->GetInternal();
+            if (video && audio) {
+                const long long longer = std::max(m_pVideoStream->GetDuration(), m_pAudioStream->GetDuration());
+                const long long target =
+                    longer == avTimeNone || position < longer ? position : longer - kBeforeTheEnd;
                 video->RequestSeek(target, nullptr);
                 audio->RequestSeek(target, nullptr);
                 video->DoSeek();
                 audio->DoSeek();
                 result = true;
-            } catch (const Ordane::Exception&) {
             }
+        } else if (m_pAudioStream) {
+            IPlayerAudioStream& audio = *m_pAudioStream;
+            result = SeekSingleStream(audio, position, [&audio] { return static_cast<bool>(audio.ReadAudio(0)); });
+        } else if (m_pVideoStream) {
+            IPlayerVideoStream& video = *m_pVideoStream;
+            result = SeekSingleStream(video, position, [&video] { return static_cast<bool>(video.ReadImage()); });
         }
-    } else if (m_pAudioStream) {
-        IPlayerAudioStream& audio = *m_pAudioStream;
-        result = SeekSingleStream(audio, position, [&audio] { return static_cast<bool>(audio.ReadAudio(0)); });
-    } else if (m_pVideoStream) {
-        IPlayerVideoStream& video = *m_pVideoStream;
-        result = SeekSingleStream(video, position, [&video] { return static_cast<bool>(video.ReadImage()); });
+    } catch (const std::exception&) {
+        result = false;
     }
+    // Even after a failure: the video goes on from wherever the stream now stands.
     m_videoTime = m_pVideoStream ? m_pVideoStream->GetCurTime() : avTimeNone;
     return result;
 }

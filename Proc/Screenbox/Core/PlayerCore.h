@@ -47,7 +47,9 @@ class SmartTimer;
 // Threads and what they own:
 // - The job thread runs every command (the ...Sync operations, StopInternal) under the control lock. Streams,
 //   the thread handles and the timers change only there (or in Deinitialize, once the job thread has ended), and
-//   the streams only while no playback thread runs, so the playback threads read them without a lock.
+//   the streams only while no video thread or timer runs, so those read them without a lock; the read-ahead
+//   thread (which a still image leaves running) and the audio pull reach them under their stream locks, which
+//   every change holds.
 // - The video thread (while playing) holds the video pass lock for each pass: reads the clock, catches up, reads
 //   and draws a frame. The read-ahead thread (while a video stream is set and the buffer size is above 0) reads
 //   frames into the frame buffer under the video stream lock.
@@ -203,6 +205,22 @@ private:
     static unsigned int VideoPlayProc(PlayerThread* thread);
     static void UpdateProc(unsigned long timer, unsigned int message, unsigned int* userData, unsigned int* reserved1,
                            unsigned int* reserved2);
+
+    // The silent pause, the seek of both streams, the clock placed where they stand, the frame there drawn and the
+    // resume: what a seek and the frame steps that seek share. Under the control lock; true when the seek
+    // succeeded, wasPlaying whether it paused (and resumed) playback.
+    bool SeekAndShow(long long position, bool& wasPlaying);
+    // The installs of the stream changes, after the full stop that precedes them.
+    void SetAudioStream(boost::intrusive_ptr<IStreamAudio> stream);
+    void SetVideoStream(boost::intrusive_ptr<IStreamVideo> stream);
+    // After an install: the clock and the audio renderer start where the new streams stand.
+    void PlaceClockAtStreams();
+    // The media base and both clock readings.
+    void SetClockTo(long long time);
+    long long AudioStreamTime();
+    // Under their stream locks; 0 without the stream or when unknown.
+    long long AudioDuration();
+    long long VideoDuration();
 
     void PlayInternal();
     // Undoes a start that got part of the way, reports the stop and throws.

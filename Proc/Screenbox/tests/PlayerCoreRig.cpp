@@ -38,7 +38,8 @@ PlayerCoreRig::~PlayerCoreRig()
 void PlayerCoreRig::Install(boost::intrusive_ptr<FakeVideoStream> videoStream,
                             boost::intrusive_ptr<FakeAudioStream> audioStream)
 {
-    PlayerCoreTestAccess::InstallStreams(*core, std::move(videoStream), std::move(audioStream));
+    core->SetStreams(std::move(videoStream), std::move(audioStream));
+    WaitForJobs();
 }
 
 void PlayerCoreRig::Start()
@@ -57,6 +58,12 @@ void PlayerCoreRig::Tick(std::int64_t microseconds)
 {
     clock->Advance(microseconds);
     core->TickVideoForTest();
+}
+
+void PlayerCoreRig::TickWithSound(std::int64_t microseconds)
+{
+    audio->SetPosition(audio->GetCurrentPosition() + microseconds);
+    Tick(microseconds);
 }
 
 void PlayerCoreRig::WaitForJobs()

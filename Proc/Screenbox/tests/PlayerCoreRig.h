@@ -26,12 +26,14 @@ public:
     PlayerCoreRig(const PlayerCoreRig&) = delete;
     PlayerCoreRig& operator=(const PlayerCoreRig&) = delete;
 
-    // Either stream may be null.
+    // Either stream may be null; a stream change as the client makes it.
     void Install(boost::intrusive_ptr<FakeVideoStream> videoStream, boost::intrusive_ptr<FakeAudioStream> audioStream);
     void Start();
     void Stop();
     // Moves the wall clock on, then runs one video pass.
     void Tick(std::int64_t microseconds = 20000);
+    // The same with the audio renderer's clock moving on as well, as while sound plays.
+    void TickWithSound(std::int64_t microseconds = 20000);
     void WaitForJobs();
     void Teardown();
 

@@ -101,7 +101,7 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              rig.audio->PlayOut();
              rig.core->TickPositionForTest();
              rig.WaitForJobs();
-             EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Start"}));
+             EXPECT_EQ(rig.audio->Calls(), (Calls{"SetStartingPosition 0", "Initialize", "Start"}));
          },
          "3 2 P P 1 P 4"},
         {"audio alone ends when the renderer's clock passes its duration", [](PlayerCoreRig& rig) {
@@ -114,7 +114,7 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              rig.audio->SetPosition(500000);
              rig.core->TickPositionForTest();
              rig.WaitForJobs();
-             EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Start", "Stop"}));
+             EXPECT_EQ(rig.audio->Calls(), (Calls{"SetStartingPosition 0", "Initialize", "Start", "Stop"}));
          },
          "3 2 P P 1 P 4"},
         {"audio alone whose stream fails to read ends where it failed", [](PlayerCoreRig& rig) {
@@ -167,7 +167,7 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              rig.Stop();
              rig.Start();
              rig.Stop();
-             EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Initialize"}));
+             EXPECT_EQ(rig.audio->Calls(), (Calls{"SetStartingPosition 0", "Initialize", "Initialize"}));
          },
          "3 2 1 0 3 2 1 0"},
         {"audio and video whose renderer cannot start play silently", [](PlayerCoreRig& rig) {
@@ -179,7 +179,8 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              EXPECT_EQ(rig.video->FrameTimes().size(), 5u);
              rig.Stop();
              rig.Start();
-             EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Start"})) << "no start of a silent renderer";
+             EXPECT_EQ(rig.audio->Calls(), (Calls{"SetStartingPosition 0", "Initialize", "Start"}))
+                 << "no start of a silent renderer";
          },
          "3 2 1 0 3 2"},
         {"video shorter than the audio", [](PlayerCoreRig& rig) {
@@ -209,7 +210,7 @@ TEST(PlayerCoreStatus, CommandsReportTheStatusSequence)
              rig.Start();
              rig.Tick();
              rig.Teardown();
-             EXPECT_EQ(rig.audio->Calls(), (Calls{"Initialize", "Start", "Stop"}));
+             EXPECT_EQ(rig.audio->Calls(), (Calls{"SetStartingPosition 0", "Initialize", "Start", "Stop"}));
          },
          "3 2 1 P 0"},
     };

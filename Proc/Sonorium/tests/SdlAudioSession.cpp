@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <SDL.h>
@@ -15,11 +18,15 @@ SdlAudioSession::SdlAudioSession()
     m_user = std::make_unique<User>();
 }
 
-SdlAudioSession::SdlAudioSession(const std::string& diskFile)
+SdlAudioSession::SdlAudioSession(const std::string& diskFile, Pace pace)
 {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // Without a delay of its own the driver waits a callback's time between callbacks.
+    if (pace == Pace::fast)
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+    else
+        unsetenv("SDL_DISKAUDIODELAY");
     m_user = std::make_unique<User>();
 }
 
@@ -39,6 +46,19 @@ bool WaitUntil(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+std::uintmax_t FileSize(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 } // namespace Testing

@@ -2,10 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +23,8 @@ using Ordane::Proc::ISoundBuffer;
 using Ordane::Proc::ISoundLib;
 using Ordane::Testing::SdlAudioSession;
 using Ordane::Testing::TestSoundFormat;
+using Ordane::Testing::FileSize;
+using Ordane::Testing::ReadFile;
 using Ordane::Testing::WaitUntil;
 
 namespace {
@@ -103,19 +102,6 @@ Bytes Callback(SdlSoundBuffer& buffer, int length)
     EXPECT_EQ(Bytes(stream.end() - kGuard, stream.end()), Bytes(kGuard, 0xA5)) << "written past the stream";
     stream.resize(static_cast<std::size_t>(length));
     return stream;
-}
-
-std::uintmax_t FileSize(const std::string& path)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return error ? 0 : size;
-}
-
-Bytes ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // Buffers on one of SDL's drivers, chosen by the test before SDL's audio comes up. For direct calls of the callback

@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -36,6 +38,7 @@
 #include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
@@ -47,15 +50,13 @@
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/TestEnvironment.h"
 
 using Ordane::Gui::AlertBox;
 using Ordane::Testing::AnswerModal;
 using Ordane::Testing::NamedChild;
 
 namespace {
-
-const char* const kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT",
-                                "ja_JP", "nl_NL", "pl_PL", "pt_BR", "tr_TR"};
 
 Ordane::Gui::ISettingsManager& Store()
 {
@@ -617,15 +618,30 @@ public:
 
 TEST_F(ListControlsTest, FilesDroppedInOneTurnMakeOneBatch)
 {
+    const QString folder = QString::fromStdString(Ordane::Testing::TemporaryDirectory()) + "/dropped";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::vector<std::string> paths;
+    for (const char* name : {"a.mkv", "b.mkv", "c.mkv", "d.mkv"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        paths.push_back((folder + "/" + name).toStdString());
+    }
     QueuedCallCounter counter;
     window->installEventFilter(&counter);
-    for (const char* path : {"/m/a.mkv", "/m/b.mkv", "/m/c.mkv"})
-        EXPECT_TRUE(window->HandleFileDrop(path));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(window->HandleFileDrop(paths[i]));
     EXPECT_EQ(counter.calls, 0);
+    EXPECT_EQ(list->rowCount(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.calls, 1);
+    while (list->rowCount() < 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::vector<std::string> listed;
+    for (std::size_t row = 0; row < 3; ++row)
+        listed.push_back(list->GetItem(row).GetSourcePath());
+    EXPECT_EQ(listed, std::vector<std::string>(paths.begin(), paths.begin() + 3));
     // The next drop is a new batch.
-    EXPECT_TRUE(window->HandleFileDrop("/m/d.mkv"));
+    EXPECT_TRUE(window->HandleFileDrop(paths[3]));
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.calls, 2);
     EXPECT_TRUE(window->HandleFileDrag("file:///m/e.mkv"));
@@ -980,19 +996,14 @@ TEST(ListControlsCatalogueTest, EveryLocaleTranslatesTheQuestionsAndTheProgress)
         "%1%",
         "Conversion has not been completed. Are you sure you want to close the program?",
     };
-    for (const char* locale : kLocales) {
+    for (const char* locale : Ordane::Testing::kReelforgeLocales) {
         SCOPED_TRACE(locale);
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
+        QTranslator catalogue;
+        ASSERT_TRUE(Ordane::Testing::LoadReelforgeCatalogue(catalogue, locale));
         for (const char* text : texts) {
-            SCOPED_TRACE(text);
-            const QString translated = translator.translate("MainForm", text);
-            EXPECT_FALSE(translated.isEmpty());
-            if (QLatin1String(locale) == QLatin1String("en_US")) {
-                EXPECT_EQ(translated, QString::fromUtf8(text));
-            } else if (QString::fromUtf8(text).contains("%1")) {
-                EXPECT_TRUE(translated.contains("%1"));
+            const QString translated = Ordane::Testing::ExpectTranslated(catalogue, locale, "MainForm", text);
+            if (QString::fromUtf8(text).contains("%1")) {
+                EXPECT_TRUE(translated.contains("%1")) << text;
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -20,6 +21,8 @@
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
+using Ordane::Testing::Colours;
+using Ordane::Testing::SaveScreenshot;
 using Ordane::Testing::NamedChild;
 
 namespace {
@@ -28,16 +31,6 @@ LookAndFeelManager& LookAndFeel()
 {
     return dynamic_cast<LookAndFeelManager&>(
         *qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance())->GetLookAndFeelManager());
-}
-
-int Colours(const QImage& image, const QRect& area)
-{
-    QSet<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
 }
 
 struct Look {
@@ -69,9 +62,7 @@ Look Shoot(const std::string& theme)
     look.unpin = NamedChild<QToolButton>(titleBar, "unpinButton")->grab().toImage();
     look.close = NamedChild<QToolButton>(titleBar, "closeButton")->grab().toImage();
 
-    const QString folder = REELFORGE_SCREENSHOTS_DIR;
-    EXPECT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(window.grab().save(folder + "/MainForm-" + Utf8ToQString(theme) + ".png"));
+    SaveScreenshot(window.grab().toImage(), "MainForm-" + Utf8ToQString(theme));
     return look;
 }
 

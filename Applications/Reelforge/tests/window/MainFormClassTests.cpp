@@ -40,6 +40,7 @@
 #include "Applications/Reelforge/Player/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
@@ -50,12 +51,12 @@
 using Ordane::Gui::Application;
 using Ordane::Gui::LookAndFeelHandler;
 using Ordane::Gui::LookAndFeelManager;
+using Ordane::Testing::ExpectTranslated;
+using Ordane::Testing::LoadReelforgeCatalogue;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::kReelforgeLocales;
 
 namespace {
-
-const char* const kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES", "it_IT",
-                                "ja_JP", "nl_NL", "pl_PL", "pt_BR", "tr_TR"};
 
 Application& App()
 {
@@ -643,7 +644,7 @@ TEST_F(MainFormClassTest, EachThemeHoldsTheEmptyListsPictureForEveryLocale)
     for (const std::string& theme : {LookAndFeelManager::themeLight, LookAndFeelManager::themeDark}) {
         SCOPED_TRACE(theme);
         LookAndFeel().SetTheme(theme);
-        for (const char* locale : kLocales) {
+        for (const char* locale : kReelforgeLocales) {
             SCOPED_TRACE(locale);
             const QImage picture(QStringLiteral(":/FileList/drag_here_%1.png").arg(locale));
             EXPECT_FALSE(picture.isNull());
@@ -738,19 +739,12 @@ TEST(MainFormClassCatalogueTest, EveryLocaleTranslatesTheWindowAndTheTitleBar)
         {"MainForm", "Open output folder"}, {"MainForm", "Play"}, {"MainForm", "Pause"},
         {"PlayerTitleBar", "Unpin player"}, {"PlayerTitleBar", "Close player"},
     };
-    for (const char* locale : kLocales) {
+    for (const char* locale : kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator translator;
-        ASSERT_TRUE(translator.load(
-            QStringLiteral(REELFORGE_SHARE_DIR "/resources/locales/%1/Reelforge_%1.qm").arg(locale)));
-        for (const Text& text : texts) {
-            SCOPED_TRACE(text.source);
-            const QString translated = translator.translate(text.context, text.source);
-            EXPECT_FALSE(translated.isEmpty());
-            if (QLatin1String(locale) == QLatin1String("en_US")) {
-                EXPECT_EQ(translated, QString::fromUtf8(text.source));
-            }
-        }
+        ASSERT_TRUE(LoadReelforgeCatalogue(translator, locale));
+        for (const Text& text : texts)
+            ExpectTranslated(translator, locale, text.context, text.source);
     }
 }
 

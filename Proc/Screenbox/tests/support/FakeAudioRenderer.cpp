@@ -47,6 +47,7 @@ void FakeAudioRenderer::SetStartingPosition(long long position)
 {
     boost::lock_guard<boost::mutex> lock(m_mutex);
     m_calls.push_back("SetStartingPosition " + std::to_string(position));
+    m_position = position;
 }
 
 long long FakeAudioRenderer::GetCurrentPosition()
@@ -88,9 +89,21 @@ int FakeAudioRenderer::Pull(int count)
     }
     int blocks = 0;
     // The provider is called outside the lock, as a real renderer's refill thread calls it.
-    while (provider && blocks < count && provider->GetAudioData())
+    while (provider && blocks < count) {
+        const boost::intrusive_ptr<Proc::IDataAudio> block = provider->GetAudioData();
+        if (!block)
+            break;
         ++blocks;
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        m_pulledTimes.push_back(block->GetTime());
+    }
     return blocks;
+}
+
+std::vector<long long> FakeAudioRenderer::PulledTimes() const
+{
+    boost::lock_guard<boost::mutex> lock(m_mutex);
+    return m_pulledTimes;
 }
 
 std::vector<std::string> FakeAudioRenderer::Calls() const

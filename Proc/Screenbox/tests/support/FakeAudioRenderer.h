@@ -14,6 +14,7 @@ namespace Testing {
 
 // An audio renderer whose clock the test drives and which pulls sound only when the test says. Initialize, Start,
 // Stop and SetStartingPosition are recorded in order ("Initialize", "Start", "Stop", "SetStartingPosition 40000").
+// As a real renderer's, the clock starts from the starting position; it moves on only when the test sets it.
 // Safe on any thread.
 class FakeAudioRenderer : public Proc::IAudioRenderer, public RefCounted {
 public:
@@ -24,6 +25,7 @@ public:
     bool Start() override;
     void Stop() override;
     bool IsPlaying() override;
+    // The clock stands at the position from now on.
     void SetStartingPosition(long long position) override;
     long long GetCurrentPosition() override;
 
@@ -37,6 +39,8 @@ public:
     // Pulls up to count blocks from the provider of the last Initialize, stopping at an empty one; how many were
     // not empty.
     int Pull(int count);
+    // The time stamp of every block pulled, in order.
+    std::vector<long long> PulledTimes() const;
     std::vector<std::string> Calls() const;
 
 private:
@@ -51,6 +55,7 @@ private:
     bool m_playing = false;
     long long m_position = 0;
     std::vector<std::string> m_calls;
+    std::vector<long long> m_pulledTimes;
 };
 
 } // namespace Testing

@@ -89,7 +89,8 @@ void FakeVideoStream::RequestSeek(long long time, boost::intrusive_ptr<Proc::ISt
 
 void FakeVideoStream::DoSeek()
 {
-    const long long frame = (m_seeks.Carry() - m_options.startTime) / FrameDuration();
+    const long long offset = m_seeks.Carry() - m_options.startTime;
+    const long long frame = offset / FrameDuration() + (m_options.seekForward && offset % FrameDuration() > 0);
     boost::lock_guard<boost::mutex> lock(m_mutex);
     m_next = static_cast<int>(std::clamp<long long>(frame, 0, m_options.frameCount));
 }

@@ -36,6 +36,8 @@ public:
         int throwAfterFrames = -1;
         // DoSeek throws Ordane::Exception.
         bool seekThrows = false;
+        // DoSeek goes to the first frame that starts at or after the target instead of the one that holds it.
+        bool seekForward = false;
         // Without a format description (GetFormatCodec answers null), or with an audio stream's description.
         bool describe = true;
         bool describeAsAudio = false;
@@ -52,7 +54,8 @@ public:
     avTime GetDuration() const override;
     avTime GetPosition() override;
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> requester) override;
-    // Goes to the frame that holds the target (the first before the start, the end past it).
+    // Goes to the frame that holds the target, or the next one when seeking forward (the first before the start,
+    // the end past it).
     void DoSeek() override;
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;
 

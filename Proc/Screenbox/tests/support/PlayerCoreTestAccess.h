@@ -1,10 +1,5 @@
 #pragma once
 
-#include <boost/intrusive_ptr.hpp>
-
-#include "Sdk/Pipeworks/IStreamAudio.h"
-#include "Sdk/Pipeworks/IStreamVideo.h"
-
 namespace Ordane {
 namespace Proc {
 class IThreadJob;
@@ -13,15 +8,10 @@ class PlayerCoreImpl;
 
 namespace Testing {
 
-// What the player core's tests reach beyond its interfaces: a stream install without the job, the job queue and
-// whether the playback threads exist. Any thread.
+// What the player core's tests reach beyond its interfaces: the job queue and whether the playback threads exist.
+// Any thread.
 class PlayerCoreTestAccess {
 public:
-    // Puts adapters over the streams (either may be null) into a stopped core, as a stream change does: the video
-    // time at the video stream's position, the media base at the audio stream's, and a read-ahead thread when a
-    // video stream is set and the buffer size is above 0.
-    static void InstallStreams(Proc::PlayerCoreImpl& core, boost::intrusive_ptr<Proc::IStreamVideo> video,
-                               boost::intrusive_ptr<Proc::IStreamAudio> audio);
     // Returns once the job thread has run every queued job.
     static void WaitForJobs(Proc::PlayerCoreImpl& core);
     // Queues a job of the test's own after the waiting ones; it replaces none.

@@ -42,12 +42,13 @@ std::size_t RecordingVideoRenderer::DisplayCount() const
     return m_displays.size();
 }
 
-std::vector<long long> RecordingVideoRenderer::FrameTimes() const
+std::vector<long long> RecordingVideoRenderer::FrameTimes(std::size_t firstDisplay) const
 {
     std::vector<long long> times;
-    for (const Display& display : Displays()) {
-        if (!display.null)
-            times.push_back(display.frameTime);
+    const std::vector<Display> displays = Displays();
+    for (std::size_t i = firstDisplay; i < displays.size(); ++i) {
+        if (!displays[i].null)
+            times.push_back(displays[i].frameTime);
     }
     return times;
 }

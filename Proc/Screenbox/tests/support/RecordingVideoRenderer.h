@@ -37,8 +37,8 @@ public:
 
     std::vector<Display> Displays() const;
     std::size_t DisplayCount() const;
-    // The frames (not null) shown, by time stamp.
-    std::vector<long long> FrameTimes() const;
+    // The frames (not null) shown from the display with that index on, by time stamp.
+    std::vector<long long> FrameTimes(std::size_t firstDisplay = 0) const;
     std::vector<Size> PreparedSizes() const;
 
 private:
