@@ -2030,10 +2030,11 @@ QString MainForm::GetExtFilterForDialog(const std::vector<std::string>& groups) 
 
 std::string MainForm::GetFirstSelectedFile() const
 {
-    const QItemSelectionModel* selection = ui->files->selectionModel();
-    if (!m_listModel || !selection || !selection->hasSelection())
+    // The rows kept from the view's last selection change: while converting the rows have no flags, and the
+    // selection model then answers none.
+    if (!m_listModel || m_selectedRows.isEmpty())
         return std::string();
-    return m_listModel->GetUidByIndex(selection->selectedIndexes().first());
+    return m_listModel->GetUidByIndex(static_cast<std::size_t>(m_selectedRows.first()));
 }
 
 MainForm::SelectedItemFacts MainForm::GetFirstSelectedItemFacts() const
