@@ -223,6 +223,10 @@ TEST_P(DestinationDirectoryConstructionTest, SelectsTheStoredEntryAndHandsItsFol
     ASSERT_FALSE(window->received.empty());
     EXPECT_EQ(window->received.back(), Folder(folder, sameAsInput));
     EXPECT_EQ(selector->GetDestinationDirectory(), folder);
+    // Same as input has no one folder to open.
+    const QAction* open = window->findChild<QToolButton*>("browseDestination")->actions().value(0);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->isEnabled(), !sameAsInput);
 }
 
 const QStringList kTwo{QStringLiteral("/srv/media/one"), QStringLiteral("/srv/media/two")};
