@@ -63,6 +63,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     ProgramRun run;
     StartupHooks hooks;
     hooks.resourcesRoot = resourcesRoot;
+    hooks.quitAfterFirstShow = true;
     hooks.alertAnswerer = [&run](QMessageBox& box) {
         run.alerts.push_back({box.windowTitle().toStdString(), box.text().toStdString()});
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
