@@ -1,20 +1,36 @@
 #include "Applications/Reelforge/MainForm.h"
 
+#include <algorithm>
+#include <list>
+#include <stdexcept>
 #include <string>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <boost/throw_exception.hpp>
+#include <glog/logging.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDockWidget>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
@@ -28,21 +44,29 @@
 #include "Applications/Reelforge/PresetTreePopup.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
+#include "Core/Interfaces/AddStack.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
+#include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Paneline/ILinksManager.h"
+#include "Sdk/Recipebox/PresetDialog.h"
+#include "Sdk/Rewindo/TimeEdit.h"
 #include "ui_MainForm.h"
 
 using Ordane::Gui::Application;
 using Ordane::Gui::CheckConnection;
+using Links = Ordane::Gui::ILinksManager;
 
 namespace {
 
@@ -67,6 +91,48 @@ bool ValidWidgetChecker(QWidget* widget)
 
 // Linux desktops agree on Ctrl+Q for quitting; Qt's own key scheme binds none on some platforms.
 const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
+
+// Without bypassing the window manager, so that the full-screen player keeps the keyboard (Esc, the hotkeys).
+const Qt::WindowFlags kFullScreenFlags = Qt::FramelessWindowHint;
+const int kEffectPanelAnimationMs = 200;
+
+// The window's slots run inside Qt's event handling, which no exception may cross.
+bool Guarded(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        LOG(ERROR) << "The main window could not " << what << " [" << boost::current_exception_diagnostic_information()
+                   << "].";
+        return false;
+    }
+}
+
+// The stored rectangle moved into the available area of the screen that holds most of it (the primary screen when
+// none does), so that a removed monitor does not leave the window off screen; never below the minimum size.
+QRect FitOnScreens(const QRect& rect, const QSize& minimum)
+{
+    QScreen* best = QGuiApplication::primaryScreen();
+    long long bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(rect);
+        const long long area = common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    if (!best)
+        return rect;
+    const QRect available = best->availableGeometry();
+    const QSize size = rect.size().boundedTo(available.size()).expandedTo(minimum);
+    const auto place = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return QRect(place(rect.x(), size.width(), available.x(), available.width()),
+                 place(rect.y(), size.height(), available.y(), available.height()), size.width(), size.height());
+}
 
 } // namespace
 
@@ -255,6 +321,8 @@ void MainForm::InitMenu()
         action->setVisible(false);
 
     ui->actionPreference->setVisible(false);
+    // Shown once a preferences dialog can be built.
+    ui->actionPreferences->setVisible(false);
     ui->actionExit->setVisible(true);
     ui->actionExit->setShortcut(kQuitKey);
 
@@ -467,8 +535,16 @@ void MainForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+void MainForm::setVisible(bool visible)
+{
+    m_windowShowing = visible && !isVisible();
+    QMainWindow::setVisible(visible);
+    m_windowShowing = false;
+}
+
 void MainForm::showEvent(QShowEvent* event)
 {
+    m_windowShowing = false;
     QMainWindow::showEvent(event);
     m_customizationManager->UpdateControls(window());
     const bool shown = m_settings->GetBool(Settings::appPlayerWindowShown, Settings::appPlayerWindowShownDefault);
@@ -478,14 +554,62 @@ void MainForm::showEvent(QShowEvent* event)
 
 bool MainForm::event(QEvent* event)
 {
-    // Window state, title and wheel handling belong to the player area and window behaviour.
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        break;
+    case QEvent::WindowTitleChange:
+        UpdateWindowTitle();
+        break;
+    case QEvent::Wheel:
+        if (auto* timeEdit = qobject_cast<Ordane::Gui::TimeEdit*>(focusWidget())) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            if (timeEdit->focusPolicy() != Qt::WheelFocus) {
+                wheel->ignore();
+                return true;
+            }
+            // Touchpads send zero deltas, which step nothing.
+            const QPoint angle = wheel->angleDelta();
+            const int delta = angle.y() != 0 ? angle.y() : angle.x();
+            if (delta != 0)
+                timeEdit->stepBy(delta > 0 ? 1 : -1);
+            wheel->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(event);
 }
 
 void MainForm::resizeEvent(QResizeEvent* event)
 {
-    // Announces the new size to the player and fits the dock after a zoom.
+    emit UpdateVideo();
     QMainWindow::resizeEvent(event);
+    if (!m_zoomToggled)
+        return;
+    // Just maximized or restored: the player dock takes the stored ratio of that window state.
+    QDockWidget* dock = ui->playerContainer;
+    const QSize minimum = dock->minimumSize();
+    const QSize maximum = dock->maximumSize();
+    const bool maximized = isMaximized();
+    const double fallback = maximized ? Settings::playerMaximizedSizeRatioDefault : Settings::playerSizeRatioDefault;
+    double ratio = m_settings->GetDouble(maximized ? Settings::playerMaximizedSizeRatio : Settings::playerSizeRatio,
+                                         fallback);
+    if (!(ratio > 0))
+        ratio = fallback;
+    const int height = dock->height();
+    // Limited before the conversion, so that a huge stored ratio cannot overflow.
+    const double width = std::min(height * ratio, static_cast<double>(maximum.width()));
+    const int fitted = std::max(static_cast<int>(width), minimum.width());
+    dock->setMinimumSize(fitted, height);
+    dock->setMaximumSize(fitted, height);
+    QCoreApplication::processEvents();
+    dock->setMinimumSize(minimum);
+    dock->setMaximumSize(maximum);
+    m_zoomToggled = false;
 }
 
 void MainForm::Initialize(boost::shared_ptr<Transcoder>, boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>)
@@ -505,12 +629,51 @@ void MainForm::AddFiles(const QStringList&)
 
 void MainForm::RestoreGeometry()
 {
-    // Restores the window geometry and dock state from the settings store.
+    const QByteArray geometry =
+        Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowGeometry));
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+        const int x = m_settings->GetInt(Settings::appWindowGeometryFixX, Settings::appWindowGeometryFixXDefault);
+        const int y = m_settings->GetInt(Settings::appWindowGeometryFixY, Settings::appWindowGeometryFixYDefault);
+        const int width = m_settings->GetInt(Settings::appWindowGeometryFixW, Settings::appWindowGeometryFixWDefault);
+        const int height =
+            m_settings->GetInt(Settings::appWindowGeometryFixH, Settings::appWindowGeometryFixHDefault);
+        const bool maximized =
+            m_settings->GetBool(Settings::appWindowGeometryFixMax, Settings::appWindowGeometryFixMaxDefault);
+        if (width != 0 && height != 0) {
+            setGeometry(FitOnScreens(QRect(x, y, width, height), minimumSize()));
+            // Maximized when shown: the start-up shows the window once everything is connected to its first show.
+            if (maximized)
+                setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    } else {
+        adjustSize();
+    }
+    const QByteArray state = Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowState));
+    if (!state.isEmpty())
+        restoreState(state, 0);
 }
 
 void MainForm::SaveGeometry()
 {
-    // Stores the window geometry and dock state in the settings store.
+    m_settings->SetByteArray(Settings::appWindowGeometry, Ordane::Gui::QByteArrayToVectorByte(saveGeometry()));
+    m_settings->SetByteArray(Settings::appWindowState, Ordane::Gui::QByteArrayToVectorByte(saveState(0)));
+    const QRect normal = normalGeometry();
+    m_settings->SetInt(Settings::appWindowGeometryFixX, normal.x());
+    m_settings->SetInt(Settings::appWindowGeometryFixY, normal.y());
+    m_settings->SetInt(Settings::appWindowGeometryFixW, normal.width());
+    m_settings->SetInt(Settings::appWindowGeometryFixH, normal.height());
+    m_settings->SetBool(Settings::appWindowGeometryFixMax, isMaximized());
+    m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown);
+    const bool floating = ui->playerContainer->isFloating();
+    m_settings->SetBool(Settings::appPlayerWindowFloat, floating);
+    if (floating) {
+        const QRect dock = ui->playerContainer->normalGeometry();
+        m_settings->SetInt(Settings::playerWindowX, dock.x());
+        m_settings->SetInt(Settings::playerWindowY, dock.y());
+        m_settings->SetInt(Settings::playerWindowWidth, dock.width());
+        m_settings->SetInt(Settings::playerWindowHeight, dock.height());
+    }
 }
 
 void MainForm::RestorePlayerState(bool)
@@ -518,9 +681,75 @@ void MainForm::RestorePlayerState(bool)
     // Applies the stored shown and floating state of the player dock.
 }
 
-void MainForm::ToggleFullScreen(bool)
+void MainForm::ToggleFullScreen(bool fullScreen)
 {
-    // Moves the player contents into or out of full screen.
+    if (fullScreen == m_fullScreen)
+        return;
+    // Hiding the dock for full screen is no change of the player's shown state.
+    ui->playerContainer->blockSignals(true);
+    QWidget* contents = ui->playerContents;
+    if (fullScreen) {
+        ui->playerPlaybackControlPanel->hide();
+        ui->fakeLine->show();
+        const QPoint position = ui->playerContainer->isFloating() ? ui->playerContainer->pos() : pos();
+        contents->setParent(nullptr);
+        contents->move(position);
+        contents->setWindowFlags(contents->windowFlags() | kFullScreenFlags);
+        contents->installEventFilter(this);
+        contents->showFullScreen();
+        ui->playerContainer->hide();
+        hide();
+        ui->showPlayer->setEnabled(false);
+    } else {
+        contents->removeEventFilter(this);
+        contents->setWindowState(contents->windowState() & ~Qt::WindowFullScreen);
+        ui->playerPlaybackControlPanel->show();
+        ui->fakeLine->hide();
+        ui->playerContainer->setWidget(contents);
+        contents->setWindowFlags(contents->windowFlags() & ~kFullScreenFlags);
+        // Changing the flags hides a widget.
+        contents->show();
+        ui->playerContainer->show();
+        show();
+        ui->showPlayer->setEnabled(true);
+    }
+    MoveFullScreenAction(fullScreen);
+    m_fullScreen = fullScreen;
+    ui->playerContainer->blockSignals(false);
+}
+
+void MainForm::MoveFullScreenAction(bool fullScreen)
+{
+    QToolButton* docked = ui->playerPlaybackControlPanel->findChild<QToolButton*>(QStringLiteral("Fullscreen"));
+    QToolButton* full = m_fullScreenControlPanel->findChild<QToolButton*>(QStringLiteral("Fullscreen"));
+    QToolButton* to = fullScreen ? full : docked;
+    QToolButton* from = fullScreen ? docked : full;
+    if (to)
+        Connect(ui->actionFull_Screen, SIGNAL(triggered()), to, SLOT(click()));
+    if (from)
+        QObject::disconnect(ui->actionFull_Screen, SIGNAL(triggered()), from, SLOT(click()));
+}
+
+void MainForm::SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory)
+{
+    m_settingsDialogFactory = std::move(factory);
+    ui->actionPreferences->setVisible(static_cast<bool>(m_settingsDialogFactory));
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_fullScreen && watched == ui->playerContents && event->type() == QEvent::Close) {
+        // Closing the last visible window would quit without the quit question: leave full screen instead, the
+        // player's own way. The action is disabled while the Playback menu is closed.
+        event->ignore();
+        QAction* action = ui->actionFull_Screen;
+        const bool enabled = action->isEnabled();
+        action->setEnabled(true);
+        action->trigger();
+        action->setEnabled(enabled);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::ResetProgressControls()
@@ -542,12 +771,12 @@ bool MainForm::HandleFileDrop(const std::string&)
 
 void MainForm::OnNewPreset()
 {
-    // Reloads the presets after a user preset was added.
+    LoadPresets();
 }
 
 void MainForm::OnDeleteUserPreset()
 {
-    // Reloads the presets after a user preset was deleted.
+    LoadPresets();
 }
 
 void MainForm::OnFileInfoClickedInMenu()
@@ -572,22 +801,59 @@ void MainForm::SetDestinationOpenEnabled(bool)
 
 void MainForm::OnPlaybackMenuAboutToShow()
 {
-    // Mirrors the panel's button states in the Playback menu.
+    const QWidget* panel = m_fullScreen ? static_cast<QWidget*>(m_fullScreenControlPanel.get())
+                                        : static_cast<QWidget*>(ui->playerPlaybackControlPanel);
+    const std::pair<QAction*, const char*> pushButtons[] = {
+        {ui->actionPlay_Pause, "PlayPause"},
+        {ui->actionNext_Frame, "NextFrame"},
+        {ui->actionPrevious_Frame, "PrevFrame"},
+    };
+    for (const auto& [action, name] : pushButtons) {
+        if (const QPushButton* button = panel->findChild<QPushButton*>(QLatin1String(name)))
+            action->setEnabled(button->isEnabled());
+    }
+    if (const QToolButton* button = panel->findChild<QToolButton*>(QStringLiteral("Fullscreen")))
+        ui->actionFull_Screen->setEnabled(button->isEnabled());
 }
 
 void MainForm::OnPlaybackMenuAboutToHide()
 {
-    // Gives the playback actions back their closed-menu states.
+    // The keys reach the panel's buttons, which decide for themselves; full screen only from the open menu.
+    ui->actionPlay_Pause->setEnabled(true);
+    ui->actionNext_Frame->setEnabled(true);
+    ui->actionPrevious_Frame->setEnabled(true);
+    ui->actionFull_Screen->setEnabled(false);
 }
 
 void MainForm::OnWalkthroughHintsDisabledForever()
 {
-    // Remembers that the hints are off.
+    Guarded("store that the hints are off", [this] { m_settings->SetBool(Settings::walkthroughEnabled, false); });
 }
 
 void MainForm::ShowEffectSettings()
 {
-    // Opens, closes or switches the effect panel.
+    auto* effect = qobject_cast<QWidget*>(sender());
+    QWidget* page = effect ? effect->parentWidget() : nullptr;
+    QStackedWidget* stack = ui->effectSettingsStackedWidget;
+    if (!page || page->parentWidget() != stack)
+        return;
+    const int previous = stack->currentIndex();
+    stack->setCurrentWidget(page);
+    QWidget* panel = ui->effectPanel;
+    const bool open = panel->maximumHeight() > 0;
+    // Switching between effects keeps the panel open.
+    if (stack->currentIndex() != previous && open)
+        return;
+    const int end = open ? 0 : ui->effectPanel->widget()->height();
+    for (QPropertyAnimation* animation : {&m_minimumHeightAnimation, &m_maximumHeightAnimation}) {
+        animation->stop();
+        animation->setTargetObject(panel);
+        animation->setStartValue(panel->height());
+        animation->setEndValue(end);
+        animation->setDuration(kEffectPanelAnimationMs);
+    }
+    m_minimumHeightAnimation.start();
+    m_maximumHeightAnimation.start();
 }
 
 void MainForm::OnAddAudioClicked()
@@ -615,34 +881,59 @@ void MainForm::OnConvertStartClicked()
     // Asks what to convert and starts the conversion.
 }
 
-void MainForm::OnShowPlayer(bool)
+void MainForm::OnShowPlayer(bool show)
 {
-    // Shows or hides the player dock.
+    if (show == m_playerShown)
+        return;
+    OnPlayerVisibilityChanges();
+    ui->playerContainer->setVisible(show);
 }
 
 void MainForm::OnPlayerVisibilityChanges()
 {
-    // Follows the player dock's real visibility.
+    // The dock shows with the window before showEvent applies the stored state, which its report must not
+    // overwrite.
+    if (m_windowShowing)
+        return;
+    const bool visible = ui->playerContainer->isVisible();
+    if (visible == m_playerShown)
+        return;
+    m_playerShown = visible;
+    // The two controls follow without asking for the change again.
+    QObject::disconnect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    QObject::disconnect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
+    UpdateShowPlayerButtonText();
+    ui->showPlayer->setChecked(visible);
+    ui->actionShow_Player->setChecked(visible);
+    Guarded("store whether the player is shown",
+            [this] { m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown); });
+    emit ShowPlayer(visible);
+    Connect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    Connect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
 }
 
 void MainForm::OnPlayerInputFileIOError()
 {
-    // Shows that the previewed file cannot be read.
+    ui->playerErrorLabel->setText(tr("Cannot read file"));
 }
 
 void MainForm::OnPlayerPlaybackError()
 {
-    // Shows that the previewed file cannot be played.
+    ui->playerErrorLabel->setText(tr("Cannot play file"));
 }
 
 void MainForm::UpdateShowPlayerButtonText()
 {
-    // Names the player button after what it would do.
+    // Named after what a click would do.
+    const QString tooltip = m_playerShown ? tr("Hide player") : tr("Show player");
+    ui->showPlayer->setText(m_playerShown ? tr("Hide Player") : tr("Show Player"));
+    ui->showPlayer->setToolTip(tooltip);
+    ui->actionShow_Player->setToolTip(tooltip);
 }
 
-void MainForm::OnShowPlayerChecked(int)
+void MainForm::OnShowPlayerChecked(int state)
 {
-    // Shows or hides the player from the player check box.
+    OnShowPlayer(state == Qt::Checked);
 }
 
 void MainForm::OnItemsScrolled()
@@ -662,7 +953,64 @@ void MainForm::OnItemDoubleClicked(const QModelIndex&)
 
 void MainForm::OnConfigurePresetClicked()
 {
-    // Opens the preset dialog for the current preset.
+    try {
+        const std::string group = m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode);
+        if (group.empty() && !m_currentPreset)
+            return;
+        std::string tag = group;
+        if (tag.empty()) {
+            const std::vector<std::string> tags = m_currentPreset->GetTags();
+            if (tags.empty()) {
+                BOOST_THROW_EXCEPTION(Ordane::AddStack(
+                    std::logic_error("Tags list is empty for preset with id " + m_currentPreset->GetId())));
+            }
+            tag = tags.front();
+        }
+        RunPresetDialog(group, tag);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "The preset settings cannot be opened: " << boost::diagnostic_information(e);
+        ShowErrorBox(QString(), tr("The settings of this preset cannot be opened."));
+    }
+}
+
+void MainForm::RunPresetDialog(const std::string& group, const std::string& tag)
+{
+    std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>> offered;
+    m_presetStorage->GetPresetsByTag(tag, offered);
+    const std::unique_ptr<Ordane::Gui::PresetDialog> dialog(
+        CreatePresetDialog(m_presetStorage, offered, m_currentPreset));
+    if (!group.empty() && (m_displayMode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP ||
+                           m_displayMode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_SECOND_GROUP))
+        dialog->SetTagList(std::list<std::string>{group});
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset> chosen = dialog->GetConvertationPreset();
+    // An accepted dialog that lists nothing chose nothing.
+    if (!chosen)
+        return;
+
+    m_transcoder->GetModel().UpdateGeneralPreset(chosen);
+    m_currentPreset = chosen;
+    const int mode = m_presetPopup->GetCurrentDisplayMode();
+    if (mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_SECOND_GROUP ||
+        mode == Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP)
+        SetPresetsList(m_presetPopup->GetPresetsSortedList());
+    int index = FindPreset(chosen->GetId());
+    // A choice that the last-used list lacks would otherwise give way to its first entry; the storage's list
+    // holds every preset.
+    if (index < 0) {
+        SetPresetsList(m_presetStorage->GetPresets());
+        index = FindPreset(chosen->GetId());
+    }
+    SelectPreset(std::max(index, 0));
+}
+
+Ordane::Gui::PresetDialog* MainForm::CreatePresetDialog(
+    const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+    const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current)
+{
+    return new Ordane::Gui::PresetDialog(storage, offered, current, false, this);
 }
 
 void MainForm::OnCheckAllFiles()
@@ -675,9 +1023,18 @@ void MainForm::OnUnCheckAllFiles()
     // Unchecks every item.
 }
 
-void MainForm::OnPresetCurrentIndexChanged(int)
+void MainForm::OnPresetCurrentIndexChanged(int presetIndex)
 {
-    // Makes the combo box's preset the current one.
+    const boost::intrusive_ptr<const Ordane::Conf::IPreset> previous = m_currentPreset;
+    m_currentPreset = PresetAt(presetIndex);
+    if (previous && m_currentPreset && previous->GetId() == m_currentPreset->GetId())
+        return;
+    m_transcoder->GetModel().UpdateGeneralPreset(m_currentPreset);
+    ui->presetIcon->setIcon(
+        m_presetPopup->PresetIcon(m_currentPreset, m_presetPopup->GetGroupForPreset(presetIndex, m_displayMode)));
+    // The item's id, also when the storage no longer holds that preset.
+    emit CurrentPresetChanged(Ordane::Gui::QStringToUtf8(ui->preset->itemData(presetIndex).toString()));
+    OnPresetsAdditionalIconUpdated();
 }
 
 void MainForm::OnRemoveSelectedFiles()
@@ -707,7 +1064,10 @@ void MainForm::OnFilesDropped()
 
 void MainForm::OnPresetTreePopupShow()
 {
-    // Places and shows the preset tree popup.
+    m_presetPopup->ExpandGroup(m_presetPopup->GetGroupForPreset(ui->preset->currentIndex(), m_displayMode));
+    m_presetPopup->show();
+    MovePresetTree();
+    m_presetPopup->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::OnEffectListRequested(const std::string&)
@@ -715,19 +1075,25 @@ void MainForm::OnEffectListRequested(const std::string&)
     // Passes a row's request for its effect list on.
 }
 
-void MainForm::OnPresetSelected(int)
+void MainForm::OnPresetSelected(int presetIndex)
 {
-    // Takes the preset chosen in the popup.
+    SetPresetsList(m_presetPopup->GetPresetsSortedList());
+    m_displayMode = m_presetPopup->GetCurrentDisplayMode();
+    SelectPreset(presetIndex);
+    // Applies the choice also when the combo box's index stayed as it was.
+    OnPresetCurrentIndexChanged(presetIndex);
 }
 
 void MainForm::OnPresetsAdditionalIconUpdated()
 {
-    // Shows the current preset's acceleration mark in the combo box.
+    if (m_currentPreset)
+        ui->preset->SetAdditionalIcon(m_presetPopup->GetPresetAdditionalIcon(m_currentPreset->GetId()));
 }
 
 void MainForm::AddPresetToLastUsedHistory()
 {
-    // Records the current preset among the last used.
+    if (m_currentPreset)
+        m_presetPopup->AddPresetToLastUsedHistory(m_currentPreset->GetId());
 }
 
 void MainForm::OnPlayerFloatingChanged(bool)
@@ -762,47 +1128,81 @@ void MainForm::OnSelectItemForPlayPause()
 
 void MainForm::OnShowPreferencesDialog()
 {
-    // Runs the preferences dialog.
+    if (!m_settingsDialogFactory)
+        return;
+    const bool shown = Guarded("show the preferences", [this] {
+        const bool walkthrough =
+            m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
+        const std::unique_ptr<QDialog> dialog = m_settingsDialogFactory(this);
+        if (dialog->exec() == QDialog::Accepted)
+            emit SettingsChanged();
+        // The language may also have changed elsewhere while the dialog was open.
+        const std::string stored = App().GetSettingsManager()->GetString(Ordane::Gui::LookAndFeelManager::locale,
+                                                                         Settings::localeDefault);
+        if (stored != App().GetLookAndFeelManager()->GetCurrentLocale())
+            emit LocaleChanged(stored);
+        const bool enabled = m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
+        if (enabled != walkthrough)
+            m_walkthroughController->setEnabled(enabled);
+    });
+    if (!shown)
+        ShowErrorBox(QString(), tr("The preferences cannot be shown."));
 }
 
 void MainForm::OnHelpTopics()
 {
-    // Opens the help page.
+    OpenLink(Links::URL_HELP, Links::URL_SRC_MENU);
 }
 
 void MainForm::OnFAQ()
 {
-    // Opens the FAQ page.
+    OpenLink(Links::URL_FAQ, Links::URL_SRC_MENU);
 }
 
 void MainForm::OnVisitHomePage()
 {
-    // Opens the home page.
+    // The menu entry and the button in the social tab are told apart in the link.
+    OpenLink(Links::URL_HOMEPAGE,
+             sender() == ui->actionVisit_Homepage ? Links::URL_SRC_MENU : Links::URL_SRC_SOCIALTAB);
+}
+
+void MainForm::OpenLink(const std::string& linkId, const std::string& source) const
+{
+    Guarded("open a link", [&] {
+        const std::string link = App().GetUrl(linkId, source);
+        // A link without a template opens nothing.
+        if (!link.empty())
+            QDesktopServices::openUrl(QUrl(Ordane::Gui::Utf8ToQString(link)));
+    });
 }
 
 void MainForm::OnShowYouTubePage()
 {
-    // Opens the video channel page.
+    OpenLink(Links::URL_YOUTUBE, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowGooglePlusPage()
 {
-    // Opens the first social page.
+    OpenLink(Links::URL_GOOGLEPLUS, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowFacebookPage()
 {
-    // Opens the second social page.
+    OpenLink(Links::URL_FACEBOOK, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnShowVKontaktePage()
 {
-    // Opens the community page.
+    OpenLink(Links::URL_VKONTAKTE, Links::URL_SRC_SOCIALTAB);
 }
 
 void MainForm::OnAbout()
 {
-    // Shows the about box.
+    Guarded("show the about box", [this] {
+        Ordane::Gui::AboutBoxDialog::ShowAbout(
+            App().GetFullApplicationName(),
+            Ordane::Gui::Utf8ToQString(App().GetUrl(Links::URL_HOMEPAGE, Links::URL_SRC_MENUABOUT)), this);
+    });
 }
 
 void MainForm::OnConvertStopClicked()
@@ -865,9 +1265,16 @@ void MainForm::KickSelectionStatusTimer()
     // Restarts the check-state timer.
 }
 
-void MainForm::UpdatePlayerSizeRatio(QSize, QSize)
+void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)
 {
-    // Stores the player dock's size ratio.
+    // Maximizing and restoring resize the dock to the stored ratio, which is no choice of the user's; a collapsed
+    // dock has no ratio.
+    if (m_zoomToggled || newSize.height() <= 0)
+        return;
+    const double ratio = static_cast<double>(newSize.width()) / newSize.height();
+    Guarded("store the player's size ratio", [this, ratio] {
+        m_settings->SetDouble(isMaximized() ? Settings::playerMaximizedSizeRatio : Settings::playerSizeRatio, ratio);
+    });
 }
 
 void MainForm::OnJoin(bool)
@@ -883,42 +1290,103 @@ bool MainForm::OnQuit()
 
 void MainForm::showPresetsPopup()
 {
-    // Opens the preset tree popup from the preset icon.
+    ui->preset->showPopup();
 }
 
 void MainForm::UpdatePlayerBackground()
 {
-    // Paints the player background in the stored colour and the locale's picture.
+    // Red in the lowest byte, then green and blue. Qt's style sheets take no rgba() without its alpha.
+    const int colour = m_settings->GetInt(Settings::backgroundColor, Settings::backgroundColorDefault);
+    const QString locale = Ordane::Gui::Utf8ToQString(App().GetLookAndFeelManager()->GetCurrentLocale());
+    ui->playerBackground->setStyleSheet(
+        QStringLiteral("#playerStackedWidget > .QWidget, #playerBackground { background-color: rgb(%1,%2,%3); }\n"
+                       "#playerBackground { image: url(':/PlayerBackground/background_%4-rf.png'); }")
+            .arg(colour & 0xff)
+            .arg((colour >> 8) & 0xff)
+            .arg((colour >> 16) & 0xff)
+            .arg(locale));
 }
 
 void MainForm::UpdateWindowTitle()
 {
-    // Gives the window the customization's icon and title.
+    setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
+    const QString title = Ordane::Gui::Utf8ToQString(m_customizationManager->GetApplicationTitle());
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void MainForm::RetranslatePresetList()
 {
-    // Rebuilds the preset texts in the new language.
+    const int index = ui->preset->currentIndex();
+    std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>> presets;
+    for (int i = 0; i < ui->preset->count(); ++i)
+        presets.push_back(PresetAt(i));
+    SetPresetsList(presets);
+    // With signals: a preset that dropped out moves another one to the remembered place.
+    ui->preset->setCurrentIndex(std::min(index, ui->preset->count() - 1));
 }
 
 void MainForm::MovePresetTree()
 {
-    // Places the preset popup above the combo box.
+    const QPoint comboTopLeft = ui->preset->mapToGlobal(QPoint(0, 0));
+    QPoint place(comboTopLeft.x(), comboTopLeft.y() - m_presetPopup->height());
+    // A window near the screen's top would put the popup above it.
+    if (const QScreen* screen = ui->preset->screen()) {
+        const QRect available = screen->availableGeometry();
+        place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - m_presetPopup->width())));
+        place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - m_presetPopup->height())));
+    }
+    m_presetPopup->move(place);
 }
 
 void MainForm::LoadPresets()
 {
-    // Refills the combo box from the storage.
+    const bool remembered = ui->preset->count() > 0;
+    const std::string chosenId = Ordane::Gui::QStringToUtf8(ui->preset->currentData(Qt::UserRole).toString());
+    SetPresetsList(m_presetStorage->GetPresets());
+    const QSignalBlocker blocker(ui->preset);
+    if (remembered)
+        SelectPreset(FindPreset(chosenId));
 }
 
-void MainForm::SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>&)
+void MainForm::SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets)
 {
-    // Refills the combo box with the presets.
+    const QSignalBlocker blocker(ui->preset);
+    ui->preset->clear();
+    for (const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset : presets) {
+        // An id that the storage no longer holds drops out.
+        if (!preset)
+            continue;
+        ui->preset->addItem(QStringLiteral("%1 (*.%2)")
+                                .arg(Ordane::Gui::Utf8ToQString(Ordane::Frontdoor::PresetStorage::LocalizedName(preset)),
+                                     Ordane::Gui::Utf8ToQString(preset->GetExtension())),
+                            Ordane::Gui::Utf8ToQString(preset->GetId()));
+    }
 }
 
-void MainForm::SelectPreset(int)
+void MainForm::SelectPreset(int index)
 {
-    // Makes a preset current and shows its icon.
+    if (index < 0) {
+        ui->preset->setCurrentIndex(0);
+    } else {
+        ui->preset->setCurrentIndex(index);
+        const std::string group = m_presetPopup->GetGroupForPreset(index, m_displayMode);
+        ui->presetIcon->setIcon(m_presetPopup->PresetIcon(PresetAt(index), group));
+    }
+    OnPresetsAdditionalIconUpdated();
+}
+
+int MainForm::FindPreset(const std::string& id) const
+{
+    return ui->preset->findData(Ordane::Gui::Utf8ToQString(id), Qt::UserRole,
+                                Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+boost::intrusive_ptr<const Ordane::Conf::IPreset> MainForm::PresetAt(int index) const
+{
+    if (index < 0 || index >= ui->preset->count())
+        return nullptr;
+    return m_presetStorage->GetPreset(Ordane::Gui::QStringToUtf8(ui->preset->itemData(index).toString()));
 }
 
 void MainForm::AddDVD(const QString&)

@@ -5,6 +5,7 @@
 // those components update the window. Built with no parent before the wiring, which then hands it the engine
 // (Initialize). GUI thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class PlayerControlPanel;
 class PlayerTitleBar;
 class PresetTreePopup;
 class QAction;
+class QDialog;
 class QCloseEvent;
 class QComboBox;
 class QEvent;
@@ -54,6 +56,11 @@ class RotateSettingsWidget;
 class CaptionsSettingsWidget;
 class WatermarkSettingsWidget;
 class AdjustVideoSettingsWidget;
+namespace Ordane {
+namespace Gui {
+class PresetDialog;
+} // namespace Gui
+} // namespace Ordane
 
 namespace Ordane {
 namespace Frontdoor {
@@ -96,6 +103,9 @@ public:
     void SaveGeometry();
     void RestorePlayerState(bool restoreFloating);
     void ToggleFullScreen(bool fullScreen);
+    // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
+    void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
+    void setVisible(bool visible) override;
     void ResetProgressControls();
 
     QAction* GetActionRotateEffect() const;
@@ -182,6 +192,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // While the player is full screen, a close request on it leaves full screen instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Seams for a look at the effect panel's animations and at the hints' state.
+    const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
+    const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
+    const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
+    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
+    // run. A test answers in its place.
+    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
+        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
 
 private slots:
     void UpdateShowPlayerButtonText();
@@ -244,9 +266,18 @@ private:
     void UpdateWindowTitle();
     void RetranslatePresetList();
     void MovePresetTree();
+    void MoveFullScreenAction(bool fullScreen);
+    void OpenLink(const std::string& linkId, const std::string& source) const;
     void LoadPresets();
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
+    // The position of the preset of that id in the combo box; -1 when it is not there.
+    int FindPreset(const std::string& id) const;
+    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
+    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
+    // the accepted preset.
+    void RunPresetDialog(const std::string& group, const std::string& tag);
     void AddDVD(const QString& folder);
     QStringList ParseDirectory(const QString& folder);
     QStringList GetGroupFilterAsList(const std::string& group) const;
@@ -272,6 +303,8 @@ private:
     boost::shared_ptr<Transcoder> m_transcoder;
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     boost::intrusive_ptr<const Ordane::Conf::IPreset> m_currentPreset;
+    // The popup's display mode that the combo box's positions belong to (PresetTreeWidget::DisplayMode).
+    int m_displayMode = 0;
     MediaFileListModel* m_listModel = nullptr;
     std::unique_ptr<TranscoderModelGuiErrorReporter> m_errorReporter;
     Ordane::Gui::DragDropEventFilter m_dragDropFilter;
@@ -289,5 +322,8 @@ private:
     bool m_playing = false;
     bool m_zoomToggled = false;
     bool m_playerShown = false;
+    std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;
+    // From the start of the window's show to its showEvent, while the dock shows with it.
+    bool m_windowShowing = false;
     QActionGroup m_effectActionGroup;
 };

@@ -15,6 +15,8 @@ int RunMainWindow(const QStringList& files, const StartupHooks& hooks)
         if (!files.isEmpty())
             window.AddFiles(files);
         window.show();
+        if (hooks.windowShown)
+            QTimer::singleShot(0, &window, [&hooks, &window] { hooks.windowShown(window); });
         if (hooks.quitAfterFirstShow)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         result = QApplication::exec();
