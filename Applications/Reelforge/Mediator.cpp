@@ -156,9 +156,9 @@ Mediator::Mediator(MainForm& window)
     try {
         m_presetStorage->LoadPresets(Settings::StandardPresetsPath(), Settings::UserPresetsPath());
     } catch (const Ordane::Core::IOException&) {
-        m_presetStorage->UnregisterEventHandler(this);
-        Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(), Utf8ToQString(Strings::MissingPresetsFile()),
-                                    QMessageBox::NoButton, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(),
+                                    Utf8ToQString(Strings::MissingPresetsFile()), QMessageBox::NoButton, nullptr,
+                                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         throw;
     }
 

@@ -1,4 +1,3 @@
-#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <QKeySequence>
 #include <QProcess>
 #include <QResource>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -62,15 +62,16 @@ public:
 
     static ThemeResourcesScope Table(const char* table)
     {
-        const std::string folder = Ordane::Testing::TemporaryDirectory() + "/hotkeys-" +
-                                   std::to_string(reinterpret_cast<std::uintptr_t>(table));
+        static int made = 0;
+        const std::string folder = Ordane::Testing::TemporaryDirectory() + "/hotkeys-" + std::to_string(++made);
         boost::filesystem::create_directories(folder);
         std::ofstream(folder + "/Hotkeys.json") << table;
         std::ofstream(folder + "/table.qrc") << "<RCC><qresource prefix=\"/\"><file alias=\"Reelforge/Hotkeys.json\">"
                                              << folder << "/Hotkeys.json</file></qresource></RCC>";
         const std::string rcc = folder + "/table.rcc";
-        const int compiled = QProcess::execute(
-            REELFORGE_RCC, {"--binary", QString::fromStdString(folder + "/table.qrc"), "-o", QString::fromStdString(rcc)});
+        const QStringList arguments = {"--binary", QString::fromStdString(folder + "/table.qrc"), "-o",
+                                       QString::fromStdString(rcc)};
+        const int compiled = QProcess::execute(REELFORGE_RCC, arguments);
         EXPECT_EQ(compiled, 0);
         return ThemeResourcesScope(rcc);
     }
