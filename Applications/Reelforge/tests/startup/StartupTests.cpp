@@ -14,12 +14,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 
 #include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/MediaFileItemRoles.h"
 #include "Applications/Reelforge/RunReelforge.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
@@ -259,20 +262,33 @@ const CommandLine kCommandLines[] = {
 INSTANTIATE_TEST_SUITE_P(StartupArguments, StartupCommandLineTest, ::testing::ValuesIn(kCommandLines),
                          [](const ::testing::TestParamInfo<CommandLine>& info) { return info.param.label; });
 
+// The titles of the window's list, top to bottom.
+std::vector<std::string> ListTitles(MainForm& window)
+{
+    std::vector<std::string> titles;
+    const QAbstractItemModel* model = window.findChild<QAbstractItemView*>("files")->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        titles.push_back(model->index(row, 0).data(ItemTitleRole).toString().toStdString());
+    return titles;
+}
+
 class StartupWindowTest : public StartupTest {};
 
 TEST_F(StartupWindowTest, ShowsTheWindowAndEndsThroughTheQuit)
 {
     int shown = 0;
     bool visible = false;
+    std::vector<std::string> titles;
     const ProgramRun run = RunProgram({}, "", [&](MainForm& window) {
         ++shown;
         visible = window.isVisible();
+        titles = ListTitles(window);
     });
 
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(visible);
+    EXPECT_EQ(titles, std::vector<std::string>());
     EXPECT_EQ(run.errors, std::vector<std::string>());
     EXPECT_TRUE(run.alerts.empty());
 }
