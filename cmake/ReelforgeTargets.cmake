@@ -38,6 +38,9 @@ function(reelforge_add_tests name)
     # Every thread-sanitized case reads the one suppressions file, however ctest is started.
     list(APPEND properties ENVIRONMENT_MODIFICATION
       "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+    # Mesa's llvmpipe hands its fences to its rasterizer threads through atomics the sanitizer cannot see, in
+    # stripped functions that no suppression can name: under the sanitizer GL rasterizes on the drawing thread.
+    list(APPEND properties ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -1,9 +1,12 @@
 #include "Applications/Reelforge/MainForm.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <boost/throw_exception.hpp>
@@ -14,10 +17,14 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +35,7 @@
 #include <QSignalBlocker>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -42,6 +50,7 @@
 #include "Applications/Reelforge/Player/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
 #include "Core/Interfaces/AddStack.h"
@@ -53,12 +62,18 @@
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/FileInfoDialog.h"
+#include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
+#include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Dialset/SupportedFormats.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Recipebox/PresetDialog.h"
 #include "Sdk/Rewindo/TimeEdit.h"
@@ -87,6 +102,13 @@ void Connect(const QObject* sender, const char* signal, const QObject* receiver,
 bool ValidWidgetChecker(QWidget* widget)
 {
     return qobject_cast<MainForm*>(widget) != nullptr;
+}
+
+// Appends "*." + extension and a blank for each extension, so that a blank stands before a closing parenthesis.
+void FormatExtensionList(const std::vector<std::string>& extensions, QString& out)
+{
+    for (const std::string& extension : extensions)
+        out += QStringLiteral("*.") + Ordane::Gui::Utf8ToQString(extension) + QLatin1Char(' ');
 }
 
 // Linux desktops agree on Ctrl+Q for quitting; Qt's own key scheme binds none on some platforms.
@@ -622,9 +644,76 @@ void MainForm::InstallExportWidgets(const QList<QWidget*>&)
     // Places the export modules' widgets in the bottom panel.
 }
 
-void MainForm::AddFiles(const QStringList&)
+void MainForm::AddFiles(const QStringList& paths)
 {
-    // Adds files, folder trees and DVD folders to the list.
+    if (paths.isEmpty())
+        BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error("Add list files is empty.")));
+    // A batch handed over from a walk's event processing (a drop) would otherwise reach the list in the middle of
+    // the walk's own.
+    if (m_addingFiles) {
+        m_deferredAdds.append(paths);
+        return;
+    }
+    m_addingFiles = true;
+    try {
+        AddFileBatch(paths);
+        while (!m_deferredAdds.isEmpty())
+            AddFileBatch(m_deferredAdds.takeFirst());
+    } catch (...) {
+        m_addingFiles = false;
+        throw;
+    }
+    m_addingFiles = false;
+}
+
+void MainForm::AddFileBatch(const QStringList& paths)
+{
+    std::vector<std::string> files;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!path.isEmpty() && info.isDir()) {
+            for (const QString& file : ParseDirectory(path))
+                files.push_back(Ordane::Gui::QStringToUtf8(file));
+        } else if (info.isFile()) {
+            files.push_back(Ordane::Gui::QStringToUtf8(path));
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> candidates;
+    const auto isDvdFile = [](const std::string& file) {
+        const QString path = Ordane::Gui::Utf8ToQString(file);
+        return path.endsWith(QLatin1String(".vob"), Qt::CaseInsensitive) ||
+               path.endsWith(QLatin1String(".ifo"), Qt::CaseInsensitive);
+    };
+    std::copy_if(files.begin(), files.end(), std::back_inserter(candidates), isDvdFile);
+    files.erase(std::remove_if(files.begin(), files.end(), isDvdFile), files.end());
+
+    const auto folderOf = [](const std::string& file) { return QFileInfo(Ordane::Gui::Utf8ToQString(file)).dir(); };
+    while (!candidates.empty()) {
+        const QDir folder = folderOf(candidates.front());
+        const bool dvd = folder.dirName().toUpper() == QLatin1String("VIDEO_TS") ||
+                         !folder.entryList({QStringLiteral("*.ifo"), QStringLiteral("*.IFO")}, QDir::Files,
+                                           QDir::NoSort)
+                              .isEmpty();
+        if (!dvd) {
+            files.push_back(candidates.front());
+            candidates.erase(candidates.begin());
+            continue;
+        }
+        const QString absolute = folder.absolutePath();
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [&](const std::string& file) {
+                                            return folderOf(file).absolutePath() == absolute;
+                                        }),
+                         candidates.end());
+        AddDVD(absolute);
+    }
+
+    if (files.size() >= 2)
+        m_listModel->AddListItems(files, m_currentPreset);
+    else if (files.size() == 1)
+        m_listModel->AddItem(files.front(), m_currentPreset);
 }
 
 void MainForm::RestoreGeometry()
@@ -781,7 +870,16 @@ void MainForm::OnDeleteUserPreset()
 
 void MainForm::OnFileInfoClickedInMenu()
 {
-    // Shows the file information of the current item.
+    RunListCommand("show the file information", [&] {
+        const std::string uid = GetFirstSelectedFile();
+        if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
+            return;
+        const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
+        if (!HasValidMetadata(item))
+            return;
+        Ordane::Gui::FileInfoDialog::Show(Ordane::Gui::Utf8ToQString(item.GetTitle()), item.GetSourceMetadata(), this,
+                                          false);
+    });
 }
 
 void MainForm::ShowErrorBox(const QString&, const QString&) const
@@ -858,22 +956,51 @@ void MainForm::ShowEffectSettings()
 
 void MainForm::OnAddAudioClicked()
 {
-    // Asks for audio files and adds them.
+    RunListCommand("add audio files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO, Settings::lastAudioDirectory);
+    });
 }
 
 void MainForm::OnAddVideoClicked()
 {
-    // Asks for video files and adds them.
+    RunListCommand("add video files", [&] {
+        AddMediaFiles(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO, Settings::lastVideoDirectory);
+    });
 }
 
 void MainForm::OnAddDVDClicked()
 {
-    // Asks for a DVD folder and adds it.
+    RunListCommand("add a DVD", [&] {
+        const QString path =
+            GetExistingDirectory(tr("Open DVD"), GetStartFolder(Settings::lastDVDDirectory), QFileDialog::ShowDirsOnly);
+        if (path.isEmpty())
+            return;
+        StoreFolder(Settings::lastDVDDirectory, QFileInfo(path).dir().path());
+        AddDVD(path);
+    });
 }
 
 void MainForm::OnAddFolderClicked()
 {
-    // Asks for a folder and adds its media.
+    RunListCommand("add a folder", [&] {
+        const QString start = GetStartFolder(Settings::lastAddFolderDirectory);
+        // A window that stays on top would hide the folder dialog.
+        const bool visible = isVisible();
+        const Qt::WindowFlags flags = windowFlags();
+        if (visible) {
+            setWindowFlags(flags & ~Qt::WindowStaysOnTopHint);
+            show();
+        }
+        const QString path = GetExistingDirectory(tr("Add Folder"), start, QFileDialog::ShowDirsOnly);
+        if (visible) {
+            setWindowFlags(flags);
+            show();
+        }
+        if (path.isNull())
+            return;
+        StoreFolder(Settings::lastAddFolderDirectory, QFileInfo(path).dir().path());
+        AddFiles({path});
+    });
 }
 
 void MainForm::OnConvertStartClicked()
@@ -1015,12 +1142,18 @@ Ordane::Gui::PresetDialog* MainForm::CreatePresetDialog(
 
 void MainForm::OnCheckAllFiles()
 {
-    // Checks every item for conversion.
+    RunListCommand("check all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(m_listModel->GetSelectionStatus() != Qt::Checked);
+    });
 }
 
 void MainForm::OnUnCheckAllFiles()
 {
-    // Unchecks every item.
+    RunListCommand("uncheck all items", [&] {
+        if (m_listModel)
+            m_listModel->SelectAllItems(false);
+    });
 }
 
 void MainForm::OnPresetCurrentIndexChanged(int presetIndex)
@@ -1039,12 +1172,64 @@ void MainForm::OnPresetCurrentIndexChanged(int presetIndex)
 
 void MainForm::OnRemoveSelectedFiles()
 {
-    // Removes the selected items.
+    RunListCommand("remove the selected items", [&] {
+        if (!m_listModel)
+            return;
+        QList<int> rows;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0))
+            rows.append(index.row());
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
+
+        // Each removal would otherwise announce a new current row and selection, and switch join mode, on the way.
+        const auto connectList = [this](bool connect) {
+            const std::tuple<const QObject*, const char*, const QObject*, const char*> connections[] = {
+                {ui->files, SIGNAL(currentRowChanged(int)), this, SLOT(OnCurrentRowChanged(int))},
+                {ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged())},
+                {ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
+                 SLOT(OnScrollBarVisibleChanged(bool))},
+                {ui->joinCheckBox, SIGNAL(toggled(bool)), this, SLOT(OnJoin(bool))},
+            };
+            for (const auto& [sender, signal, receiver, member] : connections) {
+                if (connect)
+                    Connect(sender, signal, receiver, member);
+                else
+                    QObject::disconnect(sender, signal, receiver, member);
+            }
+        };
+        connectList(false);
+        int rowToSelect = 0;
+        try {
+            for (int row : rows) {
+                m_listModel->RemoveItem(static_cast<std::size_t>(row));
+                rowToSelect = row - 1;
+            }
+        } catch (...) {
+            connectList(true);
+            throw;
+        }
+        connectList(true);
+
+        if (ui->files->currentIndex().isValid())
+            emit CurrentItemChanged(m_listModel->GetUidByIndex(ui->files->currentIndex()));
+        OnSelectedRowsChanged();
+        ui->filesHeader->OnScrollBarVisibleChanged(ui->files->verticalScrollBar()->isVisible());
+        ui->files->selectionModel()->setCurrentIndex(m_listModel->index(std::max(rowToSelect, 0), 0),
+                                                     QItemSelectionModel::Select);
+        m_listModel->SetJoinModeEnabled(ui->joinCheckBox->isChecked());
+    });
 }
 
 void MainForm::OnRemoveAllFiles()
 {
-    // Removes every item.
+    RunListCommand("remove all items", [&] {
+        if (!m_listModel || m_listModel->GetItemCount() == 0)
+            return;
+        Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(), tr("Remove all files?"),
+                                  QMessageBox::Yes | QMessageBox::No, nullptr);
+        box.setInformativeText(tr("All files will be removed from the list.  Are you sure?"));
+        if (box.exec() == QMessageBox::Yes)
+            m_listModel->RemoveAllFiles();
+    });
 }
 
 void MainForm::OnCurrentRowChanged(int)
@@ -1103,27 +1288,105 @@ void MainForm::OnPlayerFloatingChanged(bool)
 
 void MainForm::PrepareMenuToShow()
 {
-    // Enables the File and Edit entries that apply to the selection.
+    const SelectedItemFacts facts = GetFirstSelectedItemFacts();
+    std::size_t items = 0;
+    std::size_t checked = 0;
+    if (m_listModel) {
+        items = m_listModel->GetItemCount();
+        for (int row = 0; row < m_listModel->rowCount(); ++row) {
+            const std::string uid = m_listModel->GetUidByIndex(static_cast<std::size_t>(row));
+            if (!uid.empty() && m_listModel->GetItem(uid).IsSelected())
+                ++checked;
+        }
+    }
+    const bool idle = !m_converting;
+    ui->actionFile_Information->setEnabled(facts.valid);
+    ui->actionDuplicate->setEnabled(facts.valid && facts.selectable && idle);
+    ui->actionRemove->setEnabled(HasSelectedRows() && idle);
+    ui->actionRemove_All->setEnabled(items > 0 && idle);
+    ui->actionSelect_All->setEnabled(items > 0 && idle);
+    ui->actionCheck_All->setEnabled(checked < items && idle);
+    ui->actionUncheck_All->setEnabled(items > 0 && checked > 0 && idle);
 }
 
 void MainForm::OnDuplicateSelectedFiles()
 {
-    // Duplicates the selected items.
+    RunListCommand("duplicate the selected items", [&] {
+        if (!m_listModel)
+            return;
+        std::vector<std::string> uids;
+        for (const QModelIndex& index : ui->files->selectionModel()->selectedRows(0)) {
+            std::string uid = m_listModel->GetUidByIndex(index);
+            if (!uid.empty())
+                uids.push_back(std::move(uid));
+        }
+        if (!uids.empty())
+            m_listModel->DuplicateItems(uids);
+    });
 }
 
-void MainForm::OnShowContextMenu(const QPoint&)
+void MainForm::OnShowContextMenu(const QPoint& pos)
 {
-    // Shows the list's context menu.
+    m_contextMenuIndex = QModelIndex();
+    QPoint where;
+    if (sender() == ui->files) {
+        where = ui->files->viewport()->mapToGlobal(pos);
+        m_contextMenuIndex = ui->files->indexAt(pos);
+    } else if (auto* label = qobject_cast<QLabel*>(sender())) {
+        where = label->mapToGlobal(pos);
+    } else {
+        return;
+    }
+    // The menu goes when exec returns.
+    BuildContextMenu()->exec(where);
+}
+
+bool MainForm::HasSelectedRows() const
+{
+    return ui->files->selectionModel() && ui->files->selectionModel()->hasSelection();
+}
+
+std::unique_ptr<QMenu> MainForm::BuildContextMenu()
+{
+    const SelectedItemFacts facts = GetFirstSelectedItemFacts();
+    const std::size_t items = m_listModel ? m_listModel->GetItemCount() : 0;
+    const bool idle = !m_converting;
+    auto menu = std::make_unique<QMenu>();
+    const auto add = [this, &menu](const QString& text, const char* slot, bool enabled) {
+        QAction* action = menu->addAction(text);
+        action->setEnabled(enabled);
+        Connect(action, SIGNAL(triggered()), this, slot);
+    };
+    if (items == 0) {
+        add(tr("Add Video..."), SLOT(OnAddVideoClicked()), idle);
+        add(tr("Add Audio..."), SLOT(OnAddAudioClicked()), idle);
+        add(tr("Add DVD..."), SLOT(OnAddDVDClicked()), idle);
+        menu->addSeparator();
+    }
+    add(m_playing ? tr("Pause") : tr("Play"), SLOT(OnSelectItemForPlayPause()), facts.valid);
+    menu->addSeparator();
+    add(tr("Duplicate"), SLOT(OnDuplicateSelectedFiles()), facts.valid && facts.selectable && idle);
+    add(tr("Remove"), SLOT(OnRemoveSelectedFiles()), HasSelectedRows() && idle);
+    add(tr("Remove All"), SLOT(OnRemoveAllFiles()), items > 0 && idle);
+    menu->addSeparator();
+    add(tr("Rename"), SLOT(OnActivateRenameItem()), facts.valid && facts.selectable && idle);
+    menu->addSeparator();
+    add(tr("File Information..."), SLOT(OnFileInfoClickedInMenu()), facts.valid);
+    return menu;
 }
 
 void MainForm::OnActivateRenameItem()
 {
-    // Starts renaming the current item's output.
+    const QModelIndex index = m_contextMenuIndex.sibling(m_contextMenuIndex.row(), 0);
+    if (auto* row = qobject_cast<TranscoderDataItemRowWidget*>(ui->files->indexWidget(index)))
+        row->PrepareToRename();
 }
 
 void MainForm::OnSelectItemForPlayPause()
 {
-    // Asks to play or pause the current item.
+    emit ItemPlayPauseAction(m_listModel && m_contextMenuIndex.isValid()
+                                 ? m_listModel->GetUidByIndex(m_contextMenuIndex)
+                                 : std::string());
 }
 
 void MainForm::OnShowPreferencesDialog()
@@ -1389,31 +1652,144 @@ boost::intrusive_ptr<const Ordane::Conf::IPreset> MainForm::PresetAt(int index) 
     return m_presetStorage->GetPreset(Ordane::Gui::QStringToUtf8(ui->preset->itemData(index).toString()));
 }
 
-void MainForm::AddDVD(const QString&)
+void MainForm::AddDVD(const QString& folder)
 {
-    // Adds one DVD folder.
+    if (!folder.isEmpty())
+        m_listModel->AddDVD(Ordane::Gui::QStringToUtf8(folder), m_currentPreset);
 }
 
-QStringList MainForm::ParseDirectory(const QString&)
+QStringList MainForm::ParseDirectory(const QString& folder)
 {
-    // The media files of a folder tree; a DVD folder is added instead.
-    return QStringList();
+    QCoreApplication::processEvents();
+    // Case-sensitive here; the DVD candidates of AddFiles compare the upper-cased name.
+    if (QFileInfo(folder).fileName() == QLatin1String("VIDEO_TS")) {
+        AddDVD(folder);
+        return QStringList();
+    }
+    if (m_mediaNamePatterns.isEmpty()) {
+        m_mediaNamePatterns = GetGroupFilterAsList(Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO) +
+                              GetGroupFilterAsList(Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO);
+    }
+    QStringList found;
+    QDirIterator files(folder, m_mediaNamePatterns, QDir::Files | QDir::NoSymLinks);
+    while (files.hasNext())
+        found.append(files.next());
+    QDirIterator folders(folder, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    while (folders.hasNext())
+        found.append(ParseDirectory(folders.next()));
+    return found;
 }
 
-QStringList MainForm::GetGroupFilterAsList(const std::string&) const
+QStringList MainForm::GetGroupFilterAsList(const std::string& group) const
 {
-    // The name patterns of a group's extensions.
-    return QStringList();
+    QStringList patterns;
+    for (const std::string& extension : GetGroupExtensions(group))
+        patterns.append(QStringLiteral("*.") + Ordane::Gui::Utf8ToQString(extension));
+    return patterns;
 }
 
-QString MainForm::GetGroupExtFilter(const std::string&) const
+QString MainForm::GetGroupExtFilter(const std::string& group) const
 {
-    // One file-dialog filter entry for a group.
-    return QString();
+    QString filter = Ordane::Gui::Utf8ToQString(m_localizationManager.Translate(group)) + QStringLiteral(" (");
+    const QString tip = Ordane::Gui::Utf8ToQString(GetGroupTip(group));
+    if (!tip.isEmpty())
+        filter += tip + QStringLiteral(") (");
+    FormatExtensionList(GetGroupExtensions(group), filter);
+    return filter + QStringLiteral(")");
 }
 
-QString MainForm::GetExtFilterForDialog(const std::vector<std::string>&) const
+QString MainForm::GetExtFilterForDialog(const std::vector<std::string>& groups) const
 {
-    // The whole filter string of the Open File dialog.
-    return QString();
+    QString filter = tr("All Media Files (*.mp4;*.avi;*.mp3;...)") + QStringLiteral(" (");
+    for (const std::string& group : groups)
+        FormatExtensionList(GetGroupExtensions(group), filter);
+    filter += QStringLiteral(");;");
+    for (const std::string& group : groups)
+        filter += GetGroupExtFilter(group) + QStringLiteral(";;");
+    filter += tr("All Files") + QStringLiteral(" (*.*);;");
+    filter.chop(2);
+    return filter;
+}
+
+std::string MainForm::GetFirstSelectedFile() const
+{
+    const QItemSelectionModel* selection = ui->files->selectionModel();
+    if (!m_listModel || !selection || !selection->hasSelection())
+        return std::string();
+    return m_listModel->GetUidByIndex(selection->selectedIndexes().first());
+}
+
+MainForm::SelectedItemFacts MainForm::GetFirstSelectedItemFacts() const
+{
+    const std::string uid = GetFirstSelectedFile();
+    if (uid.empty() || m_listModel->GetItemPosition(uid) == MediaFileListModel::invalidPosition)
+        return SelectedItemFacts();
+    const TranscoderDataItemInfo item = m_listModel->GetItem(uid);
+    SelectedItemFacts facts;
+    facts.valid = HasValidMetadata(item);
+    facts.selectable = CanBeSelectedForTranscoding(item);
+    return facts;
+}
+
+void MainForm::AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey)
+{
+    QString preselected = GetGroupExtFilter(preselectedGroup);
+    const QStringList files =
+        GetOpenFileNames(tr("Open File"), GetStartFolder(folderKey),
+                         GetExtFilterForDialog({Ordane::Conf::IFormatFile::GROUP_ALL_VIDEO,
+                                                Ordane::Conf::IFormatFile::GROUP_ALL_AUDIO}),
+                         &preselected, QFileDialog::HideNameFilterDetails);
+    if (files.isEmpty())
+        return;
+    AddFiles(files);
+    StoreFolder(folderKey, QFileInfo(files.first()).dir().path());
+}
+
+QString MainForm::GetStartFolder(const std::string& folderKey) const
+{
+    const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return Ordane::Gui::Utf8ToQString(m_settings->GetString(folderKey, Ordane::Gui::QStringToUtf8(movies)));
+}
+
+void MainForm::StoreFolder(const std::string& folderKey, const QString& path)
+{
+    m_settings->SetString(folderKey, Ordane::Gui::QStringToUtf8(path));
+}
+
+QStringList MainForm::GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter,
+                                       QString* selectedFilter, QFileDialog::Options options)
+{
+    return Ordane::Gui::StandardDialogs::getOpenFileNames(this, caption, folder, filter, selectedFilter, options);
+}
+
+QString MainForm::GetExistingDirectory(const QString& caption, const QString& folder, QFileDialog::Options options)
+{
+    return Ordane::Gui::StandardDialogs::getExistingDirectory(this, caption, folder, options);
+}
+
+std::vector<std::string> MainForm::GetGroupExtensions(const std::string& group) const
+{
+    return Ordane::Conf::GetSupportedFormatExtensions(group);
+}
+
+std::string MainForm::GetGroupTip(const std::string& group) const
+{
+    return Ordane::Conf::GetFormatExtentionTip(group);
+}
+
+void MainForm::RunListCommand(const char* what, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        LOG(ERROR) << "The main window could not " << what << " ["
+                   << boost::current_exception_diagnostic_information() << "].";
+        ShowErrorBox(QString(), tr("Sorry, the list could not be changed."));
+    }
+}
+
+void MainForm::AttachListModel(MediaFileListModel* model)
+{
+    m_listModel = model;
+    ui->files->setModel(model);
 }

@@ -14,6 +14,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -138,6 +139,10 @@ public:
     // The preset storage's user presets changed.
     void OnNewPreset() override;
     void OnDeleteUserPreset() override;
+
+protected:
+    // Tests hand the window a list model of their own in place of Initialize's: not owned, set on the list view.
+    void AttachListModel(MediaFileListModel* model);
 
 signals:
     void ItemClicked(const std::string& itemUid);
@@ -283,6 +288,34 @@ private:
     QStringList GetGroupFilterAsList(const std::string& group) const;
     QString GetGroupExtFilter(const std::string& group) const;
     QString GetExtFilterForDialog(const std::vector<std::string>& groups) const;
+    // One batch of AddFiles: walks, finds the DVD folders and hands the rest to the list in one call.
+    void AddFileBatch(const QStringList& paths);
+    // The uid of the first selected row; empty without a selection.
+    std::string GetFirstSelectedFile() const;
+    // The first selected row's item has valid metadata, and may be checked for conversion.
+    struct SelectedItemFacts {
+        bool valid = false;
+        bool selectable = false;
+    };
+    SelectedItemFacts GetFirstSelectedItemFacts() const;
+    bool HasSelectedRows() const;
+    // The context menu for the list's state, without a parent.
+    std::unique_ptr<QMenu> BuildContextMenu();
+    // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
+    void RunListCommand(const char* what, const std::function<void()>& command);
+    // The one path of the two Open File commands.
+    void AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey);
+    // The key's folder, the user's movies folder when none is stored.
+    QString GetStartFolder(const std::string& folderKey) const;
+    void StoreFolder(const std::string& folderKey, const QString& path);
+
+    // The file dialogs and the engine's extension lists, through the window so that a test answers in their place.
+    virtual QStringList GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter,
+                                         QString* selectedFilter, QFileDialog::Options options);
+    virtual QString GetExistingDirectory(const QString& caption, const QString& folder,
+                                         QFileDialog::Options options);
+    virtual std::vector<std::string> GetGroupExtensions(const std::string& group) const;
+    virtual std::string GetGroupTip(const std::string& group) const;
 
     // The dragHereLabel's style sheet; %1 is the locale id that names the picture.
     const QString m_dragHereStyleTemplate;
@@ -313,6 +346,11 @@ private:
     bool m_dropPending = false;
     Ordane::Progress m_lastProgress;
     QModelIndex m_contextMenuIndex;
+    // The folder walk's name patterns, built on the first walk from the engine's lists of that time.
+    QStringList m_mediaNamePatterns;
+    // Set while AddFiles runs: paths handed over from its event processing wait for it, one batch per call.
+    bool m_addingFiles = false;
+    QList<QStringList> m_deferredAdds;
     bool m_converting = false;
     PlayerTitleBar* m_titleBar = nullptr;
     std::unique_ptr<Ordane::Gui::MacMenuActionHandler> m_macMenuHandler;

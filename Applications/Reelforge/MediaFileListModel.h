@@ -45,11 +45,11 @@ public:
     // While false no index has flags; the main window clears it while the engine converts.
     bool itemsEnabled = true;
 
-    // The engine's calls throw through these to the caller.
-    void AddItem(const std::string& path, PresetPtr preset);
-    void AddListItems(const std::vector<std::string>& paths, PresetPtr preset);
+    // The engine's calls throw through these to the caller. Virtual, so that a test can record what the window adds.
+    virtual void AddItem(const std::string& path, PresetPtr preset);
+    virtual void AddListItems(const std::vector<std::string>& paths, PresetPtr preset);
     // A folder whose last part is not "VIDEO_TS" is replaced by its sub-folder of that name in any letter case.
-    void AddDVD(const std::string& folder, PresetPtr preset);
+    virtual void AddDVD(const std::string& folder, PresetPtr preset);
     void DuplicateItems(const std::vector<std::string>& uids);
     // Emits Error; also from an analyser thread.
     void NotifyDVDAddingFailed(const std::string& folder);

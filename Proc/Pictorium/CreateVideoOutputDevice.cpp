@@ -6,6 +6,7 @@
 
 #include "Core/Interfaces/AddStack.h"
 #include "Proc/Pictorium/VideoOutputDevice.h"
+#include "Proc/Pictorium/VideoOutputDeviceOpenGL.h"
 
 namespace Ordane {
 namespace Proc {
@@ -19,16 +20,20 @@ boost::intrusive_ptr<IVideoOutputDevice> CreateWindowDevice()
     return new VideoOutputDevice();
 }
 
+boost::intrusive_ptr<IVideoOutputDevice> CreateOpenGLDevice()
+{
+    return new VideoOutputDeviceOpenGL();
+}
+
 struct DeviceEntry {
     DeviceTypes type;
     DeviceCreator create;
 };
 
-// dtOpenGL is refused as an unknown type until the OpenGL renderer exists and VideoOutputDeviceOpenGL, built over
-// it, gets its entry here; until then the window device (dtSDL) is the program's video output.
 const DeviceEntry kDevices[] = {
     {dtSDL, &CreateWindowDevice},
     {dtSDLAlt, &CreateWindowDevice},
+    {dtOpenGL, &CreateOpenGLDevice},
 };
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
+#include "Proc/Pictorium/IVideoRendererControlOpenGL.h"
 #include "Proc/Pictorium/IVideoRendererControlWindow.h"
+#include "Proc/Pictorium/Renderers/OpenGL/VideoRendererOpenGL.h"
 #include "Proc/Pictorium/Renderers/SDL/VideoRendererWnd.h"
 #include "Proc/Screenbox/Core/SDLDeviceRegistry.h"
 
@@ -48,6 +50,24 @@ TEST(VideoOutputDevice, TheWindowTypesGiveAWindowDeviceWhoseControlAndRendererAr
     }
 }
 
+TEST(VideoOutputDevice, TheOpenGLTypeGivesAnOpenGLDeviceWhoseRendererLivesAsLongAsItIsHeld)
+{
+    boost::intrusive_ptr<IVideoOutputDevice> device = CreateVideoOutputDevice(Ordane::Proc::dtOpenGL);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->GetRefCount(), 1) << "one reference, the caller's";
+    boost::intrusive_ptr<IVideoRendererControl> control = device->GetControl();
+    const boost::intrusive_ptr<IVideoRenderer> renderer = device->GetRenderer();
+    EXPECT_NE(dynamic_cast<Ordane::Proc::IVideoRendererControlOpenGL*>(control.get()), nullptr);
+    auto* opengl = dynamic_cast<Ordane::Proc::VideoRendererOpenGL*>(renderer.get());
+    ASSERT_NE(opengl, nullptr);
+    EXPECT_EQ(dynamic_cast<Ordane::Proc::VideoRendererOpenGL*>(control.get()), opengl);
+    // The device's, the control's and the renderer's references.
+    EXPECT_EQ(renderer->GetRefCount(), 3);
+    device.reset();
+    control.reset();
+    EXPECT_EQ(renderer->GetRefCount(), 1);
+}
+
 TEST(VideoOutputDevice, TheRendererLivesUntilTheDeviceAndBothResultsAreReleased)
 {
     // Each window renderer is one SDL video user from its construction to its destruction.
@@ -79,8 +99,7 @@ TEST(VideoOutputDevice, TheRendererLivesUntilTheDeviceAndBothResultsAreReleased)
 
 TEST(VideoOutputDevice, AnyOtherTypeIsRefusedWithoutMakingARenderer)
 {
-    // The OpenGL type is among them until its renderer exists.
-    for (const int type : {1, 2, 3, 5, 6, -1, 100}) {
+    for (const int type : {1, 2, 3, 6, -1, 100}) {
         SCOPED_TRACE("type " + std::to_string(type));
         const int users = VideoUsers();
         try {

@@ -27,14 +27,17 @@ QSurfaceFormat CompatibilityFormat()
 
 } // namespace
 
-QtGlTestProvider::QtGlTestProvider(int width, int height)
+QtGlTestProvider::QtGlTestProvider(int width, int height, bool beyondTheScreen)
     : m_window(new QWindow)
 {
     m_window->setSurfaceType(QSurface::OpenGLSurface);
     m_window->setFormat(CompatibilityFormat());
     // In the screen's bottom right corner, away from the native windows that other tests place at the top left.
     const QRect screen = m_window->screen()->geometry();
-    m_window->setGeometry(screen.right() + 1 - width, screen.bottom() + 1 - height, width, height);
+    if (beyondTheScreen)
+        m_window->setGeometry(screen.right(), screen.bottom(), width, height);
+    else
+        m_window->setGeometry(screen.right() + 1 - width, screen.bottom() + 1 - height, width, height);
     m_window->show();
     // What is read back is only defined on an exposed window.
     m_exposed = QTest::qWaitForWindowExposed(m_window.get());

@@ -26,7 +26,9 @@ namespace Testing {
 // GUI thread, after every other thread let its guard go.
 class QtGlTestProvider : public Proc::IOpenglProvider {
 public:
-    QtGlTestProvider(int width, int height);
+    // Beyond the screen, the window shows only its top-left pixel, in the screen's bottom-right corner: a window as
+    // large as the screen then covers no other test's window. What it draws is read all the same.
+    QtGlTestProvider(int width, int height, bool beyondTheScreen = false);
     ~QtGlTestProvider() override;
     QtGlTestProvider(const QtGlTestProvider&) = delete;
     QtGlTestProvider& operator=(const QtGlTestProvider&) = delete;
