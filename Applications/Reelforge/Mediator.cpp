@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
@@ -204,8 +205,8 @@ Mediator::Mediator(MainForm& window)
     windowedPanel->SetScreenboxMode(mode);
     fullScreenPanel->SetScreenboxMode(mode);
 
-    // The player controller's connections come here. The output-folder selector (DestinationDirectoryMediator)
-    // is made here once it exists.
+    // The player controller's connections come here.
+    m_destinationDirectoryMediator = new DestinationDirectoryMediator(m_window, this);
 
     m_capabilitiesManager =
         TranscoderAccelerationCapabilitiesManager::Create(m_transcoder->GetModel(), m_presetStorage, *m_settings);

@@ -27,6 +27,7 @@
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/ITranscoderAccelerationCapabilitiesEventSink.h"
 
+class DestinationDirectoryMediator;
 class MainForm;
 class Transcoder;
 class TranscoderAccelerationCapabilitiesManager;
@@ -115,6 +116,8 @@ private:
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     // The item loaded into the preview player; empty when none.
     std::string m_playerItemUid;
+    // A Qt child.
+    DestinationDirectoryMediator* m_destinationDirectoryMediator = nullptr;
     boost::intrusive_ptr<TranscoderAccelerationCapabilitiesManager> m_capabilitiesManager;
     boost::shared_ptr<Ordane::Gui::HotkeyManager> m_hotkeyManager;
     QTime m_playerHiddenAt;

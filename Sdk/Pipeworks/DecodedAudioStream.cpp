@@ -46,61 +46,15 @@ std::uint64_t LayoutMask(const AVChannelLayout& layout)
 
 DecodedAudioStream::DecodedAudioStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex,
                                        const MediaStreamParameters& parameters, int timeBaseNum, int timeBaseDen)
-    : m_source(source),
-      m_track(input, streamIndex, std::string(), timeBaseNum, timeBaseDen),
-      m_rate(parameters.sampleRate),
-      m_description(Describe(parameters.sampleRate))
+    : DecodedStream(source, input, streamIndex, std::string(), timeBaseNum, timeBaseDen,
+                    Describe(parameters.sampleRate)),
+      m_rate(parameters.sampleRate)
 {
 }
 
 DecodedAudioStream::~DecodedAudioStream()
 {
     swr_free(&m_converter);
-}
-
-long DecodedAudioStream::AddRef() const
-{
-    return m_source.AddRef();
-}
-
-long DecodedAudioStream::GetRefCount() const
-{
-    return m_source.GetRefCount();
-}
-
-long DecodedAudioStream::Release() const
-{
-    return m_source.Release();
-}
-
-boost::intrusive_ptr<const Conf::IFormatCodec> DecodedAudioStream::GetFormatCodec() const
-{
-    return m_description;
-}
-
-avTime DecodedAudioStream::GetDuration() const
-{
-    return m_source.m_duration;
-}
-
-avTime DecodedAudioStream::GetPosition()
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    return m_position;
-}
-
-void DecodedAudioStream::RequestSeek(long long time, boost::intrusive_ptr<IStream>)
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    m_seekRequest = std::max<long long>(time, 0);
-    m_source.m_seekRequested = true;
-}
-
-void DecodedAudioStream::DoSeek()
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    if (m_source.m_seekRequested)
-        m_source.SeekRequestedStreams();
 }
 
 boost::intrusive_ptr<IDataAudio> DecodedAudioStream::Read()
@@ -154,13 +108,6 @@ std::size_t DecodedAudioStream::GetParkedPacketCount() const
 {
     std::lock_guard<std::mutex> lock(m_source.m_mutex);
     return m_track.GetParkedPacketCount();
-}
-
-boost::optional<avTime> DecodedAudioStream::TakeSeekRequest()
-{
-    boost::optional<avTime> request;
-    request.swap(m_seekRequest);
-    return request;
 }
 
 void DecodedAudioStream::Restart(avTime target)

@@ -10,8 +10,8 @@
 
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Pipeworks/DecodedStream.h"
 #include "Sdk/Pipeworks/IStreamAudio.h"
-#include "Sdk/Pipeworks/SourceTrack.h"
 
 struct SwrContext;
 
@@ -28,27 +28,15 @@ struct MediaStreamParameters;
 // seek, which starts at the target to the sample.
 //
 // Shares the source's reference count and takes its mutex in every call (DecodedMediaSource).
-class DecodedAudioStream : public IStreamAudio {
+class DecodedAudioStream : public IStreamAudio, public DecodedStream {
 public:
     static constexpr int kChannels = 2;
 
     ~DecodedAudioStream() override;
 
-    long AddRef() const override;
-    long GetRefCount() const override;
-    long Release() const override;
+    // Its description tells the sample rate, the stereo layout and "s16". The first block read after a seek starts
+    // at the target; none follows a target at or past the end.
 
-    // Sample rate, stereo layout, "s16".
-    boost::intrusive_ptr<const Conf::IFormatCodec> GetFormatCodec() const override;
-    // The source's: never avTimeNone.
-    avTime GetDuration() const override;
-    // The end of the last block read: 0 after opening, the target right after a seek.
-    avTime GetPosition() override;
-    // A target below 0 counts as 0; the requester is not used. The first block read after DoSeek starts at the
-    // target; none follows a target at or past the end.
-    void RequestSeek(long long time, boost::intrusive_ptr<IStream> requester) override;
-    // The first DoSeek after the RequestSeek of either stream seeks both.
-    void DoSeek() override;
     // The next block; empty at the end of the stream, and from where a damaged or cut-off file cannot be decoded
     // further.
     boost::intrusive_ptr<IDataAudio> Read() override;
@@ -64,28 +52,18 @@ private:
 
     // The members below, under the source's mutex.
 
-    boost::optional<avTime> TakeSeekRequest();
     void Restart(avTime target);
     // The frame's samples as interleaved stereo at the stream's rate.
     std::vector<std::int16_t> Convert(MediaFrame& frame);
     long long SampleAt(avTime time) const;
     avTime TimeOfSamples(long long samples) const;
 
-    DecodedMediaSource& m_source;
-    SourceTrack m_track;
     const int m_rate;
-    const boost::intrusive_ptr<Conf::IFormatCodecAudio> m_description;
-    boost::optional<avTime> m_seekRequest;
-    // Samples that end at or before it are decoded and dropped; avTimeNone once it is reached.
-    avTime m_target = 0;
-    avTime m_position = 0;
     // The first block's time after the target was reached, and the samples given out since.
     avTime m_base = 0;
     long long m_delivered = 0;
     // The sample just after the last one decoded, for frames without a time; -1 after a seek.
     long long m_decodedEnd = -1;
-    // The decoder failed: no block follows until a seek.
-    bool m_failed = false;
 
     // The converter and the decoded format it was made for.
     SwrContext* m_converter = nullptr;

@@ -53,6 +53,7 @@ public:
 
 private:
     friend class DecodedAudioStream;
+    friend class DecodedStream;
     friend class DecodedVideoStream;
     friend class SourceTrack;
 

@@ -42,59 +42,12 @@ boost::intrusive_ptr<Conf::IFormatCodecVideo> Describe(const MediaStreamParamete
 DecodedVideoStream::DecodedVideoStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex,
                                        const std::string& decoder, const MediaStreamParameters& parameters,
                                        int timeBaseNum, int timeBaseDen)
-    : m_source(source),
-      m_track(input, streamIndex, decoder, timeBaseNum, timeBaseDen),
-      m_description(Describe(parameters)),
+    : DecodedStream(source, input, streamIndex, decoder, timeBaseNum, timeBaseDen, Describe(parameters)),
       m_frameDuration(FrameDurationOf(parameters.frameRate))
 {
 }
 
 DecodedVideoStream::~DecodedVideoStream() = default;
-
-long DecodedVideoStream::AddRef() const
-{
-    return m_source.AddRef();
-}
-
-long DecodedVideoStream::GetRefCount() const
-{
-    return m_source.GetRefCount();
-}
-
-long DecodedVideoStream::Release() const
-{
-    return m_source.Release();
-}
-
-boost::intrusive_ptr<const Conf::IFormatCodec> DecodedVideoStream::GetFormatCodec() const
-{
-    return m_description;
-}
-
-avTime DecodedVideoStream::GetDuration() const
-{
-    return m_source.m_duration;
-}
-
-avTime DecodedVideoStream::GetPosition()
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    return m_position;
-}
-
-void DecodedVideoStream::RequestSeek(long long time, boost::intrusive_ptr<IStream>)
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    m_seekRequest = std::max<long long>(time, 0);
-    m_source.m_seekRequested = true;
-}
-
-void DecodedVideoStream::DoSeek()
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    if (m_source.m_seekRequested)
-        m_source.SeekRequestedStreams();
-}
 
 boost::intrusive_ptr<IDataVideo> DecodedVideoStream::Read()
 {
@@ -128,13 +81,6 @@ std::size_t DecodedVideoStream::GetParkedPacketCount() const
 {
     std::lock_guard<std::mutex> lock(m_source.m_mutex);
     return m_track.GetParkedPacketCount();
-}
-
-boost::optional<avTime> DecodedVideoStream::TakeSeekRequest()
-{
-    boost::optional<avTime> request;
-    request.swap(m_seekRequest);
-    return request;
 }
 
 void DecodedVideoStream::Restart(avTime target)

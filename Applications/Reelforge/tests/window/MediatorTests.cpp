@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/Mediator.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
@@ -54,6 +55,7 @@ TEST_F(MediatorWiringTest, BuildsOnTheShippedPresetsWithoutErrors)
     {
         const Mediator mediator(m_window);
         EXPECT_FALSE(mediator.GetPresetStorage()->GetPreset("mp4_h264_aac_720p") == nullptr);
+        EXPECT_EQ(mediator.findChildren<DestinationDirectoryMediator*>().size(), 1);
     }
     EXPECT_EQ(errors.Messages(), std::vector<std::string>());
 }

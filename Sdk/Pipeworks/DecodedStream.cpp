@@ -1,0 +1,73 @@
+#include "Sdk/Pipeworks/DecodedStream.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "Sdk/Pipeworks/DecodedMediaSource.h"
+
+namespace Ordane {
+namespace Proc {
+
+DecodedStream::DecodedStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex,
+                             const std::string& decoder, int timeBaseNum, int timeBaseDen,
+                             boost::intrusive_ptr<const Conf::IFormatCodec> description)
+    : m_source(source), m_track(input, streamIndex, decoder, timeBaseNum, timeBaseDen),
+      m_description(std::move(description))
+{
+}
+
+long DecodedStream::AddRef() const
+{
+    return m_source.AddRef();
+}
+
+long DecodedStream::GetRefCount() const
+{
+    return m_source.GetRefCount();
+}
+
+long DecodedStream::Release() const
+{
+    return m_source.Release();
+}
+
+boost::intrusive_ptr<const Conf::IFormatCodec> DecodedStream::GetFormatCodec() const
+{
+    return m_description;
+}
+
+avTime DecodedStream::GetDuration() const
+{
+    return m_source.m_duration;
+}
+
+avTime DecodedStream::GetPosition()
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    return m_position;
+}
+
+void DecodedStream::RequestSeek(long long time, boost::intrusive_ptr<IStream>)
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    m_seekRequest = std::max<long long>(time, 0);
+    m_source.m_seekRequested = true;
+}
+
+void DecodedStream::DoSeek()
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    if (m_source.m_seekRequested)
+        m_source.SeekRequestedStreams();
+}
+
+boost::optional<avTime> DecodedStream::TakeSeekRequest()
+{
+    boost::optional<avTime> request;
+    request.swap(m_seekRequest);
+    return request;
+}
+
+} // namespace Proc
+} // namespace Ordane

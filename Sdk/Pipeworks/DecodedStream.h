@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include <boost/intrusive_ptr.hpp>
+#include <boost/optional.hpp>
+
+#include "Sdk/Dialset/IFormatCodec.h"
+#include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Pipeworks/IStream.h"
+#include "Sdk/Pipeworks/SourceTrack.h"
+
+namespace Ordane {
+namespace Proc {
+
+class DecodedMediaSource;
+class MediaInput;
+
+// What the video and the audio stream of a DecodedMediaSource share: the source's reference count and mutex, the
+// stream's description, its track, its position and its seek request.
+class DecodedStream : public virtual IStream {
+public:
+    long AddRef() const override;
+    long GetRefCount() const override;
+    long Release() const override;
+
+    boost::intrusive_ptr<const Conf::IFormatCodec> GetFormatCodec() const override;
+    // The source's: never avTimeNone.
+    avTime GetDuration() const override;
+    // The end of the last frame or block read: 0 after opening, the target right after a seek.
+    avTime GetPosition() override;
+    // A target below 0 counts as 0; the requester is not used.
+    void RequestSeek(long long time, boost::intrusive_ptr<IStream> requester) override;
+    // The first DoSeek after the RequestSeek of either stream seeks both.
+    void DoSeek() override;
+
+protected:
+    DecodedStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex, const std::string& decoder,
+                  int timeBaseNum, int timeBaseDen, boost::intrusive_ptr<const Conf::IFormatCodec> description);
+    ~DecodedStream() override = default;
+
+    // The members below, under the source's mutex.
+
+    // The requested target, once; empty when no seek was requested.
+    boost::optional<avTime> TakeSeekRequest();
+
+    DecodedMediaSource& m_source;
+    SourceTrack m_track;
+    const boost::intrusive_ptr<const Conf::IFormatCodec> m_description;
+    boost::optional<avTime> m_seekRequest;
+    // What ends at or before it is decoded and dropped; avTimeNone once it is reached.
+    avTime m_target = 0;
+    avTime m_position = 0;
+    // The decoder failed: nothing follows until a seek.
+    bool m_failed = false;
+};
+
+} // namespace Proc
+} // namespace Ordane
