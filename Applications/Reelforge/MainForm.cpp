@@ -29,11 +29,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaType>
+#include <QPersistentModelIndex>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -43,6 +45,7 @@
 #include "Applications/Reelforge/DragDropListView.h"
 #include "Applications/Reelforge/FileListHeader.h"
 #include "Applications/Reelforge/MediaFileListModel.h"
+#include "Applications/Reelforge/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
@@ -50,6 +53,7 @@
 #include "Applications/Reelforge/Player/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/TranscoderDataItemDelegate.h"
 #include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/WalkthroughHint.h"
@@ -57,6 +61,7 @@
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/Base/UnitsAndMeasures.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/MacMenuActionHandler.h"
@@ -113,6 +118,27 @@ void FormatExtensionList(const std::vector<std::string>& extensions, QString& ou
 
 // Linux desktops agree on Ctrl+Q for quitting; Qt's own key scheme binds none on some platforms.
 const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
+
+const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+
+// Elapsed and remaining seconds as the progress labels show them; the engine should report no negative time, and
+// one that slips through shows as none.
+QString TimeText(long long seconds)
+{
+    return Ordane::Gui::DurationInSecondsToString(static_cast<long>(std::max(seconds, 0LL)), kTimeFormat);
+}
+
+// Removals asked for while the list is locked are refused; the lock is given back however the scope ends.
+class ListLock {
+public:
+    explicit ListLock(MediaFileListModel& list) : m_list(list) { m_list.Lock(); }
+    ~ListLock() { m_list.Unlock(); }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+
+private:
+    MediaFileListModel& m_list;
+};
 
 // Without bypassing the window manager, so that the full-screen player keeps the keyboard (Esc, the hotkeys).
 const Qt::WindowFlags kFullScreenFlags = Qt::FramelessWindowHint;
@@ -634,14 +660,100 @@ void MainForm::resizeEvent(QResizeEvent* event)
     m_zoomToggled = false;
 }
 
-void MainForm::Initialize(boost::shared_ptr<Transcoder>, boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>)
+void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
+                          boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> storage)
 {
-    // Builds and wires the list side: model, error reporter, output size popup and row delegate.
+    m_transcoder = std::move(transcoder);
+    m_presetStorage = std::move(storage);
+    m_presetStorage->RegisterEventHandler(this);
+    m_presetPopup->Initialize(m_presetStorage);
+
+    TranscoderModel& model = m_transcoder->GetModel();
+    m_listModel = new MediaFileListModel(model, m_presetStorage, this);
+    m_errorReporter = std::make_unique<TranscoderModelGuiErrorReporter>(
+        model, std::vector<Ordane::Proc::TranscodingErrors>{Ordane::Proc::ALL_DECODERS_DISABLED,
+                                                            Ordane::Proc::ALL_ENCODERS_DISABLED});
+    m_outputSizePopup = new OutputSizeSlider(model, m_presetStorage, this);
+    m_outputSizePopup->setWindowFlags(Qt::Popup);
+    m_outputSizePopup->hide();
+    auto* delegate = new TranscoderDataItemDelegate(this);
+    ui->files->setItemDelegate(delegate);
+
+    // The removed rows' uids are gone once rowsRemoved arrives.
+    CheckConnection(connect(m_listModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                            [this](const QModelIndex&, int first, int last) {
+                                m_removedUids.clear();
+                                for (int row = first; row <= last; ++row)
+                                    m_removedUids.push_back(
+                                        m_listModel->GetUidByIndex(static_cast<std::size_t>(row)));
+                            }),
+                    "the list's rowsAboutToBeRemoved to the window");
+    Connect(m_listModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this, SLOT(OnItemsAdded(QModelIndex, int, int)));
+    Connect(m_listModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+            SLOT(OnItemsRemoved(QModelIndex, int, int)));
+    Connect(m_listModel, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
+            SLOT(OnDataChanged(QModelIndex, QModelIndex)));
+    Connect(m_listModel, SIGNAL(TranscoderModelStatusChanged(uint)), this, SLOT(OnTranscoderModelStatusChanged(uint)));
+    Connect(m_listModel, SIGNAL(EffectListRequested(std::string)), this, SLOT(OnEffectListRequested(std::string)));
+    Connect(m_listModel, SIGNAL(ItemPresetChanged(std::string)), this, SLOT(OnItemPresetChanged(std::string)));
+    Connect(m_listModel, SIGNAL(TotalProgressChanged(Ordane::Progress)), this,
+            SLOT(OnTotalProgressChanged(Ordane::Progress)));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+            SLOT(OnAllTranscodingCompleted(bool, std::vector<std::string>)));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), &m_remainingTimeTimer,
+            SLOT(stop()));
+    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+            SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)));
+    Connect(m_listModel, SIGNAL(TranscodingTaskComplete(std::string)), this,
+            SIGNAL(TranscodingTaskComplete(std::string)));
+    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), m_listModel, SLOT(SelectAllItems(bool)));
+    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), this, SLOT(KickSelectionStatusTimer()));
+    Connect(ui->filesHeader, SIGNAL(RemoveAllClicked()), this, SLOT(OnRemoveAllFiles()));
+    Connect(delegate, SIGNAL(OutputSizeSliderRequested(std::string, QWidget*)), this,
+            SLOT(OnOutputSizeSliderRequested(std::string, QWidget*)));
+    if (m_lookAndFeelHandler) {
+        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SLOT(ThemeChanged()));
+        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), m_presetPopup, SLOT(Redraw()));
+    }
+    Connect(m_listModel, SIGNAL(Error(QString, QString)), this, SLOT(ShowErrorBox(QString, QString)));
+    Connect(m_listModel, SIGNAL(ElementDropped(QModelIndex)), ui->files, SLOT(OnElementDropped(QModelIndex)));
+
+    ui->files->setModel(m_listModel);
+    ui->files->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    LoadPresets();
+    m_displayMode = Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_LAST_USED;
+    const Ordane::Frontdoor::PresetList presets = m_presetPopup->GetPresetsSortedList();
+    SetPresetsList(presets);
+    m_displayMode = m_presetPopup->GetCurrentDisplayMode();
+    const int last = static_cast<int>(presets.size()) - 1;
+    SelectPreset(last);
+    OnPresetCurrentIndexChanged(last);
+
+    OnTranscoderModelStatusChanged(model.GetStatus());
+    RestorePlayerState(true);
 }
 
-void MainForm::InstallExportWidgets(const QList<QWidget*>&)
+void MainForm::ArmErrorReporter()
 {
-    // Places the export modules' widgets in the bottom panel.
+    if (m_errorReporter)
+        m_errorReporter->Arm();
+}
+
+void MainForm::DisarmErrorReporter()
+{
+    if (m_errorReporter)
+        m_errorReporter->Disarm();
+}
+
+void MainForm::InstallExportWidgets(const QList<QWidget*>& widgets)
+{
+    int position = 0;
+    for (QWidget* widget : widgets) {
+        widget->setParent(this);
+        ui->ShareLayout->insertWidget(position++, widget);
+    }
+    ui->ShareLayout->insertStretch(position, 10);
 }
 
 void MainForm::AddFiles(const QStringList& paths)
@@ -765,9 +877,22 @@ void MainForm::SaveGeometry()
     }
 }
 
-void MainForm::RestorePlayerState(bool)
+void MainForm::RestorePlayerState(bool restoreFloating)
 {
-    // Applies the stored shown and floating state of the player dock.
+    const bool shown = m_settings->GetBool(Settings::appPlayerWindowShown, Settings::appPlayerWindowShownDefault);
+    m_playerShown = !shown;
+    emit ShowPlayer(shown);
+    if (!restoreFloating || !m_settings->GetBool(Settings::appPlayerWindowFloat, Settings::appPlayerWindowFloatDefault))
+        return;
+    const QRect stored(m_settings->GetInt(Settings::playerWindowX, -1), m_settings->GetInt(Settings::playerWindowY, -1),
+                       m_settings->GetInt(Settings::playerWindowWidth, -1),
+                       m_settings->GetInt(Settings::playerWindowHeight, -1));
+    // The unset -1 counts as no size: the dock stays docked.
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return;
+    ui->playerContainer->setFloating(true);
+    // A rectangle stored on a monitor that is gone would float the player off screen.
+    ui->playerContainer->setGeometry(FitOnScreens(stored, ui->playerContainer->minimumSize()));
 }
 
 void MainForm::ToggleFullScreen(bool fullScreen)
@@ -843,7 +968,11 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
 
 void MainForm::ResetProgressControls()
 {
-    // Puts the progress display back to its start values.
+    ui->progressBar->setValue(0);
+    ui->totalProgressLabel->setText(QStringLiteral("0%"));
+    ui->elapsedTimeLabel->setText(TimeText(0));
+    ui->remainingTimeLabel->hide();
+    ui->remainingTimeTextLabel->hide();
 }
 
 bool MainForm::HandleFileDrag(const std::string&)
@@ -852,10 +981,15 @@ bool MainForm::HandleFileDrag(const std::string&)
     return true;
 }
 
-bool MainForm::HandleFileDrop(const std::string&)
+bool MainForm::HandleFileDrop(const std::string& localPath)
 {
-    // Queues the dropped path for one batch; nothing takes it yet.
-    return false;
+    // One gesture drops its files one by one: they are added together, one turn of the event loop later.
+    if (!m_dropPending) {
+        m_dropPending = true;
+        QTimer::singleShot(0, this, SLOT(OnFilesDropped()));
+    }
+    m_droppedPaths.append(Ordane::Gui::Utf8ToQString(localPath));
+    return true;
 }
 
 void MainForm::OnNewPreset()
@@ -882,19 +1016,29 @@ void MainForm::OnFileInfoClickedInMenu()
     });
 }
 
-void MainForm::ShowErrorBox(const QString&, const QString&) const
+void MainForm::ShowErrorBox(const QString&, const QString& message) const
 {
-    // Shows an error alert with the message.
+    // The caption is not shown: the box has its level's own.
+    Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Error, QString(), message, QMessageBox::Ok,
+                              const_cast<MainForm*>(this), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setModal(true);
+    box.exec();
 }
 
-void MainForm::OnDestinationDirectoryChanged(const QString&, bool)
+void MainForm::OnDestinationDirectoryChanged(const QString& path, bool destinationTheSameAsInput)
 {
-    // Shows the chosen output folder.
+    if (!m_transcoder)
+        return;
+    TranscoderModel& model = m_transcoder->GetModel();
+    model.SetDestinationTheSameAsSource(destinationTheSameAsInput);
+    model.SetDestinationDirectoryPath(Ordane::Gui::QStringToUtf8(path));
+    OnTranscoderModelStatusChanged(model.GetStatus());
 }
 
-void MainForm::SetDestinationOpenEnabled(bool)
+void MainForm::SetDestinationOpenEnabled(bool enabled)
 {
-    // Enables the open-folder action.
+    m_openFolderAction->setEnabled(enabled);
 }
 
 void MainForm::OnPlaybackMenuAboutToShow()
@@ -1005,7 +1149,21 @@ void MainForm::OnAddFolderClicked()
 
 void MainForm::OnConvertStartClicked()
 {
-    // Asks what to convert and starts the conversion.
+    if (!m_listModel)
+        return;
+    if (m_listModel->GetSelectionStatus() == Qt::Unchecked) {
+        Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Information, QString(),
+                                  tr("No files selected. Click <b>Continue</b> to convert all files in the list. "
+                                     "Click <b>Cancel</b> to cancel conversion."),
+                                  QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.button(QMessageBox::Ok)->setText(tr("Continue"));
+        if (box.exec() != QMessageBox::Ok)
+            return;
+        m_listModel->SelectAllItems(true);
+    }
+    EnterWalkthroughState(QStringLiteral("startConversionHint/finished"));
+    ResetProgressControls();
+    emit ConvertStartClicked();
 }
 
 void MainForm::OnShowPlayer(bool show)
@@ -1065,17 +1223,28 @@ void MainForm::OnShowPlayerChecked(int state)
 
 void MainForm::OnItemsScrolled()
 {
-    // Follows the list's scrolling.
+    if (!m_listModel)
+        return;
+    const int count = static_cast<int>(m_listModel->GetItemCount());
+    const int headerHeight = ui->filesHeader->height();
+    const int first = ui->files->indexAt(QPoint(0, headerHeight)).row();
+    const QModelIndex lastIndex = ui->files->indexAt(QPoint(0, ui->files->height() - headerHeight));
+    const int last = std::min(lastIndex.isValid() ? lastIndex.row() : count - 1, count - 1);
+    // The topmost visible row is raised last, so that it is analysed first.
+    for (int row = last; row >= std::max(first, 0); --row)
+        m_listModel->RaiseExtractionPriority(static_cast<std::size_t>(row));
 }
 
-void MainForm::OnItemClicked(const QModelIndex&)
+void MainForm::OnItemClicked(const QModelIndex& index)
 {
-    // Announces the clicked item.
+    if (!m_converting && index.isValid() && m_listModel)
+        emit ItemClicked(m_listModel->GetUidByIndex(index));
 }
 
-void MainForm::OnItemDoubleClicked(const QModelIndex&)
+void MainForm::OnItemDoubleClicked(const QModelIndex& index)
 {
-    // Announces the double-clicked item.
+    if (!m_converting && index.isValid() && m_listModel)
+        emit ItemDoubleClicked(m_listModel->GetUidByIndex(index));
 }
 
 void MainForm::OnConfigurePresetClicked()
@@ -1232,19 +1401,32 @@ void MainForm::OnRemoveAllFiles()
     });
 }
 
-void MainForm::OnCurrentRowChanged(int)
+void MainForm::OnCurrentRowChanged(int row)
 {
-    // Announces the new current item.
+    const std::string uid =
+        m_listModel && row >= 0 ? m_listModel->GetUidByIndex(static_cast<std::size_t>(row)) : std::string();
+    emit CurrentItemChanged(uid);
 }
 
 void MainForm::OnSelectedRowsChanged()
 {
-    // Announces the new selection.
+    m_selectedRows.clear();
+    QList<std::string> uids;
+    if (QItemSelectionModel* selection = ui->files->selectionModel()) {
+        for (const QModelIndex& index : selection->selectedRows(0))
+            m_selectedRows.append(index.row());
+    }
+    for (int row : m_selectedRows)
+        uids.append(m_listModel ? m_listModel->GetUidByIndex(static_cast<std::size_t>(row)) : std::string());
+    emit SelectedItemsChanged(uids);
 }
 
 void MainForm::OnFilesDropped()
 {
-    // Adds the dropped batch.
+    m_dropPending = false;
+    const QStringList paths = m_droppedPaths;
+    m_droppedPaths.clear();
+    Guarded("add the dropped files", [&] { AddFiles(paths); });
 }
 
 void MainForm::OnPresetTreePopupShow()
@@ -1255,9 +1437,15 @@ void MainForm::OnPresetTreePopupShow()
     m_presetPopup->setFocus(Qt::OtherFocusReason);
 }
 
-void MainForm::OnEffectListRequested(const std::string&)
+void MainForm::OnEffectListRequested(const std::string& itemUid)
 {
-    // Passes a row's request for its effect list on.
+    if (!m_listModel)
+        return;
+    const QModelIndex index = m_listModel->GetIndexByUid(itemUid);
+    if (QItemSelectionModel* selection = ui->files->selectionModel())
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->files->setCurrentIndex(index);
+    emit WidgetModelItemEffectListRequested(itemUid);
 }
 
 void MainForm::OnPresetSelected(int presetIndex)
@@ -1281,9 +1469,16 @@ void MainForm::AddPresetToLastUsedHistory()
         m_presetPopup->AddPresetToLastUsedHistory(m_currentPreset->GetId());
 }
 
-void MainForm::OnPlayerFloatingChanged(bool)
+void MainForm::OnPlayerFloatingChanged(bool floating)
 {
-    // Swaps the player dock's title bar between docked and floating.
+    if (!floating) {
+        ui->playerContainer->setTitleBarWidget(m_titleBar);
+        // The dock hid it when it gave it up.
+        m_titleBar->show();
+        return;
+    }
+    ui->playerContainer->setTitleBarWidget(nullptr);
+    ui->playerContainer->setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
 }
 
 void MainForm::PrepareMenuToShow()
@@ -1470,62 +1665,168 @@ void MainForm::OnAbout()
 
 void MainForm::OnConvertStopClicked()
 {
-    // Asks and stops the conversion.
+    if (!m_settings->GetBool(Settings::confirmTrancodingCancel, Settings::confirmTrancodingCancelDefault)) {
+        emit ConvertStopClicked();
+        return;
+    }
+    Ordane::Gui::AlertBox box(Ordane::Gui::AlertBox::Question, QString(),
+                              tr("Are you sure you want to cancel conversion?"),
+                              QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, this);
+    box.button(QMessageBox::YesToAll)->setText(tr("&Always Yes"));
+    const int answer = box.exec();
+    if (answer == QMessageBox::YesToAll)
+        m_settings->SetBool(Settings::confirmTrancodingCancel, false);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll)
+        emit ConvertStopClicked();
 }
 
-void MainForm::OnOutputSizeSliderRequested(const std::string&, QWidget*)
+void MainForm::OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* requester)
 {
-    // Shows the output size popup for a row.
+    if (itemUid.empty() || !requester || !m_outputSizePopup)
+        return;
+    const QPoint anchor = requester->mapTo(this, QPoint(requester->width() / 2, requester->height()));
+    m_outputSizePopup->SetItemUid(itemUid);
+    m_outputSizePopup->show();
+    // Its width is known once it is laid out for the item, when shown.
+    m_outputSizePopup->move(mapToGlobal(anchor) - QPoint(m_outputSizePopup->width() / 2, 0));
 }
 
 void MainForm::SelectionStatusTimerSlot()
 {
-    // Shows the list's check state in the header.
+    if (m_listModel)
+        ui->filesHeader->OnSelectionStatusChanged(m_listModel->GetSelectionStatus());
 }
 
 void MainForm::UpdateRemainingTime()
 {
-    // Shows the remaining time of the conversion.
+    if (m_lastProgress.remaining < 1) {
+        ui->remainingTimeLabel->hide();
+        ui->remainingTimeTextLabel->hide();
+        return;
+    }
+    ui->remainingTimeLabel->show();
+    ui->remainingTimeTextLabel->show();
+    ui->remainingTimeLabel->setText(TimeText(m_lastProgress.remaining));
 }
 
-void MainForm::OnItemsAdded(const QModelIndex&, int, int)
+void MainForm::OnItemsAdded(const QModelIndex&, int start, int end)
 {
-    // Gives the new rows their editors.
+    if (!m_listModel)
+        return;
+    // Rows may be removed or moved while the event loop runs below: the editors follow the rows, not the numbers.
+    std::vector<QPersistentModelIndex> rows;
+    for (int row = start; row <= end; ++row) {
+        const QModelIndex index = m_listModel->index(row, 0);
+        if (index.isValid())
+            rows.emplace_back(index);
+    }
+    // Many rows at once would freeze the window while their editors are built.
+    const bool keepResponsive = end - start > 10;
+    try {
+        ListLock lock(*m_listModel);
+        for (const QPersistentModelIndex& index : rows) {
+            if (keepResponsive)
+                QCoreApplication::processEvents();
+            if (index.isValid())
+                ui->files->openPersistentEditor(index);
+        }
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The rows' editors could not all be opened: " << boost::diagnostic_information(error, true);
+    }
+    KickSelectionStatusTimer();
+    ui->joinCheckBox->setEnabled(m_listModel->IsJoinPossible());
 }
 
 void MainForm::OnItemsRemoved(const QModelIndex&, int, int)
 {
-    // Announces the removed items.
+    std::vector<std::string> removed;
+    removed.swap(m_removedUids);
+    // The joined row has no uid of its own.
+    for (const std::string& uid : removed) {
+        if (!uid.empty())
+            emit WidgetModelItemRemoved(uid);
+    }
+    KickSelectionStatusTimer();
+    const bool joinPossible = m_listModel && m_listModel->IsJoinPossible();
+    ui->joinCheckBox->setEnabled(joinPossible);
+    if (!joinPossible)
+        ui->joinCheckBox->setChecked(false);
 }
 
-void MainForm::OnTranscoderModelStatusChanged(uint)
+void MainForm::OnTranscoderModelStatusChanged(uint status)
 {
-    // Follows the list's status word.
+    const bool converting = (status & TranscoderModel::Transcoding) != 0;
+    const bool hasItems = (status & TranscoderModel::HasItems) != 0;
+    const bool hasGoodMedia = (status & TranscoderModel::HasGoodMedia) != 0;
+    m_converting = converting;
+    ui->filePanel->setCurrentWidget(hasItems ? ui->nonemptyPage : ui->emptyPage);
+    ui->bottomPanel->setCurrentWidget(converting ? ui->stopPage : ui->startPage);
+    ui->start->setEnabled(hasGoodMedia && !converting);
+    ui->actionConvert->setEnabled(hasGoodMedia && !converting);
+    ui->stop->setEnabled(converting);
+    ui->actionStop->setEnabled(converting);
+    ui->files->viewport()->setEnabled(!converting);
+    if (m_listModel)
+        m_listModel->itemsEnabled = !converting;
+    for (QAction* action : {ui->actionAdd_Audio, ui->actionAdd_Video, ui->actionAdd_DVD, ui->actionAdd_Folder,
+                            ui->actionDuplicate, ui->actionRemove, ui->actionRemove_All, ui->actionSelect_All,
+                            ui->actionCheck_All, ui->actionUncheck_All})
+        action->setEnabled(!converting);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->startPage), static_cast<QWidget*>(ui->addAudio),
+                            static_cast<QWidget*>(ui->addVideo), static_cast<QWidget*>(ui->addDVD),
+                            static_cast<QWidget*>(ui->filesHeader),
+                            static_cast<QWidget*>(ui->playerPlaybackControlPanel)})
+        widget->setEnabled(!converting);
+    ui->filesHeader->SetSelectAllCheckBoxEnabled(hasItems);
+    emit BlockInterfaceSignal(converting);
+    if (hasGoodMedia)
+        EnterWalkthroughState(QStringLiteral("model/hasGoodMedia"));
+    else if (hasItems)
+        EnterWalkthroughState(QStringLiteral("model/hasUnknownMedia"));
+    else
+        EnterWalkthroughState(QStringLiteral("model/noGoodMedia"));
 }
 
-void MainForm::OnDataChanged(const QModelIndex&, const QModelIndex&)
+void MainForm::EnterWalkthroughState(const QString& path)
 {
-    // Announces the changed items.
+    m_walkthroughController->gotoState(path);
 }
 
-void MainForm::OnItemPresetChanged(const std::string&)
+void MainForm::OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    // Announces an item's new preset.
+    if (!m_listModel)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const std::string uid = m_listModel->GetUidByIndex(static_cast<std::size_t>(row));
+        if (!uid.empty())
+            emit WidgetModelItemChanged(uid);
+    }
+    KickSelectionStatusTimer();
 }
 
-void MainForm::OnTotalProgressChanged(Ordane::Progress)
+void MainForm::OnItemPresetChanged(const std::string& itemUid)
 {
-    // Shows the total progress.
+    emit WidgetModelItemPresetChanged(itemUid);
+}
+
+void MainForm::OnTotalProgressChanged(Ordane::Progress progress)
+{
+    ui->progressBar->setValue(progress.percent);
+    ui->totalProgressLabel->setText(tr("%1%").arg(progress.percent));
+    ui->elapsedTimeLabel->setText(TimeText(progress.elapsed));
+    m_lastProgress = progress;
 }
 
 void MainForm::OnAllTranscodingCompleted(bool, std::vector<std::string>)
 {
-    // Ends the conversion's display.
+    ui->files->clearSelection();
 }
 
 void MainForm::KickSelectionStatusTimer()
 {
-    // Restarts the check-state timer.
+    // A burst of changes gives one update, 300 ms after its first.
+    if (!m_selectionTimer.isActive())
+        m_selectionTimer.start();
 }
 
 void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)
@@ -1540,14 +1841,30 @@ void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)
     });
 }
 
-void MainForm::OnJoin(bool)
+void MainForm::OnJoin(bool join)
 {
-    // Switches join mode.
+    if (m_listModel)
+        m_listModel->SetJoinModeEnabled(join);
 }
 
 bool MainForm::OnQuit()
 {
-    // Asks before quitting during a conversion; nothing runs yet, so the window may close.
+    if (m_quitApproved)
+        return true;
+    if (m_transcoder && (m_transcoder->GetModel().GetStatus() & TranscoderModel::Transcoding) != 0) {
+        const int answer = Ordane::Gui::AlertBox::exec(
+            Ordane::Gui::AlertBox::Question, QString(),
+            tr("Conversion has not been completed. Are you sure you want to close the program?"),
+            QMessageBox::Yes | QMessageBox::No, this);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    m_quitApproved = true;
+    disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SIGNAL(ShowPlayer(bool)));
+    disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SLOT(OnPlayerVisibilityChanges()));
+    if (m_transcoder)
+        m_transcoder->Stop();
+    QApplication::closeAllWindows();
     return true;
 }
 
@@ -1713,10 +2030,11 @@ QString MainForm::GetExtFilterForDialog(const std::vector<std::string>& groups) 
 
 std::string MainForm::GetFirstSelectedFile() const
 {
-    const QItemSelectionModel* selection = ui->files->selectionModel();
-    if (!m_listModel || !selection || !selection->hasSelection())
+    // The rows kept from the view's last selection change: while converting the rows have no flags, and the
+    // selection model then answers none.
+    if (!m_listModel || m_selectedRows.isEmpty())
         return std::string();
-    return m_listModel->GetUidByIndex(selection->selectedIndexes().first());
+    return m_listModel->GetUidByIndex(static_cast<std::size_t>(m_selectedRows.first()));
 }
 
 MainForm::SelectedItemFacts MainForm::GetFirstSelectedItemFacts() const

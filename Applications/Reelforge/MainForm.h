@@ -108,6 +108,9 @@ public:
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
     void setVisible(bool visible) override;
     void ResetProgressControls();
+    // The error reporter's once-per-run alert: armed right before the engine starts, disarmed when the start failed.
+    void ArmErrorReporter();
+    void DisarmErrorReporter();
 
     QAction* GetActionRotateEffect() const;
     QAction* GetActionCaptionsEffect() const;
@@ -197,6 +200,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Virtual, so that a test can see the hint states the window enters.
+    virtual void EnterWalkthroughState(const QString& path);
     // While the player is full screen, a close request on it leaves full screen instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Seams for a look at the effect panel's animations and at the hints' state.
@@ -352,6 +357,10 @@ private:
     bool m_addingFiles = false;
     QList<QStringList> m_deferredAdds;
     bool m_converting = false;
+    // The quit question is asked at most once; from then on the window may always close.
+    bool m_quitApproved = false;
+    // The uids of the rows about to be removed, announced once they are gone.
+    std::vector<std::string> m_removedUids;
     PlayerTitleBar* m_titleBar = nullptr;
     std::unique_ptr<Ordane::Gui::MacMenuActionHandler> m_macMenuHandler;
     Ordane::Core::DomainLocalizationManager m_localizationManager;

@@ -191,9 +191,10 @@ TEST_F(ListCommandsTest, WhileConvertingOnlyPlayAndFileInformationCanBeEnabled)
 {
     Add({"a.mp4", "b.mp4"});
     Show();
+    // The rows cannot be selected while converting: the selection is made before.
+    Select({0});
     if (!EnterConverting())
         GTEST_SKIP() << "the window does not follow the list's status yet";
-    Select({0});
     EXPECT_EQ(ListMenuAtRow(0), (Strings{"Play+", "|", "Duplicate-", "Remove-", "Remove All-", "|", "Rename-", "|",
                                          "File Information...+"}));
     emit NamedChild<QMenu>(under.window.get(), "menuEdit")->aboutToShow();

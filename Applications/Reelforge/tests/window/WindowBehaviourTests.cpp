@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -869,7 +870,13 @@ TEST_F(WindowBehaviourTest, WithoutADialogThePreferencesAreHiddenAndDoNothing)
     window->SetSettingsDialogFactory([](QWidget*) -> std::unique_ptr<QDialog> {
         throw std::runtime_error("no preferences today");
     });
+    QStringList reported;
+    Ordane::Testing::AnswerModal<QMessageBox>([&reported](QMessageBox* box) {
+        reported.append(box->text());
+        box->done(QMessageBox::Ok);
+    });
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnShowPreferencesDialog"));
+    EXPECT_EQ(reported, QStringList{"The preferences cannot be shown."});
     window->SetSettingsDialogFactory(nullptr);
     EXPECT_FALSE(Named<QAction>("actionPreferences")->isVisible());
     EXPECT_EQ(changed.count(), 0);
