@@ -320,4 +320,21 @@ TEST_F(StartupWindowMissingPresetsTest, ShowsTheAlertAndEndsWithOne)
     EXPECT_EQ(run.alerts.front().title, Ordane::Gui::AlertBox::tr("Error").toStdString());
 }
 
+TEST_F(StartupWindowTest, HandsTheCommandLineFilesToTheListInOrder)
+{
+    const std::string folder = Ordane::Testing::TemporaryDirectory() + "/command-line";
+    fs::create_directories(folder);
+    const std::vector<std::string> paths = {folder + "/first.mp4", folder + "/\xC3\xA9t\xC3\xA9.mp4"};
+    for (const std::string& path : paths)
+        fs::copy_file(Ordane::Testing::MediaFixture("h264_aac.mp4"), path);
+
+    std::vector<std::string> titles;
+    const ProgramRun run = RunProgram(paths, "", [&titles](MainForm& window) { titles = ListTitles(window); });
+
+    EXPECT_EQ(run.result, 0);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_NE(titles[0].find("first"), std::string::npos) << titles[0];
+    EXPECT_NE(titles[1].find("\xC3\xA9t\xC3\xA9"), std::string::npos) << titles[1];
+}
+
 } // namespace

@@ -354,11 +354,14 @@ TEST_F(MediatorWiringTest, TeardownLeavesNothingThatReachesItsObjects)
 }
 
 // The first capabilities computation is still queued, or running, when the Mediator goes.
-TEST_F(MediatorWiringTest, DropsTheCapabilitiesStillQueuedAtTeardown)
+TEST(MediatorWiringTeardownTest, DropsTheCapabilitiesStillQueuedAtTeardown)
 {
+    const Ordane::Testing::CoreCodecsScope codecs{{}};
     LogRecorder errors(google::GLOG_ERROR);
     for (int round = 0; round < 3; ++round) {
-        { const Mediator mediator(m_window); }
+        // One Mediator per window, as in the program.
+        MainForm window;
+        { const Mediator mediator(window); }
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(errors.Messages(), std::vector<std::string>());
