@@ -712,7 +712,7 @@ void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
     Connect(delegate, SIGNAL(OutputSizeSliderRequested(std::string, QWidget*)), this,
             SLOT(OnOutputSizeSliderRequested(std::string, QWidget*)));
     if (m_lookAndFeelHandler) {
-        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SLOT(ThemeChanged()));
+        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SIGNAL(ThemeChanged()));
         Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), m_presetPopup, SLOT(Redraw()));
     }
     Connect(m_listModel, SIGNAL(Error(QString, QString)), this, SLOT(ShowErrorBox(QString, QString)));

@@ -4,6 +4,7 @@
 
 #include <boost/function.hpp>
 
+class MainForm;
 class QMessageBox;
 
 // Seams for the tests that run the whole start-up and shutdown. A default-built one is the program's behaviour.
@@ -15,4 +16,7 @@ struct StartupHooks {
     boost::function<void(QMessageBox&)> alertAnswerer;
     // Quits the event loop with a zero-timer right after the main window's first show.
     bool quitAfterFirstShow = false;
+    // When set, called with the main window from a zero-timer right after its first show (before that quit), once
+    // the event loop has run what the start-up left queued.
+    boost::function<void(MainForm&)> windowShown;
 };

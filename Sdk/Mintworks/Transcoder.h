@@ -17,12 +17,7 @@
 class Transcoder {
 public:
     // The preview picture that analysis makes of each item (TranscoderModel::SetPreviewParams).
-    struct PreviewParams {
-        int width = 0;
-        int height = 0;
-        int percent = 0;
-        long long limitMs = 0;
-    };
+    typedef TranscoderModel::PreviewParams PreviewParams;
 
     // The FFmpeg filter of Settings::deinterlaceMethodStandard: one frame out per frame.
     static constexpr const char* DEINTERLACE_FILTER_STANDARD = "yadif";

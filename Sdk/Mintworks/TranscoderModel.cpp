@@ -687,6 +687,12 @@ void TranscoderModel::SetPreviewParams(int width, int height, int percent, long 
     m_previewLimitMs = limitMs;
 }
 
+TranscoderModel::PreviewParams TranscoderModel::GetPreviewParams() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {m_previewWidth, m_previewHeight, m_previewPercent, m_previewLimitMs};
+}
+
 void TranscoderModel::SetLosslessConversionEnabled(bool enabled)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -39,6 +39,14 @@
 //   (TranscoderModelRunHost::SetTranscodingRun(nullptr)) before.
 class TranscoderModel : public Ordane::Frontdoor::IMediaInfoExtractorQueueEvent {
 public:
+    // The preview picture that analysis makes of each item (SetPreviewParams).
+    struct PreviewParams {
+        int width = 0;
+        int height = 0;
+        int percent = 0;
+        long long limitMs = 0;
+    };
+
     // Bits of GetStatus().
     enum StatusFlags { HasItems = 0x01, HasGoodMedia = 0x04, Transcoding = 0x10 };
 
@@ -158,6 +166,7 @@ public:
     void RaiseExtractionPriority(const std::string& uid);
     // The preview picture analysis makes of new items: its size, at percent of the duration, no later than limit.
     void SetPreviewParams(int width, int height, int percent, long long limitMs);
+    PreviewParams GetPreviewParams() const;
     void SetLosslessConversionEnabled(bool enabled);
     bool IsLosslessConversionEnabled() const;
     // lastUsed: the kind a conversion used (the error texts read it; the run reports it through its host);

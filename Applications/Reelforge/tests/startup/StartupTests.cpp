@@ -9,21 +9,27 @@
 #include <vector>
 
 #include <boost/filesystem.hpp>
+#include <boost/function.hpp>
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 
+#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/MediaFileItemRoles.h"
 #include "Applications/Reelforge/RunReelforge.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Beacon/ApplicationBeacon.h"
+#include "Sdk/Mintworks/Strings.h"
 #include "Sdk/Overseer/Overseer.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
@@ -49,8 +55,10 @@ struct ProgramRun {
     std::vector<Alert> alerts;
 };
 
-// Runs the program with the arguments after its name; every alert is read and closed with OK.
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& resourcesRoot = std::string())
+// Runs the program with the arguments after its name; every alert is read and closed with OK. The window is
+// handed to windowShown after its first show, and the event loop ends right after.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& resourcesRoot = std::string(),
+                      const boost::function<void(MainForm&)>& windowShown = {})
 {
     std::vector<std::string> storage = {"Reelforge"};
     storage.insert(storage.end(), arguments.begin(), arguments.end());
@@ -63,6 +71,8 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     ProgramRun run;
     StartupHooks hooks;
     hooks.resourcesRoot = resourcesRoot;
+    hooks.quitAfterFirstShow = true;
+    hooks.windowShown = windowShown;
     hooks.alertAnswerer = [&run](QMessageBox& box) {
         run.alerts.push_back({box.windowTitle().toStdString(), box.text().toStdString()});
         if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
@@ -251,5 +261,80 @@ const CommandLine kCommandLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(StartupArguments, StartupCommandLineTest, ::testing::ValuesIn(kCommandLines),
                          [](const ::testing::TestParamInfo<CommandLine>& info) { return info.param.label; });
+
+// The titles of the window's list, top to bottom.
+std::vector<std::string> ListTitles(MainForm& window)
+{
+    std::vector<std::string> titles;
+    const QAbstractItemModel* model = window.findChild<QAbstractItemView*>("files")->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        titles.push_back(model->index(row, 0).data(ItemTitleRole).toString().toStdString());
+    return titles;
+}
+
+class StartupWindowTest : public StartupTest {};
+
+TEST_F(StartupWindowTest, ShowsTheWindowAndEndsThroughTheQuit)
+{
+    int shown = 0;
+    bool visible = false;
+    std::vector<std::string> titles;
+    const ProgramRun run = RunProgram({}, "", [&](MainForm& window) {
+        ++shown;
+        visible = window.isVisible();
+        titles = ListTitles(window);
+    });
+
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(titles, std::vector<std::string>());
+    EXPECT_EQ(run.errors, std::vector<std::string>());
+    EXPECT_TRUE(run.alerts.empty());
+}
+
+// A copy of the build tree's resources that lost the standard presets.
+class StartupWindowMissingPresetsTest : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        m_resources = Ordane::Testing::TemporaryDirectory() + "/share/reelforge";
+        fs::create_directories(m_resources);
+        fs::copy(REELFORGE_SHARE_DIR, m_resources, fs::copy_options::recursive);
+        fs::remove(m_resources + "/presets/presets.json");
+    }
+
+    std::string m_resources;
+};
+
+TEST_F(StartupWindowMissingPresetsTest, ShowsTheAlertAndEndsWithOne)
+{
+    bool shown = false;
+    const ProgramRun run = RunProgram({}, m_resources, [&shown](MainForm&) { shown = true; });
+
+    EXPECT_EQ(run.result, 1);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(run.alerts.size(), 1u);
+    // The run's catalogues are gone: the English text.
+    EXPECT_EQ(run.alerts.front().text, Strings::MissingPresetsFile());
+    EXPECT_EQ(run.alerts.front().title, Ordane::Gui::AlertBox::tr("Error").toStdString());
+}
+
+TEST_F(StartupWindowTest, HandsTheCommandLineFilesToTheListInOrder)
+{
+    const std::string folder = Ordane::Testing::TemporaryDirectory() + "/command-line";
+    fs::create_directories(folder);
+    const std::vector<std::string> paths = {folder + "/first.mp4", folder + "/\xC3\xA9t\xC3\xA9.mp4"};
+    for (const std::string& path : paths)
+        fs::copy_file(Ordane::Testing::MediaFixture("h264_aac.mp4"), path);
+
+    std::vector<std::string> titles;
+    const ProgramRun run = RunProgram(paths, "", [&titles](MainForm& window) { titles = ListTitles(window); });
+
+    EXPECT_EQ(run.result, 0);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_NE(titles[0].find("first"), std::string::npos) << titles[0];
+    EXPECT_NE(titles[1].find("\xC3\xA9t\xC3\xA9"), std::string::npos) << titles[1];
+}
 
 } // namespace

@@ -1,0 +1,335 @@
+#include "Applications/Reelforge/Mediator.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <boost/bind/bind.hpp>
+#include <boost/exception/diagnostic_information.hpp>
+#include <boost/lexical_cast.hpp>
+#include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
+#include <glog/logging.h>
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include "Applications/Reelforge/DestinationDirectoryMediator.h"
+#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/PresetTreePopup.h"
+#include "Gui/Frontkit/Application.h"
+#include "Gui/Frontkit/Base/StringConversions.h"
+#include "Gui/Frontkit/CustomizationManager.h"
+#include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/Hotkeys/HotkeyListener.h"
+#include "Gui/Frontkit/Hotkeys/HotkeyManager.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
+#include "Sdk/Frontdoor/PresetFilterByTag.h"
+#include "Sdk/Frontdoor/PresetOrderer.h"
+#include "Sdk/Frontdoor/PresetStorage.h"
+#include "Sdk/Io/DataInputString.h"
+#include "Sdk/Keystone/IOException.h"
+#include "Sdk/Keystone/Property.h"
+#include "Sdk/Keystone/PropertySerializer.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/Strings.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderAccelerationCapabilitiesManager.h"
+#include "Sdk/Paneline/ISettingsManager.h"
+
+using Ordane::Gui::Utf8ToQString;
+
+namespace {
+
+Ordane::Gui::Application& App()
+{
+    return *qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance());
+}
+
+boost::shared_ptr<Ordane::Gui::LookAndFeelManager> FrameworkLookAndFeel()
+{
+    const auto manager = boost::dynamic_pointer_cast<Ordane::Gui::LookAndFeelManager>(App().GetLookAndFeelManager());
+    if (!manager)
+        throw std::logic_error("The application's look-and-feel manager is not the framework's");
+    return manager;
+}
+
+// Keeps a turned wheel from changing the focused spin box, or scrolling what lies under it, while the pointer is
+// over another widget.
+class WheelEventFilter : public QObject {
+public:
+    explicit WheelEventFilter(QWidget* watched) : QObject(watched), m_watched(watched) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        if (!qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget()))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget* const m_watched;
+};
+
+// The store reads a text that is no number as 0, which is a valid preview mode: such a text stands for the default.
+int StoredInt(const Ordane::Gui::ISettingsManager& settings, const std::string& key, int defaultValue)
+{
+    int value = defaultValue;
+    return boost::conversion::try_lexical_convert(settings.GetString(key, std::to_string(defaultValue)), value)
+               ? value
+               : defaultValue;
+}
+
+const std::vector<std::string> kPresetTags = {
+    "format_converter___audio_only", "format_mp3___audio_only", "format_aac___audio_only",
+    "format_flac___audio_only",      "format_ogg___audio_only", "format_wav___audio_only",
+    "format_wma___audio_only",       "format_general_audio"};
+
+const char kDefaultHotkeys[] = ":/Reelforge/Hotkeys.json";
+
+} // namespace
+
+Mediator::Mediator(MainForm& window)
+    : m_window(window)
+    , m_customizationManager(App().GetCustomizationManager())
+    , m_settings(App().GetSettingsManager().get())
+    , m_lookAndFeelManager(FrameworkLookAndFeel())
+    , m_lookAndFeelHandler(m_lookAndFeelManager, window.GetLocaleMenu(), window.GetThemeMenu())
+    , m_playerHiddenAt(QTime::currentTime())
+    , m_previewMode(Settings::screenboxModeDefault)
+    , m_exportManager(nullptr)
+{
+    Connect(&App(), SIGNAL(ApplicationStarted()), this, SLOT(OnApplicationStarted()));
+
+    m_window.SetLookAndFeelHandler(&m_lookAndFeelHandler);
+    m_window.RestoreGeometry();
+
+    m_lookAndFeelHandler.SetLocaleList(m_lookAndFeelManager->GetLocales());
+    m_lookAndFeelHandler.SelectLocale(m_lookAndFeelManager->GetCurrentLocale());
+    m_customizationManager->SetCurrentLocale(m_lookAndFeelManager->GetCurrentLocale());
+    m_customizationManager->locales = m_lookAndFeelManager->GetLocales();
+    m_lookAndFeelHandler.SetThemeList(m_lookAndFeelManager->GetThemes());
+    m_lookAndFeelHandler.SelectTheme(m_lookAndFeelManager->GetCurrentTheme());
+
+    PlayerControlPanel* const windowedPanel = m_window.GetPlayerPlaybackControlPanel();
+    PlayerControlPanel* const fullScreenPanel = m_window.GetPlayerFullscreenPlaybackControlPanel();
+    Connect(&m_lookAndFeelHandler, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
+    Connect(&m_window, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
+    Connect(&m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), this, SLOT(HandleThemeChange(std::string)));
+    Connect(&m_lookAndFeelHandler, SIGNAL(MoreLanguagesClicked()), this, SLOT(HandleMoreLanguages()));
+    Connect(&m_window, SIGNAL(ItemClicked(std::string)), this, SLOT(OnItemClicked(std::string)));
+    Connect(&m_window, SIGNAL(ItemDoubleClicked(std::string)), this, SLOT(OnItemDoubleClicked(std::string)));
+    Connect(&m_window, SIGNAL(CurrentItemChanged(std::string)), this, SLOT(OnCurrentItemChanged(std::string)));
+    Connect(&m_window, SIGNAL(SelectedItemsChanged(QList<std::string>)), this,
+            SLOT(OnSelectedItemsChanged(QList<std::string>)));
+    Connect(&m_window, SIGNAL(WidgetModelItemChanged(const std::string&)), this,
+            SLOT(OnItemChange(const std::string&)));
+    Connect(&m_window, SIGNAL(WidgetModelItemRemoved(const std::string&)), this,
+            SLOT(OnItemRemove(const std::string&)));
+    Connect(&m_window, SIGNAL(BlockInterfaceSignal(bool)), this, SLOT(OnBlockInterface(bool)));
+    Connect(windowedPanel, SIGNAL(screenboxModeChanged(int)), this, SLOT(OnScreenboxModeChanged(int)));
+    Connect(fullScreenPanel, SIGNAL(screenboxModeChanged(int)), this, SLOT(OnScreenboxModeChanged(int)));
+    Connect(&m_window, SIGNAL(ConvertStartClicked()), this, SLOT(OnConvertStartClicked()));
+    Connect(&m_window, SIGNAL(ConvertStopClicked()), this, SLOT(OnConvertStopClicked()));
+    Connect(&m_window, SIGNAL(ItemPlayPauseAction(std::string)), this, SLOT(OnItemPlayPauseAction(std::string)));
+    Connect(&m_window, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
+    Connect(&m_window, SIGNAL(SettingsChanged()), this, SLOT(OnSettingsChanged()));
+    Connect(&m_window, SIGNAL(CurrentPresetChanged(const std::string&)), this,
+            SLOT(OnPresetChanged(const std::string&)));
+    Connect(&m_window, SIGNAL(CheckForUpdatesRequested()), this, SLOT(OnUpdateCheckRequested()));
+    Connect(&App(), SIGNAL(AutoUpdateCheckRequested()), this, SLOT(OnAutoUpdateCheckRequested()));
+
+    m_presetStorage = Ordane::Frontdoor::PresetStorage::Create();
+    m_presetStorage->SetPresetOrderer(Ordane::Frontdoor::PresetOrderer::Create(Settings::PresetsOrderFilePath()));
+    m_presetStorage->SetPresetFilter(Ordane::Frontdoor::PresetFilterByTag::Create(kPresetTags));
+    m_presetStorage->RegisterEventHandler(this);
+    try {
+        m_presetStorage->LoadPresets(Settings::StandardPresetsPath(), Settings::UserPresetsPath());
+    } catch (const Ordane::Core::IOException&) {
+        Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(),
+                                    Utf8ToQString(Strings::MissingPresetsFile()), QMessageBox::NoButton, nullptr,
+                                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        throw;
+    }
+
+    InitializeMediaInfoExtractionQueue();
+    // The preview parameters are set below, from the settings alone.
+    m_transcoder = boost::make_shared<Transcoder>(*m_settings, Transcoder::PreviewParams{});
+    m_transcoder->SetMediaInfoExtractionQueue(m_mediaInfoQueue);
+
+    const int limitSeconds = m_settings->GetInt(Settings::previewTimeLimit, Settings::previewTimeLimitDefault);
+    const int percent = m_settings->GetInt(Settings::previewTimePercent, Settings::previewTimePercentDefault);
+    m_transcoder->GetModel().SetPreviewParams(85, 64, percent, static_cast<long long>(limitSeconds) * 1000);
+
+    m_exportManager.Initialize(m_transcoder);
+    Connect(&m_exportManager,
+            SIGNAL(Exported(std::string, bool, boost::container::flat_map<std::string, std::string>)), this,
+            SLOT(OnExported(std::string, bool, boost::container::flat_map<std::string, std::string>)));
+
+    m_window.Initialize(m_transcoder, m_presetStorage);
+    m_window.InstallExportWidgets(m_exportManager.GetExporterWidgets());
+
+    Connect(&m_window, SIGNAL(AllTranscodingCompleted(bool, const std::vector<std::string>&)), this,
+            SLOT(OnAllTranscodingCompleted(bool, const std::vector<std::string>&)));
+    Connect(&m_window, SIGNAL(TranscodingTaskComplete(const std::string&)), this,
+            SLOT(OnTranscodingTaskComplete(const std::string&)));
+
+    // The effect controller and the player controller come here, and with them the gestures' connections, the
+    // player's Initialize and its UpdateVideo connection.
+    auto* const gestures = new Ordane::Gui::Gesture::Emitter(m_window.GetPlayerStackedWidget());
+    gestures->wantRotate = true;
+    gestures->wantPan[0] = true;
+    gestures->wantPan[2] = true;
+    gestures->wantPan[3] = true;
+
+    m_window.RestorePlayerState(false);
+    InitializeHotKey();
+    m_hotkeyManager->InitHotkeysFromQWidget(fullScreenPanel);
+    fullScreenPanel->installEventFilter(m_hotkeyManager.get());
+    m_window.GetFullScreenWidget()->installEventFilter(m_hotkeyManager.get());
+
+    int mode = StoredInt(*m_settings, Settings::screenboxMode, Settings::screenboxModeOutput);
+    if (mode != Settings::screenboxModeOutput && mode != Settings::screenboxModeInput)
+        mode = Settings::screenboxModeOutput;
+    windowedPanel->SetScreenboxMode(mode);
+    fullScreenPanel->SetScreenboxMode(mode);
+
+    // The player controller's connections come here.
+    m_destinationDirectoryMediator = new DestinationDirectoryMediator(m_window, this);
+
+    m_capabilitiesManager =
+        TranscoderAccelerationCapabilitiesManager::Create(m_transcoder->GetModel(), m_presetStorage, *m_settings);
+    m_presetStorage->RegisterEventHandler(m_capabilitiesManager.get());
+    m_transcoder->GetModel().RegisterEventHandler(m_capabilitiesManager.get());
+    m_capabilitiesManager->AddSink(&m_window.GetPresetsTree()->GetCapabilitiesAdapter());
+    m_capabilitiesAdapter.reset(new TranscoderAccelerationCapabilitiesEventSinkGuiAdapter(this));
+    m_capabilitiesManager->AddSink(m_capabilitiesAdapter.data());
+    m_capabilitiesManager->Post(
+        boost::bind(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities, m_capabilitiesManager.get()));
+
+    // The player controller's PlayingFileChanged connection comes here.
+    m_transcoder->GetModel().SetLosslessConversionEnabled(
+        m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
+
+    // Only the widgets there are now: rows added to the list later take the wheel as usual.
+    for (QWidget* widget : m_window.findChildren<QWidget*>())
+        widget->installEventFilter(new WheelEventFilter(widget));
+    for (QComboBox* box : m_window.findChildren<QComboBox*>())
+        box->setFocusPolicy(Qt::StrongFocus);
+
+    // The statistics handler is made here, last, once it exists.
+}
+
+Mediator::~Mediator()
+{
+    m_window.SaveGeometry();
+    m_playerItemUid.clear();
+    m_mediaInfoQueue->RemoveAll();
+    m_presetStorage->UnregisterEventHandler(this);
+    // The manager runs on its own thread: once no sink, storage or model can reach it, it can go.
+    m_capabilitiesManager->RemoveSink(&m_window.GetPresetsTree()->GetCapabilitiesAdapter());
+    m_capabilitiesManager->RemoveSink(m_capabilitiesAdapter.data());
+    m_presetStorage->UnregisterEventHandler(m_capabilitiesManager.get());
+    m_transcoder->GetModel().UnregisterEventHandler(m_capabilitiesManager.get());
+    m_capabilitiesManager.reset();
+}
+
+void Mediator::Connect(const QObject* sender, const char* signal, const QObject* receiver, const char* slot)
+{
+    if (!QObject::connect(sender, signal, receiver, slot))
+        LOG(ERROR) << "Cannot connect " << sender->metaObject()->className() << "::" << signal + 1 << " to "
+                   << receiver->metaObject()->className() << "::" << slot + 1;
+}
+
+void Mediator::InitializeMediaInfoExtractionQueue()
+{
+    const boost::intrusive_ptr<Ordane::Frontdoor::IMediaInfoExtractor> extractor =
+        Ordane::Frontdoor::CreateMediaInfoExtractor(1);
+    Ordane::Core::Property parameters;
+    parameters.SetArrayType();
+    parameters.SetChildT<std::string>(Ordane::Frontdoor::IMediaInfoExtractor::REMOTE_EXTRACTOR_FOLDER_PATH,
+                                      Ordane::Gui::QStringToUtf8(QCoreApplication::applicationDirPath()));
+    extractor->SetParameters(parameters);
+    m_mediaInfoQueue = Ordane::Frontdoor::MediaInfoExtractorQueue::Create(extractor);
+}
+
+void Mediator::InitializeHotKey()
+{
+    m_hotkeyManager = boost::make_shared<Ordane::Gui::HotkeyManager>(nullptr);
+    // The player's video surface passes its keys to the manager too, once the player controller exists.
+    m_window.GetPlayerStackedWidget()->installEventFilter(m_hotkeyManager.get());
+    m_window.installEventFilter(m_hotkeyManager.get());
+    m_hotkeyManager->InitHotkeysFromQWidget(&m_window);
+    m_hotkeyManager->Enable(true);
+
+    const boost::intrusive_ptr<Ordane::Gui::HotkeyListener> exitFullscreen(new Ordane::Gui::HotkeyListener);
+    m_hotkeyManager->AddAction("ExitFullscreen", exitFullscreen, Ordane::Gui::QStringToUtf8(tr("Exit fullscreen")));
+    m_hotkeyManager->AddSequence("ExitFullscreen", "Esc");
+    Connect(exitFullscreen.get(), SIGNAL(triggered()), this, SLOT(OnGoWindowed()));
+
+    LoadDefaultHotkeys();
+}
+
+void Mediator::LoadDefaultHotkeys()
+{
+    try {
+        QFile file(kDefaultHotkeys);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        const QByteArray content = file.readAll();
+        const std::string text(content.constData(), qstrnlen(content.constData(), content.size()));
+        Ordane::Core::Property table;
+        Ordane::Core::PropertySerializer::Deserialize(table, Ordane::Core::DataInputString::Create(text), true);
+        m_hotkeyManager->SetHotkeys(table, false);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Failed to load hotkeys from the Hotkeys.json file, reason: "
+                   << boost::diagnostic_information(error);
+    }
+}
+
+// The conversion road and the player's bookkeeping fill these.
+void Mediator::OnNewPreset() {}
+void Mediator::OnDeleteUserPreset() {}
+void Mediator::SetPresetsCapabilities(PresetsCapabilities) {}
+void Mediator::SetItemCapabilities(const std::string&, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities,
+                                   bool)
+{
+}
+void Mediator::OnConvertStartClicked() {}
+void Mediator::OnConvertStopClicked() {}
+void Mediator::OnTranscodingTaskComplete(const std::string&) {}
+void Mediator::OnAllTranscodingCompleted(bool, const std::vector<std::string>&) {}
+void Mediator::OnExported(const std::string&, bool, const boost::container::flat_map<std::string, std::string>&) {}
+void Mediator::OnPresetChanged(const std::string&) {}
+void Mediator::OnApplicationStarted() {}
+void Mediator::OnUpdateCheckRequested() {}
+void Mediator::OnAutoUpdateCheckRequested() {}
+void Mediator::OnItemClicked(const std::string&) {}
+void Mediator::OnCurrentItemChanged(const std::string&) {}
+void Mediator::OnItemDoubleClicked(const std::string&) {}
+void Mediator::OnItemPlayPauseAction(const std::string&) {}
+void Mediator::OnItemChange(const std::string&) {}
+void Mediator::OnItemRemove(const std::string&) {}
+void Mediator::OnSelectedItemsChanged(QList<std::string>) {}
+void Mediator::OnBlockInterface(bool) {}
+void Mediator::OnShowPlayer(bool) {}
+void Mediator::OnPlayingFileChanged(const std::string&) {}
+void Mediator::OnScreenboxModeChanged(int) {}
+void Mediator::OnToggleFullScreenMode(bool) {}
+void Mediator::OnGoFullscreen() {}
+void Mediator::OnGoWindowed() {}
+void Mediator::OnSettingsChanged() {}
+void Mediator::HandleLocaleChange(const std::string&) {}
+void Mediator::HandleThemeChange(const std::string&) {}
+void Mediator::HandleMoreLanguages() {}

@@ -1,0 +1,132 @@
+#pragma once
+
+// Builds the non-window side of the program (presets, analysis queue, engine, export modules, hotkeys, the
+// acceleration capabilities) and wires it to the main window by the components' Qt signatures. Made right after
+// the main window and destroyed before it. GUI thread only; the capabilities manager's reports reach it on the GUI
+// thread through its adapter.
+
+#include <string>
+#include <vector>
+
+#include <boost/container/flat_map.hpp>
+#include <boost/intrusive_ptr.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <QList>
+#include <QObject>
+#include <QScopedPointer>
+#include <QString>
+#include <QTime>
+
+#include "Applications/Reelforge/Export/ExportManager.h"
+// std::string as the program's Qt meta type, which the slots take.
+#include "Applications/Reelforge/MediaFileItemRoles.h"
+#include "Applications/Reelforge/TranscoderAccelerationCapabilitiesEventSinkGuiAdapter.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
+#include "Sdk/Frontdoor/IPresetStorageEvent.h"
+#include "Sdk/Frontdoor/PresetStorage.h"
+#include "Sdk/Mintworks/ITranscoderAccelerationCapabilitiesEventSink.h"
+
+class DestinationDirectoryMediator;
+class MainForm;
+class Transcoder;
+class TranscoderAccelerationCapabilitiesManager;
+
+namespace Ordane {
+namespace Frontdoor {
+class MediaInfoExtractorQueue;
+} // namespace Frontdoor
+namespace Gui {
+class CustomizationManager;
+class HotkeyManager;
+class ISettingsManager;
+class LookAndFeelManager;
+} // namespace Gui
+} // namespace Ordane
+
+class Mediator : public QObject,
+                 public virtual Ordane::Frontdoor::IPresetStorageEvent,
+                 public virtual ITranscoderAccelerationCapabilitiesEventSink {
+    Q_OBJECT
+
+public:
+    // Throws Ordane::Core::IOException, after the error alert, when the presets cannot be loaded, and
+    // std::logic_error when the application's look-and-feel manager is not the framework's.
+    explicit Mediator(MainForm& window);
+    ~Mediator() override;
+    Mediator(const Mediator&) = delete;
+    Mediator& operator=(const Mediator&) = delete;
+
+    // For the tests, which keep them beyond the Mediator as the main window does.
+    boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> GetPresetStorage() const { return m_presetStorage; }
+    boost::shared_ptr<Transcoder> GetTranscoder() const { return m_transcoder; }
+
+    void OnNewPreset() override;
+    void OnDeleteUserPreset() override;
+    void SetPresetsCapabilities(PresetsCapabilities capabilities) override;
+    void SetItemCapabilities(const std::string& itemUid,
+                             ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
+                             bool lastUsed) override;
+
+private slots:
+    void OnConvertStartClicked();
+    void OnConvertStopClicked();
+    void OnTranscodingTaskComplete(const std::string& itemUid);
+    void OnAllTranscodingCompleted(bool isSuccess, const std::vector<std::string>& lstPathConvertedItems);
+    void OnExported(const std::string& moduleName, bool success,
+                    const boost::container::flat_map<std::string, std::string>& moduleParameters);
+    void OnPresetChanged(const std::string& presetId);
+    void OnApplicationStarted();
+    void OnUpdateCheckRequested();
+    void OnAutoUpdateCheckRequested();
+    void OnItemClicked(const std::string& itemUid);
+    void OnCurrentItemChanged(const std::string& itemUid);
+    void OnItemDoubleClicked(const std::string& itemUid);
+    void OnItemPlayPauseAction(const std::string& itemUid);
+    void OnItemChange(const std::string& itemUid);
+    void OnItemRemove(const std::string& itemUid);
+    void OnSelectedItemsChanged(QList<std::string> selectedItemUids);
+    void OnBlockInterface(bool block);
+    void OnShowPlayer(bool show);
+    void OnPlayingFileChanged(const std::string& title);
+    void OnScreenboxModeChanged(int selectedModeIndex);
+    void OnToggleFullScreenMode(bool state);
+    void OnGoFullscreen();
+    void OnGoWindowed();
+    void OnSettingsChanged();
+    void HandleLocaleChange(const std::string& locale);
+    void HandleThemeChange(const std::string& theme);
+    void HandleMoreLanguages();
+
+private:
+    void InitializeMediaInfoExtractionQueue();
+    void InitializeHotKey();
+    void LoadDefaultHotkeys();
+    // Connects by the Qt signatures; a failure is logged at ERROR and construction goes on.
+    void Connect(const QObject* sender, const char* signal, const QObject* receiver, const char* slot);
+
+    MainForm& m_window;
+    boost::shared_ptr<Ordane::Gui::CustomizationManager> m_customizationManager;
+    // The application's; not owned.
+    Ordane::Gui::ISettingsManager* m_settings;
+    boost::shared_ptr<Ordane::Gui::LookAndFeelManager> m_lookAndFeelManager;
+    Ordane::Gui::LookAndFeelHandler m_lookAndFeelHandler;
+    boost::intrusive_ptr<Ordane::Frontdoor::MediaInfoExtractorQueue> m_mediaInfoQueue;
+    boost::shared_ptr<Transcoder> m_transcoder;
+    boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
+    // The item loaded into the preview player; empty when none.
+    std::string m_playerItemUid;
+    // A Qt child.
+    DestinationDirectoryMediator* m_destinationDirectoryMediator = nullptr;
+    boost::intrusive_ptr<TranscoderAccelerationCapabilitiesManager> m_capabilitiesManager;
+    boost::shared_ptr<Ordane::Gui::HotkeyManager> m_hotkeyManager;
+    QTime m_playerHiddenAt;
+    // The player's state when it was last hidden: no file.
+    int m_statusBeforeHide = 1;
+    QString m_playingTitle;
+    // The mode the player title shows, as the panels last reported it.
+    int m_previewMode;
+    QScopedPointer<TranscoderAccelerationCapabilitiesEventSinkGuiAdapter> m_capabilitiesAdapter;
+    bool m_fullScreen = false;
+    ExportManager m_exportManager;
+};

@@ -1,0 +1,370 @@
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <glog/logging.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "Applications/Reelforge/DestinationDirectoryMediator.h"
+#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Mediator.h"
+#include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Gui/Frontkit/DesktopIntegration.h"
+#include "Gui/Frontkit/tests/ModalAnswer.h"
+#include "Sdk/Keystone/IOException.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/Strings.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/FakeCodecFactory.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TestEnvironment.h"
+
+using Ordane::Testing::ForgetSetting;
+using Ordane::Testing::IncomingOf;
+using Ordane::Testing::LogRecorder;
+using Ordane::Testing::ReceiversOf;
+using Ordane::Testing::UserSettings;
+
+namespace {
+
+// The window and the engine's codecs (none available) that every Mediator here is built over.
+class MediatorWiringTest : public ::testing::Test {
+protected:
+    Ordane::Testing::CoreCodecsScope m_codecs{{}};
+    MainForm m_window;
+};
+
+TEST_F(MediatorWiringTest, BuildsOnTheShippedPresetsWithoutErrors)
+{
+    LogRecorder errors(google::GLOG_ERROR);
+    {
+        const Mediator mediator(m_window);
+        EXPECT_FALSE(mediator.GetPresetStorage()->GetPreset("mp4_h264_aac_720p") == nullptr);
+        EXPECT_EQ(mediator.findChildren<DestinationDirectoryMediator*>().size(), 1);
+    }
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>());
+}
+
+struct Row {
+    const char* sender; // "application", "window", "windowed panel", "full-screen panel"
+    const char* signal;
+    const char* slot;
+};
+
+QObject* SenderOf(const std::string& name, MainForm& window)
+{
+    if (name == "application")
+        return &Ordane::Testing::App();
+    if (name == "windowed panel")
+        return window.GetPlayerPlaybackControlPanel();
+    if (name == "full-screen panel")
+        return window.GetPlayerFullscreenPlaybackControlPanel();
+    return &window;
+}
+
+// The rows whose sender the test can reach; the look-and-feel handler's and the export manager's rows are
+// counted among the Mediator's incoming connections below.
+const Row kRows[] = {
+    {"application", "ApplicationStarted()", "OnApplicationStarted()"},
+    {"window", "LocaleChanged(std::string)", "HandleLocaleChange(std::string)"},
+    {"window", "ItemClicked(std::string)", "OnItemClicked(std::string)"},
+    {"window", "ItemDoubleClicked(std::string)", "OnItemDoubleClicked(std::string)"},
+    {"window", "CurrentItemChanged(std::string)", "OnCurrentItemChanged(std::string)"},
+    {"window", "SelectedItemsChanged(QList<std::string>)", "OnSelectedItemsChanged(QList<std::string>)"},
+    {"window", "WidgetModelItemChanged(std::string)", "OnItemChange(std::string)"},
+    {"window", "WidgetModelItemRemoved(std::string)", "OnItemRemove(std::string)"},
+    {"window", "BlockInterfaceSignal(bool)", "OnBlockInterface(bool)"},
+    {"windowed panel", "screenboxModeChanged(int)", "OnScreenboxModeChanged(int)"},
+    {"full-screen panel", "screenboxModeChanged(int)", "OnScreenboxModeChanged(int)"},
+    {"window", "ConvertStartClicked()", "OnConvertStartClicked()"},
+    {"window", "ConvertStopClicked()", "OnConvertStopClicked()"},
+    {"window", "ItemPlayPauseAction(std::string)", "OnItemPlayPauseAction(std::string)"},
+    {"window", "ShowPlayer(bool)", "OnShowPlayer(bool)"},
+    {"window", "SettingsChanged()", "OnSettingsChanged()"},
+    {"window", "CurrentPresetChanged(std::string)", "OnPresetChanged(std::string)"},
+    {"window", "CheckForUpdatesRequested()", "OnUpdateCheckRequested()"},
+    {"application", "AutoUpdateCheckRequested()", "OnAutoUpdateCheckRequested()"},
+    {"window", "AllTranscodingCompleted(bool,std::vector<std::string>)",
+     "OnAllTranscodingCompleted(bool,std::vector<std::string>)"},
+    {"window", "TranscodingTaskComplete(std::string)", "OnTranscodingTaskComplete(std::string)"},
+};
+
+// The slots are filled by the conversion road; Qt's connection table says what reaches them.
+TEST_F(MediatorWiringTest, ConnectsEachSignalToItsSlotOnce)
+{
+    const Mediator mediator(m_window);
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.sender) + " " + row.signal);
+        const std::vector<std::string> receivers = ReceiversOf(SenderOf(row.sender, m_window), row.signal);
+        EXPECT_EQ(std::count(receivers.begin(), receivers.end(), std::string("Mediator ") + row.slot), 1);
+    }
+}
+
+// Everything the Mediator receives: each row of the table whose two ends exist, and the hotkey of leaving full
+// screen; none of the rows that name the player's or the effects' controllers.
+TEST_F(MediatorWiringTest, ReceivesExactlyTheRowsWhoseEndsExist)
+{
+    Mediator mediator(m_window);
+    std::vector<std::string> incoming = IncomingOf(&mediator);
+    std::vector<std::string> expected = {
+        "Ordane::Gui::LookAndFeelHandler HandleLocaleChange(std::string)",
+        "Ordane::Gui::LookAndFeelHandler HandleThemeChange(std::string)",
+        "Ordane::Gui::LookAndFeelHandler HandleMoreLanguages()",
+        "ExportManager OnExported(std::string,bool,boost::container::flat_map<std::string,std::string>)",
+        "Ordane::Gui::HotkeyListener OnGoWindowed()",
+    };
+    for (const Row& row : kRows)
+        expected.push_back(std::string(SenderOf(row.sender, m_window)->metaObject()->className()) + " " + row.slot);
+    std::sort(incoming.begin(), incoming.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(incoming, expected);
+}
+
+struct PreviewRow {
+    const char* label;
+    int limitSeconds; // negative: nothing stored
+    int percent;      // negative: nothing stored
+    long long expectedLimitMs;
+    int expectedPercent;
+};
+
+void PrintTo(const PreviewRow& row, std::ostream* out)
+{
+    *out << row.label;
+}
+
+class MediatorWiringPreviewTest : public MediatorWiringTest, public ::testing::WithParamInterface<PreviewRow> {
+protected:
+    void TearDown() override
+    {
+        ForgetSetting(Settings::previewTimeLimit);
+        ForgetSetting(Settings::previewTimePercent);
+    }
+};
+
+TEST_P(MediatorWiringPreviewTest, SetsThePreviewPictureFromTheSettings)
+{
+    const PreviewRow& row = GetParam();
+    if (row.limitSeconds >= 0)
+        UserSettings().SetInt(Settings::previewTimeLimit, row.limitSeconds);
+    if (row.percent >= 0)
+        UserSettings().SetInt(Settings::previewTimePercent, row.percent);
+
+    const Mediator mediator(m_window);
+
+    const TranscoderModel::PreviewParams params = mediator.GetTranscoder()->GetModel().GetPreviewParams();
+    EXPECT_EQ(params.width, 85);
+    EXPECT_EQ(params.height, 64);
+    EXPECT_EQ(params.percent, row.expectedPercent);
+    EXPECT_EQ(params.limitMs, row.expectedLimitMs);
+}
+
+const PreviewRow kPreviewRows[] = {
+    {"NothingStored", -1, -1, Settings::previewTimeLimitDefault * 1000LL, Settings::previewTimePercentDefault},
+    {"Stored", 30, 25, 30000, 25},
+    // Beyond 32 bits once in milliseconds.
+    {"LimitOfThreeMillionSeconds", 3000000, 5, 3000000000LL, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, MediatorWiringPreviewTest, ::testing::ValuesIn(kPreviewRows),
+                         [](const ::testing::TestParamInfo<PreviewRow>& info) { return info.param.label; });
+
+struct ModeRow {
+    const char* label;
+    const char* stored; // null: nothing stored
+    bool input;         // the panels show the source
+};
+
+void PrintTo(const ModeRow& row, std::ostream* out)
+{
+    *out << row.label;
+}
+
+class MediatorWiringPreviewModeTest : public MediatorWiringTest, public ::testing::WithParamInterface<ModeRow> {
+protected:
+    void TearDown() override { ForgetSetting(Settings::screenboxMode); }
+};
+
+TEST_P(MediatorWiringPreviewModeTest, GivesBothPanelsTheStoredMode)
+{
+    const ModeRow& row = GetParam();
+    if (row.stored)
+        UserSettings().SetString(Settings::screenboxMode, row.stored);
+
+    const Mediator mediator(m_window);
+
+    for (PlayerControlPanel* panel :
+         {m_window.GetPlayerPlaybackControlPanel(), m_window.GetPlayerFullscreenPlaybackControlPanel()}) {
+        SCOPED_TRACE(panel == m_window.GetPlayerPlaybackControlPanel() ? "windowed" : "full screen");
+        EXPECT_EQ(panel->findChild<QToolButton*>("inputViewMode")->isChecked(), row.input);
+        EXPECT_EQ(panel->findChild<QToolButton*>("outputViewMode")->isChecked(), !row.input);
+    }
+}
+
+const ModeRow kModeRows[] = {
+    {"NothingStored", nullptr, false}, {"Input", "0", true},         {"Output", "1", false},
+    {"OutOfRange", "7", false},        {"NotANumber", "abc", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, MediatorWiringPreviewModeTest, ::testing::ValuesIn(kModeRows),
+                         [](const ::testing::TestParamInfo<ModeRow>& info) { return info.param.label; });
+
+// A scrolling list and a spin box that are in the window when the Mediator is built, and a line edit to take the
+// focus away from the spin box.
+class MediatorWiringWheelTest : public MediatorWiringTest {
+protected:
+    MediatorWiringWheelTest()
+        : m_list(new QListWidget(&m_window)), m_spinBox(new QSpinBox(&m_window)), m_edit(new QLineEdit(&m_window)),
+          m_combo(new QComboBox(&m_window))
+    {
+        for (int i = 0; i < 200; ++i)
+            m_list->addItem(QString::number(i));
+        m_list->setGeometry(0, 0, 200, 100);
+        m_combo->setFocusPolicy(Qt::NoFocus);
+    }
+
+    void SetUp() override
+    {
+        m_window.show();
+        QApplication::setActiveWindow(&m_window);
+    }
+
+    // Turns the wheel one notch down over the widget; answers how far the list scrolled.
+    int TurnWheelOver(QWidget* widget)
+    {
+        const int before = m_list->verticalScrollBar()->value();
+        QWheelEvent wheel(QPointF(10, 10), widget->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+        return m_list->verticalScrollBar()->value() - before;
+    }
+
+    void Focus(QWidget* widget)
+    {
+        widget->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+    }
+
+    QListWidget* const m_list;
+    QSpinBox* const m_spinBox;
+    QLineEdit* const m_edit;
+    QComboBox* const m_combo;
+};
+
+TEST_F(MediatorWiringWheelTest, SwallowsTheWheelOnlyWhileASpinBoxHasTheFocus)
+{
+    const Mediator mediator(m_window);
+
+    Focus(m_edit);
+    EXPECT_GT(TurnWheelOver(m_list->viewport()), 0);
+
+    Focus(m_spinBox);
+    const int value = m_spinBox->value();
+    EXPECT_EQ(TurnWheelOver(m_list->viewport()), 0);
+    EXPECT_EQ(m_spinBox->value(), value);
+}
+
+TEST_F(MediatorWiringWheelTest, GuardsNoWidgetMadeAfterIt)
+{
+    const Mediator mediator(m_window);
+    auto* later = new QListWidget(&m_window);
+    for (int i = 0; i < 200; ++i)
+        later->addItem(QString::number(i));
+    later->setGeometry(0, 0, 200, 100);
+    later->show();
+
+    Focus(m_spinBox);
+    QWheelEvent wheel(QPointF(10, 10), later->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(later->viewport(), &wheel);
+    EXPECT_GT(later->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(MediatorWiringWheelTest, GivesEveryComboBoxStrongFocus)
+{
+    const Mediator mediator(m_window);
+    const QList<QComboBox*> boxes = m_window.findChildren<QComboBox*>();
+    ASSERT_GT(boxes.size(), 1);
+    for (QComboBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    }
+}
+
+// A resources folder without presets: an installation that lost them.
+class MediatorWiringMissingPresetsTest : public MediatorWiringTest {
+protected:
+    void SetUp() override
+    {
+        const std::string resources = Ordane::Testing::TemporaryDirectory() + "/no-presets";
+        boost::filesystem::create_directories(resources);
+        Ordane::Gui::SetPathToResourcesOverride(resources);
+    }
+    void TearDown() override { Ordane::Gui::SetPathToResourcesOverride(""); }
+};
+
+TEST_F(MediatorWiringMissingPresetsTest, ShowsOneErrorAlertAndThrows)
+{
+    std::vector<std::string> alerts;
+    Ordane::Testing::AnswerModal<QMessageBox>([&alerts](QMessageBox* box) {
+        alerts.push_back(box->text().toStdString());
+        box->done(QMessageBox::Ok);
+    });
+
+    EXPECT_THROW(Mediator mediator(m_window), Ordane::Core::IOException);
+
+    EXPECT_EQ(alerts, std::vector<std::string>{Strings::MissingPresetsFile()});
+}
+
+// The window keeps the preset storage and the engine beyond the Mediator; the capabilities manager runs on its own
+// thread. Meant for the address-sanitizer run as much as for the plain one.
+TEST_F(MediatorWiringTest, TeardownLeavesNothingThatReachesItsObjects)
+{
+    boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> storage;
+    boost::shared_ptr<Transcoder> transcoder;
+    {
+        const Mediator mediator(m_window);
+        storage = mediator.GetPresetStorage();
+        transcoder = mediator.GetTranscoder();
+    }
+
+    LogRecorder errors(google::GLOG_ERROR);
+    const std::string id = storage->AddUserPreset(storage->GetPreset("mp4_h264_aac_720p"))->GetId();
+    storage->DeleteUserPreset(id);
+    TranscoderModel& model = transcoder->GetModel();
+    const std::string uid = model.AddItem("/nonexistent/clip.mp4", "", "", nullptr, {}, {});
+    model.SetDestinationFileNameForItem(uid, "renamed");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>());
+}
+
+// The first capabilities computation is still queued, or running, when the Mediator goes.
+TEST(MediatorWiringTeardownTest, DropsTheCapabilitiesStillQueuedAtTeardown)
+{
+    const Ordane::Testing::CoreCodecsScope codecs{{}};
+    LogRecorder errors(google::GLOG_ERROR);
+    for (int round = 0; round < 3; ++round) {
+        // One Mediator per window, as in the program.
+        MainForm window;
+        { const Mediator mediator(window); }
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(errors.Messages(), std::vector<std::string>());
+}
+
+} // namespace
