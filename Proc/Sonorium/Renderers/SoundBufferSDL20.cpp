@@ -57,23 +57,23 @@ SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc) : m_size(IsPlaya
         return;
     m_data.resize(m_size);
 
-    SDL_AudioSpec spec = {};
-    spec.freq = static_cast<int>(desc.waveFormat->samplesPerSecond);
-    spec.format = SdlFormatOf(desc.waveFormat->formatTag);
-    spec.channels = static_cast<Uint8>(desc.waveFormat->channels);
-    spec.samples = kSamplesPerCallback;
-    spec.callback = &SoundBufferSDL20::SDL_Callback;
-    spec.userdata = this;
+    SDL_AudioSpec wanted = {};
+    wanted.freq = static_cast<int>(desc.waveFormat->samplesPerSecond);
+    wanted.format = SdlFormatOf(desc.waveFormat->formatTag);
+    wanted.channels = static_cast<Uint8>(desc.waveFormat->channels);
+    wanted.samples = kSamplesPerCallback;
+    wanted.callback = &SoundBufferSDL20::SDL_Callback;
+    wanted.userdata = this;
 
     const boost::lock_guard<boost::mutex> lock(s_deviceMutex);
     SDL_CloseAudio();
     s_deviceOwner = nullptr;
-    // Without an obtained spec SDL converts from this format to the device's.
-    if (SDL_OpenAudio(&spec, nullptr) != 0)
+    // Without an obtained format SDL converts from this format to the device's.
+    if (SDL_OpenAudio(&wanted, nullptr) != 0)
         return;
     s_deviceOwner = this;
     m_open = true;
-    m_silence = spec.silence;
+    m_silence = wanted.silence;
     std::fill(m_data.begin(), m_data.end(), m_silence);
     SDL_PauseAudio(0);
 }
