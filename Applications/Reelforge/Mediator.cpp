@@ -1,5 +1,6 @@
 #include "Applications/Reelforge/Mediator.h"
 
+#include <list>
 #include <stdexcept>
 #include <string>
 
@@ -13,19 +14,24 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QWidget>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Gui/Frontkit/Desktop/Sound.h"
+#include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Hotkeys/HotkeyListener.h"
 #include "Gui/Frontkit/Hotkeys/HotkeyManager.h"
@@ -35,14 +41,19 @@
 #include "Sdk/Frontdoor/PresetFilterByTag.h"
 #include "Sdk/Frontdoor/PresetOrderer.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
+#include "Sdk/Freshness/UpdateManager.h"
 #include "Sdk/Io/DataInputString.h"
+#include "Sdk/Io/DirectoryFileListMap.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/PropertySerializer.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Strings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
+#include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/TranscoderAccelerationCapabilitiesManager.h"
+#include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
 using Ordane::Gui::Utf8ToQString;
@@ -97,6 +108,18 @@ const std::vector<std::string> kPresetTags = {
     "format_wma___audio_only",       "format_general_audio"};
 
 const char kDefaultHotkeys[] = ":/Reelforge/Hotkeys.json";
+const char kCompletionSound[] = ":/Sounds/TranscodingCompleted.wav";
+
+// Nothing may leave a Qt slot: what the work throws is logged and goes no further.
+template <typename Work>
+void Logged(const char* task, const Work& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Failed to " << task << ": " << boost::diagnostic_information(error);
+    }
+}
 
 } // namespace
 
@@ -106,10 +129,10 @@ Mediator::Mediator(MainForm& window)
     , m_settings(App().GetSettingsManager().get())
     , m_lookAndFeelManager(FrameworkLookAndFeel())
     , m_lookAndFeelHandler(m_lookAndFeelManager, window.GetLocaleMenu(), window.GetThemeMenu())
-    , m_playerHiddenAt(QTime::currentTime())
     , m_previewMode(Settings::screenboxModeDefault)
     , m_exportManager(nullptr)
 {
+    m_playerHiddenAt.start();
     Connect(&App(), SIGNAL(ApplicationStarted()), this, SLOT(OnApplicationStarted()));
 
     m_window.SetLookAndFeelHandler(&m_lookAndFeelHandler);
@@ -215,8 +238,7 @@ Mediator::Mediator(MainForm& window)
     m_capabilitiesManager->AddSink(&m_window.GetPresetsTree()->GetCapabilitiesAdapter());
     m_capabilitiesAdapter.reset(new TranscoderAccelerationCapabilitiesEventSinkGuiAdapter(this));
     m_capabilitiesManager->AddSink(m_capabilitiesAdapter.data());
-    m_capabilitiesManager->Post(
-        boost::bind(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities, m_capabilitiesManager.get()));
+    PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities);
 
     // The player controller's PlayingFileChanged connection comes here.
     m_transcoder->GetModel().SetLosslessConversionEnabled(
@@ -298,38 +320,400 @@ void Mediator::LoadDefaultHotkeys()
     }
 }
 
-// The conversion road and the player's bookkeeping fill these.
-void Mediator::OnNewPreset() {}
-void Mediator::OnDeleteUserPreset() {}
-void Mediator::SetPresetsCapabilities(PresetsCapabilities) {}
-void Mediator::SetItemCapabilities(const std::string&, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities,
-                                   bool)
+void Mediator::PlayCompletionSound(const QString& resourcePath)
 {
+    Ordane::Gui::PlaySoundFromResourceFile(resourcePath);
 }
-void Mediator::OnConvertStartClicked() {}
-void Mediator::OnConvertStopClicked() {}
-void Mediator::OnTranscodingTaskComplete(const std::string&) {}
-void Mediator::OnAllTranscodingCompleted(bool, const std::vector<std::string>&) {}
-void Mediator::OnExported(const std::string&, bool, const boost::container::flat_map<std::string, std::string>&) {}
-void Mediator::OnPresetChanged(const std::string&) {}
-void Mediator::OnApplicationStarted() {}
-void Mediator::OnUpdateCheckRequested() {}
-void Mediator::OnAutoUpdateCheckRequested() {}
-void Mediator::OnItemClicked(const std::string&) {}
-void Mediator::OnCurrentItemChanged(const std::string&) {}
-void Mediator::OnItemDoubleClicked(const std::string&) {}
-void Mediator::OnItemPlayPauseAction(const std::string&) {}
-void Mediator::OnItemChange(const std::string&) {}
-void Mediator::OnItemRemove(const std::string&) {}
-void Mediator::OnSelectedItemsChanged(QList<std::string>) {}
-void Mediator::OnBlockInterface(bool) {}
-void Mediator::OnShowPlayer(bool) {}
-void Mediator::OnPlayingFileChanged(const std::string&) {}
-void Mediator::OnScreenboxModeChanged(int) {}
-void Mediator::OnToggleFullScreenMode(bool) {}
-void Mediator::OnGoFullscreen() {}
-void Mediator::OnGoWindowed() {}
-void Mediator::OnSettingsChanged() {}
-void Mediator::HandleLocaleChange(const std::string&) {}
-void Mediator::HandleThemeChange(const std::string&) {}
-void Mediator::HandleMoreLanguages() {}
+
+Ordane::Gui::IFileManager& Mediator::FileManager()
+{
+    return Ordane::Gui::DesktopFileManager();
+}
+
+qint64 Mediator::MillisecondsSincePlayerHidden() const
+{
+    return m_playerHiddenAt.elapsed();
+}
+
+void Mediator::PostToCapabilitiesManager(void (TranscoderAccelerationCapabilitiesManager::*call)())
+{
+    if (m_capabilitiesManager)
+        m_capabilitiesManager->Post(boost::bind(call, m_capabilitiesManager.get()));
+}
+
+void Mediator::OnNewPreset()
+{
+    Logged("save the user presets",
+           [this] { m_presetStorage->SavePresets(std::string(), Settings::UserPresetsPath()); });
+}
+
+void Mediator::OnDeleteUserPreset()
+{
+    OnNewPreset();
+}
+
+// The preset tree popup shows them.
+void Mediator::SetPresetsCapabilities(PresetsCapabilities) {}
+
+void Mediator::SetItemCapabilities(const std::string& itemUid,
+                                   ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
+                                   bool lastUsed)
+{
+    Logged("show the item's acceleration", [&] {
+        TranscoderModel& model = m_transcoder->GetModel();
+        if (!model.GetItem(itemUid).GetUid().empty())
+            model.SetTranscodingAccelerationCapabilitiesForItem(itemUid, capabilities, lastUsed);
+    });
+}
+
+bool Mediator::PrepareConversion()
+{
+    if (!m_exportManager.RecheckModules() || !m_destinationDirectoryMediator->CreateDestinationDirectory())
+        return false;
+    m_destinationDirectoryMediator->SaveCurrentDestinationDirectory();
+    return true;
+}
+
+QString Mediator::UnknownStartError() const
+{
+    return WithSupportLink(tr("Could not start conversion: unknown error occured. Contact "), tr(", please."),
+                           tr("Could not start conversion: unknown error occured."));
+}
+
+void Mediator::StartConversion()
+{
+    QString message = UnknownStartError();
+    if (m_transcoder->ReadyToStart()) {
+        // Armed first, so that the run's one alert is this run's.
+        m_window.ArmErrorReporter();
+        try {
+            m_transcoder->Start();
+            message.clear();
+        } catch (const std::exception& error) {
+            m_window.DisarmErrorReporter();
+            LOG(ERROR) << "Exception has been caught while starting conversion. Details: "
+                       << boost::diagnostic_information(error);
+            if (m_transcoder->GetModel().GetSelectedItemCount() == 0)
+                message = tr("Could not start conversion: there are no files to be converted.");
+        }
+    }
+    if (!message.isEmpty())
+        m_window.ShowErrorBox(QString(), message);
+    if (m_statisticsHandler)
+        m_statisticsHandler->TrackConvertClicked();
+}
+
+void Mediator::OnConvertStartClicked()
+{
+    try {
+        if (!PrepareConversion())
+            return;
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Exception has been caught while preparing conversion. Details: "
+                   << boost::diagnostic_information(error);
+        m_window.ShowErrorBox(QString(), UnknownStartError());
+        return;
+    }
+    Logged("start the conversion", [this] { StartConversion(); });
+}
+
+void Mediator::OnConvertStopClicked()
+{
+    Logged("stop the conversion", [this] { m_transcoder->Stop(); });
+}
+
+void Mediator::OnTranscodingTaskComplete(const std::string& itemUid)
+{
+    Logged("export the converted file", [&] {
+        if (m_transcoder->GetModel().GetItem(itemUid).GetStatus() == ITranscoderDataItemInfo::STATUS_CONVERTED)
+            m_exportManager.ExportFile(itemUid);
+    });
+}
+
+void Mediator::OnAllTranscodingCompleted(bool isSuccess, const std::vector<std::string>& lstPathConvertedItems)
+{
+    const bool reveal =
+        m_settings->GetBool(Settings::openFoldersAfterConversion, Settings::openFoldersAfterConversionDefault);
+    if (m_settings->GetBool(Settings::playSoundAfterConversion, Settings::playSoundAfterConversionDefault))
+        Logged("play the completion sound", [this] { PlayCompletionSound(kCompletionSound); });
+    if (reveal && isSuccess) {
+        Logged("reveal the converted files", [&] {
+            for (const auto& folder : Ordane::Core::MakeDirectoryToFileListMap(lstPathConvertedItems))
+                Ordane::Gui::ExploreFile(Utf8ToQString(folder.first), folder.second, FileManager());
+        });
+    }
+    Logged("flush the export modules", [this] { m_exportManager.Flush(); });
+}
+
+void Mediator::OnExported(const std::string& moduleName, bool success,
+                          const boost::container::flat_map<std::string, std::string>& moduleParameters)
+{
+    if (m_statisticsHandler)
+        m_statisticsHandler->TrackExport(moduleName, success, moduleParameters);
+}
+
+void Mediator::OnPresetChanged(const std::string& presetId)
+{
+    Logged("hand the preset to the export modules",
+           [&] { m_exportManager.OnPresetChanged(m_presetStorage->GetPreset(presetId)); });
+}
+
+void Mediator::OnApplicationStarted()
+{
+    if (m_statisticsHandler)
+        m_statisticsHandler->TrackApplicationStarted(m_lookAndFeelManager->GetCurrentTheme(),
+                                                     m_lookAndFeelManager->GetCurrentLocale(), App().IsFirstLaunch());
+}
+
+void Mediator::CheckForUpdates(bool automatic)
+{
+    if (!automatic ||
+        m_settings->GetBool(Ordane::Gui::ISettingsManager::KEY_AUTOUPDATE,
+                            Ordane::Gui::ISettingsManager::DEFAULT_AUTOUPDATE))
+        Ordane::Gui::UpdateManager::CheckForUpdates(&m_window, automatic);
+}
+
+void Mediator::OnUpdateCheckRequested()
+{
+    CheckForUpdates(false);
+}
+
+void Mediator::OnAutoUpdateCheckRequested()
+{
+    CheckForUpdates(true);
+}
+
+bool Mediator::IsPlayable(const std::string& itemUid) const
+{
+    const TranscoderDataItemInfo item = m_transcoder->GetModel().GetItem(itemUid);
+    return !item.GetUid().empty() && HasValidMetadata(item);
+}
+
+void Mediator::PlayerSetDataItem(const std::string& itemUid)
+{
+    m_playerItemUid = itemUid;
+    if (m_effectController)
+        m_effectController->ChangePlayingItem(std::string());
+    if (m_playerController)
+        m_playerController->SetFileForPlayback(itemUid);
+    if (m_effectController)
+        m_effectController->ChangePlayingItem(itemUid);
+}
+
+void Mediator::PlayerRemoveFile()
+{
+    if (m_effectController)
+        m_effectController->ChangePlayingItem(std::string());
+    if (m_playerController)
+        m_playerController->Clear();
+    m_playerItemUid.clear();
+}
+
+void Mediator::OnItemClicked(const std::string& itemUid)
+{
+    OnCurrentItemChanged(itemUid);
+}
+
+void Mediator::OnCurrentItemChanged(const std::string& itemUid)
+{
+    Logged("show the item in the player", [&] {
+        if (!IsPlayable(itemUid) || m_playerItemUid == itemUid)
+            return;
+        m_playerItemUid = itemUid;
+        if (m_playerController)
+            m_playerController->PausePlayback();
+        PlayerSetDataItem(itemUid);
+    });
+}
+
+void Mediator::OnItemDoubleClicked(const std::string& itemUid)
+{
+    Logged("play the item", [&] {
+        if (!IsPlayable(itemUid))
+            return;
+        if (m_playerController)
+            m_playerController->PausePlayback();
+        PlayerSetDataItem(itemUid);
+        if (m_playerController)
+            m_playerController->StartPlayback();
+    });
+}
+
+void Mediator::OnItemPlayPauseAction(const std::string& itemUid)
+{
+    Logged("play or pause the item", [&] {
+        if (!IsPlayable(itemUid))
+            return;
+        if (m_playerItemUid != itemUid) {
+            m_playerItemUid = itemUid;
+            if (m_playerController)
+                m_playerController->PausePlayback();
+            PlayerSetDataItem(itemUid);
+        }
+        if (!m_playerController)
+            return;
+        if (m_playerController->GetStatus() == PlayerController::csPlaying)
+            m_playerController->PausePlayback();
+        else
+            m_playerController->StartPlayback();
+    });
+}
+
+void Mediator::OnItemChange(const std::string& itemUid)
+{
+    Logged("refresh the changed item in the player", [&] {
+        if (m_playerController && !m_playerItemUid.empty() && m_playerItemUid == itemUid)
+            m_playerController->UpdateFileForPlayback(itemUid);
+        if (m_effectController)
+            m_effectController->UpdateAvailableEffectsForItem(itemUid);
+    });
+}
+
+void Mediator::OnItemRemove(const std::string& itemUid)
+{
+    Logged("take the removed item out of the player", [&] {
+        if (m_playerItemUid.empty() || (!itemUid.empty() && itemUid != m_playerItemUid))
+            return;
+        if (m_playerController)
+            m_playerController->PausePlayback();
+        PlayerRemoveFile();
+    });
+}
+
+void Mediator::OnSelectedItemsChanged(QList<std::string> selectedItemUids)
+{
+    Logged("hand the selection to the effects", [&] {
+        if (!m_effectController)
+            return;
+        std::list<std::string> playable;
+        for (const std::string& uid : selectedItemUids) {
+            if (IsPlayable(uid))
+                playable.push_back(uid);
+        }
+        m_effectController->ChangeSelectedItems(playable);
+    });
+}
+
+void Mediator::OnBlockInterface(bool block)
+{
+    if (!block)
+        return;
+    Logged("unload the player", [this] {
+        if (m_playerController)
+            m_playerController->PausePlayback();
+        PlayerRemoveFile();
+    });
+}
+
+void Mediator::OnShowPlayer(bool show)
+{
+    if (!m_playerController)
+        return;
+    Logged(show ? "show the player" : "hide the player", [&] {
+        if (!show) {
+            m_statusBeforeHide = m_playerController->GetStatus();
+            m_playerController->PausePlayback();
+            m_playerController->playerShown = false;
+            m_playerHiddenAt.start();
+            return;
+        }
+        m_playerController->playerShown = true;
+        // A hide this short is the window re-laying out the player, not the user closing it.
+        if (m_statusBeforeHide == PlayerController::csPlaying && MillisecondsSincePlayerHidden() <= 100)
+            m_playerController->StartPlayback();
+    });
+}
+
+void Mediator::OnPlayingFileChanged(const std::string& title)
+{
+    m_playingTitle = QString::fromUtf8(title.c_str(), static_cast<int>(title.size()));
+    UpdatePlayerWindowTitle();
+}
+
+void Mediator::UpdatePlayerWindowTitle()
+{
+    QString title = m_previewMode != PlayerController::InputMode ? tr("Output Preview") : tr("Input Preview");
+    if (!m_playingTitle.isEmpty())
+        title += QStringLiteral(" - ") + m_playingTitle;
+    m_window.SetPlayerTitle(title);
+}
+
+void Mediator::OnScreenboxModeChanged(int selectedModeIndex)
+{
+    m_previewMode = selectedModeIndex;
+    if (m_playerController)
+        Logged("switch the preview", [&] {
+            m_playerController->SetScreenboxMode(static_cast<PlayerController::ScreenboxMode>(selectedModeIndex));
+        });
+    UpdatePlayerWindowTitle();
+    m_settings->SetInt(Settings::screenboxMode, selectedModeIndex);
+}
+
+void Mediator::OnToggleFullScreenMode(bool state)
+{
+    if (state == m_fullScreen)
+        return;
+    Logged(state ? "go full screen" : "leave full screen", [&] {
+        m_window.ToggleFullScreen(state);
+        if (m_playerController)
+            m_playerController->ToggleFullScreen(state);
+        m_fullScreen = state;
+    });
+}
+
+void Mediator::OnGoFullscreen()
+{
+    if (!m_fullScreen)
+        OnToggleFullScreenMode(true);
+}
+
+void Mediator::OnGoWindowed()
+{
+    if (m_fullScreen)
+        OnToggleFullScreenMode(false);
+}
+
+void Mediator::OnSettingsChanged()
+{
+    Logged("apply the preferences", [this] {
+        PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoRereadSettings);
+        TranscoderModel& model = m_transcoder->GetModel();
+        model.SetLosslessConversionEnabled(
+            m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
+        model.UpdateDestFilePathForItems();
+    });
+}
+
+void Mediator::HandleLocaleChange(const std::string& locale)
+{
+    Logged("switch the interface language", [&] {
+        m_lookAndFeelManager->SetLocale(locale);
+        m_lookAndFeelHandler.SelectLocale(locale);
+        m_customizationManager->SetCurrentLocale(locale);
+        m_customizationManager->UpdateControls(&m_window);
+        m_settings->SetString(Ordane::Gui::LookAndFeelManager::locale, locale);
+        UpdatePlayerWindowTitle();
+        m_destinationDirectoryMediator->SetDirectoriesList();
+        PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities);
+    });
+}
+
+void Mediator::HandleThemeChange(const std::string& theme)
+{
+    Logged("switch the theme", [&] {
+        m_lookAndFeelManager->SetTheme(theme);
+        qApp->setStyleSheet(Utf8ToQString(m_lookAndFeelManager->GetUnitedStylesheet()));
+        m_lookAndFeelHandler.SelectTheme(theme);
+        m_settings->SetString(Ordane::Gui::LookAndFeelManager::theme, theme);
+        PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities);
+    });
+}
+
+void Mediator::HandleMoreLanguages()
+{
+    Logged("open the more-languages page", [] {
+        const std::string url = App().GetUrl(Ordane::Gui::ILinksManager::URL_MORE_LANGUAGES, std::string());
+        if (!url.empty())
+            QDesktopServices::openUrl(QUrl(Utf8ToQString(url)));
+    });
+}

@@ -10,17 +10,21 @@
 
 #include <boost/container/flat_map.hpp>
 #include <boost/intrusive_ptr.hpp>
+#include <boost/scoped_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QScopedPointer>
 #include <QString>
-#include <QTime>
 
 #include "Applications/Reelforge/Export/ExportManager.h"
 // std::string as the program's Qt meta type, which the slots take.
 #include "Applications/Reelforge/MediaFileItemRoles.h"
+#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/PlayerController.h"
+#include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/TranscoderAccelerationCapabilitiesEventSinkGuiAdapter.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
 #include "Sdk/Frontdoor/IPresetStorageEvent.h"
@@ -39,6 +43,7 @@ class MediaInfoExtractorQueue;
 namespace Gui {
 class CustomizationManager;
 class HotkeyManager;
+class IFileManager;
 class ISettingsManager;
 class LookAndFeelManager;
 } // namespace Gui
@@ -60,6 +65,7 @@ public:
     // For the tests, which keep them beyond the Mediator as the main window does.
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> GetPresetStorage() const { return m_presetStorage; }
     boost::shared_ptr<Transcoder> GetTranscoder() const { return m_transcoder; }
+    ExportManager& GetExportManager() { return m_exportManager; }
 
     void OnNewPreset() override;
     void OnDeleteUserPreset() override;
@@ -67,6 +73,18 @@ public:
     void SetItemCapabilities(const std::string& itemUid,
                              ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
                              bool lastUsed) override;
+
+protected:
+    // What the tests watch in place of the desktop: the completion sound, the file manager that reveals the
+    // converted files and the time since the player was hidden.
+    virtual void PlayCompletionSound(const QString& resourcePath);
+    virtual Ordane::Gui::IFileManager& FileManager();
+    virtual qint64 MillisecondsSincePlayerHidden() const;
+    // The preview player, its effects and the usage statistics are not built yet; the tests hand in their own.
+    // Each call on them is made only when they are there.
+    void SetPlayerController(PlayerController* controller) { m_playerController.reset(controller); }
+    void SetEffectController(EffectController* controller) { m_effectController.reset(controller); }
+    void SetStatisticsHandler(StatisticsHandler* handler) { m_statisticsHandler.reset(handler); }
 
 private slots:
     void OnConvertStartClicked();
@@ -102,6 +120,18 @@ private:
     void InitializeMediaInfoExtractionQueue();
     void InitializeHotKey();
     void LoadDefaultHotkeys();
+    // The checks before a run: false, after the component's own message, when it must not start.
+    bool PrepareConversion();
+    // With the support address, when the product has one.
+    QString UnknownStartError() const;
+    void StartConversion();
+    // Known to the model and with metadata the player can use.
+    bool IsPlayable(const std::string& itemUid) const;
+    void PlayerSetDataItem(const std::string& itemUid);
+    void PlayerRemoveFile();
+    void UpdatePlayerWindowTitle();
+    void CheckForUpdates(bool automatic);
+    void PostToCapabilitiesManager(void (TranscoderAccelerationCapabilitiesManager::*call)());
     // Connects by the Qt signatures; a failure is logged at ERROR and construction goes on.
     void Connect(const QObject* sender, const char* signal, const QObject* receiver, const char* slot);
 
@@ -116,11 +146,14 @@ private:
     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> m_presetStorage;
     // The item loaded into the preview player; empty when none.
     std::string m_playerItemUid;
+    boost::scoped_ptr<PlayerController> m_playerController;
+    boost::scoped_ptr<EffectController> m_effectController;
     // A Qt child.
     DestinationDirectoryMediator* m_destinationDirectoryMediator = nullptr;
     boost::intrusive_ptr<TranscoderAccelerationCapabilitiesManager> m_capabilitiesManager;
     boost::shared_ptr<Ordane::Gui::HotkeyManager> m_hotkeyManager;
-    QTime m_playerHiddenAt;
+    // Started at every hide: a wall clock would turn negative across midnight.
+    QElapsedTimer m_playerHiddenAt;
     // The player's state when it was last hidden: no file.
     int m_statusBeforeHide = 1;
     QString m_playingTitle;
@@ -128,5 +161,6 @@ private:
     int m_previewMode;
     QScopedPointer<TranscoderAccelerationCapabilitiesEventSinkGuiAdapter> m_capabilitiesAdapter;
     bool m_fullScreen = false;
+    boost::scoped_ptr<StatisticsHandler> m_statisticsHandler;
     ExportManager m_exportManager;
 };

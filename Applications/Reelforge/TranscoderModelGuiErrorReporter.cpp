@@ -4,11 +4,10 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QVariant>
 
+#include "Applications/Reelforge/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
-#include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Frontdoor/IsSameSourceCodecId.h"
@@ -26,31 +25,6 @@ typedef ITranscoderDataItemInfo Info;
 Ordane::Gui::Application* TheApplication()
 {
     return qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance());
-}
-
-QString LinkStyle()
-{
-    return qApp ? qApp->property("linkStyle").toString() : QString();
-}
-
-QString SupportMail()
-{
-    Ordane::Gui::Application* application = TheApplication();
-    if (!application || !application->GetCustomizationManager())
-        return QString();
-    return Utf8ToQString(application->GetCustomizationManager()->GetValueWithDefault<std::string>(
-        Ordane::Gui::CustomizationManager::SUPPORT_MAIL, std::string()));
-}
-
-// The text before the support link, the link and the text after it; without an address, the short text alone.
-QString WithSupportLink(const QString& before, const QString& after, const QString& withoutAddress)
-{
-    const QString mail = SupportMail();
-    if (mail.isEmpty())
-        return withoutAddress;
-    const QString escaped = mail.toHtmlEscaped();
-    const QString link = QStringLiteral("<a href='mailto:%1' style=\"%2\">%1</a>").arg(escaped, LinkStyle());
-    return before + link + after;
 }
 
 QString GenericText(Info::TranscodingAccelerationCapabilities acceleration)

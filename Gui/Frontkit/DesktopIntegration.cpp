@@ -86,13 +86,6 @@ public:
     }
 };
 
-// The file manager stays for the process: a failure may be reported after ExploreFile has returned.
-IFileManager& DesktopFileManager()
-{
-    static DBusFileManager fileManager;
-    return fileManager;
-}
-
 // The bytes up to the first NUL, when they are valid UTF-8 and name something. Relative paths are taken from the
 // current folder, as file URLs must be absolute.
 bool AbsolutePathFromUtf8(const std::string& bytes, QString& path)
@@ -148,6 +141,13 @@ void ChangeWindowFlags(long view, Qt::WindowFlags set, Qt::WindowFlags clear)
 }
 
 } // namespace
+
+// The file manager stays for the process: a failure may be reported after ExploreFile has returned.
+IFileManager& DesktopFileManager()
+{
+    static DBusFileManager fileManager;
+    return fileManager;
+}
 
 QString QStringFromFileSystemPath(const boost::filesystem::path& path)
 {

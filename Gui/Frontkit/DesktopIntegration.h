@@ -49,6 +49,8 @@ bool CanCreateFileIn(const QString& path);
 bool ExploreFile(const QString& path, const std::vector<std::string>& files);
 // The same through the given file manager.
 bool ExploreFile(const QString& path, const std::vector<std::string>& files, IFileManager& fileManager);
+// The desktop's file manager, which the two-argument ExploreFile uses.
+IFileManager& DesktopFileManager();
 
 // The icon theme's icon for the path's MIME type (by content when the file exists, else by name), else the
 // theme's icon for the type's generic kind; a null icon when the theme has neither.
