@@ -15,82 +15,21 @@
 #include <QWidget>
 
 #include "Applications/Reelforge/Export/ExportManager.h"
+#include "Applications/Reelforge/tests/RecordingExportModule.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 
 using Ordane::Testing::FakeMediaAnalyser;
+using Ordane::Testing::Log;
+using Ordane::Testing::ModuleSetup;
+using Ordane::Testing::RecordingModule;
 using Ordane::Testing::MemorySettingsManager;
 
 namespace {
 
 typedef ITranscoderDataItemInfo Info;
-typedef std::vector<std::string> Log;
-
-struct ModuleSetup {
-    int id;
-    bool enabled;
-    bool available;
-    // What OfferInstall answers.
-    bool offerAccepted;
-    bool hasWidget;
-};
-
-// A module that writes every call the manager makes into a log shared by all modules, as "<id> <call>".
-class RecordingModule : public Ordane::IExportModule {
-public:
-    RecordingModule(const ModuleSetup& setup, Log& log) : m_setup(setup), m_log(log) {}
-    ~RecordingModule() override
-    {
-        if (onDestroyed)
-            onDestroyed();
-    }
-
-    bool Initialize(IExportModuleEventListener*) override { return Record("Initialize"); }
-    bool Install() override { return Record("Install"); }
-    bool IsAvailable() override { return m_setup.available; }
-    void PresetChanged(boost::intrusive_ptr<const Ordane::Conf::IPreset> preset) override
-    {
-        Record("PresetChanged " + (preset ? preset->GetId() : std::string("null")));
-    }
-    bool ExportFile(const std::string& path) override { return Record("ExportFile " + path); }
-    bool Flush() override { return Record("Flush"); }
-    bool IsEnabled() override { return m_setup.enabled; }
-    void SetEnable(bool) override { Record("SetEnable"); }
-    QWidget* GetWidget() override
-    {
-        if (!m_setup.hasWidget)
-            return nullptr;
-        auto* widget = new QWidget;
-        widget->setObjectName(QString::number(m_setup.id));
-        return widget;
-    }
-    int GetId() override { return m_setup.id; }
-    void GetModuleSettings(std::string& name, boost::container::flat_map<std::string, std::string>&) override
-    {
-        name = std::to_string(m_setup.id);
-    }
-    bool OfferInstall() override
-    {
-        Record("OfferInstall");
-        return m_setup.offerAccepted;
-    }
-    void Clean() override { Record("Clean"); }
-
-    std::function<void()> onDestroyed;
-
-private:
-    bool Record(const std::string& call)
-    {
-        m_log.push_back(std::to_string(m_setup.id) + " " + call);
-        return true;
-    }
-
-    const ModuleSetup m_setup;
-    Log& m_log;
-};
-
 // The manager over a transcoder whose model analyses at once (scripted), with recording modules.
 class ExportManagerUnderTest {
 public:
