@@ -26,7 +26,7 @@ TEST(ChimeWriterTest, WritesTheSoundWholeOrNotAtAll)
         {"new file", {"chime.wav"}, nullptr, true, "", {"chime.wav"}},
         {"file replaced", {"chime.wav"}, "chime.wav", true, "", {"chime.wav"}},
         {"missing folder", {"missing/chime.wav"}, nullptr, false,
-         "ChimeWriter: cannot create a file beside [missing/chime.wav]: No such file or directory", {}},
+         "ChimeWriter: cannot write [missing/chime.wav]: No such file or directory", {}},
         {"no output named", {}, nullptr, false, "usage: ChimeWriter <output.wav>", {}},
         {"empty output name", {""}, nullptr, false, "usage: ChimeWriter <output.wav>", {}},
         {"two outputs", {"a.wav", "b.wav"}, nullptr, false, "usage: ChimeWriter <output.wav>", {}},

@@ -1,19 +1,16 @@
 // Writes the completion sound, a short two-tone chime, as a 16-bit PCM WAV file: ChimeWriter <output.wav>.
 // A build tool: the program's themes carry what it writes.
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QSaveFile>
+#include <QString>
 
 namespace {
 
@@ -81,33 +78,15 @@ std::string WaveFile(const std::vector<std::int16_t>& samples)
     return bytes;
 }
 
-// Writes the bytes to a new file beside path and renames it over path, so that path never holds half a sound, not
-// even after an interrupted build.
+// QSaveFile writes beside path and renames over it, so that path never holds half a sound, not even after an
+// interrupted build.
 void ReplaceFile(const std::string& path, const std::string& bytes)
 {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = ::mkstemp(&temporary[0]);
-    if (descriptor < 0)
-        throw std::runtime_error("cannot create a file beside [" + path + "]: " + std::strerror(errno));
-    // mkstemp makes the file private; the sound is as readable as any other build output.
-    int error = ::fchmod(descriptor, 0644) == 0 ? 0 : errno;
-    for (std::size_t written = 0; written < bytes.size() && error == 0;) {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count >= 0)
-            written += static_cast<std::size_t>(count);
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (error == 0 && ::fsync(descriptor) != 0)
-        error = errno;
-    if (::close(descriptor) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        throw std::runtime_error("cannot write [" + path + "]: " + std::strerror(error));
-    }
+    QSaveFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit())
+        throw std::runtime_error("cannot write [" + path + "]: " + file.errorString().toStdString());
 }
 
 } // namespace
