@@ -31,7 +31,8 @@ std::string TemporaryDirectory();
 // n mod 32768 on the left and n / 32768 on the right), h264_1080p_gop12.mp4 and h264_1080p_gop250.mp4 (10 s, 1080p
 // at 25 fps, H.264 with B-frames and a key frame every 12 or 250 frames, 48 kHz AAC), no_timestamps.h264 (2 s,
 // 320x240 at 25 fps, a raw H.264 stream with B-frames whose packets tell no time), backwards.mkv (2 s, 320x240
-// Motion JPEG at 25 fps whose frame 20 is stamped at the time of frame 19).
+// Motion JPEG at 25 fps whose frame 20 is stamped at the time of frame 19), h264_aac_720p.mp4 (2 s, 1280x720 at
+// 25 fps, H.264 and AAC).
 std::string MediaFixture(const std::string& name);
 
 // CI runs as root, for whom file permissions do not apply.

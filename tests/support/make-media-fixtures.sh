@@ -146,3 +146,9 @@ if missing dvd; then
     vob 0.5 .tmp.dvd/VIDEO_TS/VTS_02_1.VOB
     mv -f .tmp.dvd dvd
 fi
+if missing h264_aac_720p.mp4; then
+    # 2 s of 1280x720, the size of the common HD presets, with its sound.
+    ff -f lavfi -i "testsrc=size=1280x720:rate=25:duration=2" -f lavfi -i "$audio" -c:v libx264 -preset ultrafast \
+        -pix_fmt yuv420p -c:a aac -b:a 96k -movflags +faststart -shortest "$(tmp h264_aac_720p.mp4)"
+    mv -f "$(tmp h264_aac_720p.mp4)" h264_aac_720p.mp4
+fi
