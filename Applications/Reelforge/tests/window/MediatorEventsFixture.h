@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/MainForm.h"
@@ -187,19 +189,28 @@ protected:
         std::vector<std::string> uids;
         for (const std::string& path : paths)
             uids.push_back(Model().AddItem(path, "", "", nullptr, {}, {}));
-        while (list->rowCount() < static_cast<int>(Model().GetItemCount()))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(WaitUntil([&] { return list->rowCount() == static_cast<int>(Model().GetItemCount()); }));
         QCoreApplication::processEvents();
         calls.clear();
         statistics.clear();
         return uids;
     }
 
+    // Runs the event loop until the condition holds; false when it still does not after a generous time, so that
+    // a fault fails the case instead of hanging it.
     template <class Condition>
-    static void WaitUntil(Condition condition)
+    static bool WaitUntil(Condition condition)
     {
-        while (!condition())
+        const QDeadlineTimer deadline(30000);
+        // Only wakes the loop to look at the deadline.
+        QTimer wake;
+        wake.start(100);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
     }
 
     SeededSettings m_seeded;

@@ -289,7 +289,7 @@ Action* MenuEntry(QMenu* menu, const std::function<bool(const Action&)>& matches
 // first capabilities report has reached the preset popup before a case begins.
 class MediatorEventsLookTest : public MediatorEventsTest {
 protected:
-    MediatorEventsLookTest() { WaitUntil([this] { return capabilityReports.size() == 1; }); }
+    MediatorEventsLookTest() { EXPECT_TRUE(WaitUntil([this] { return capabilityReports.size() == 1; })); }
     ~MediatorEventsLookTest() override
     {
         emit m_window.LocaleChanged(LookAndFeelManager::English);
@@ -310,7 +310,7 @@ protected:
     // The switch posted one capabilities computation, whose report reaches the popup once the event loop runs.
     void ExpectOneMoreCapabilitiesReport(int before)
     {
-        WaitUntil([&] { return capabilityReports.size() > before; });
+        EXPECT_TRUE(WaitUntil([&] { return capabilityReports.size() > before; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(capabilityReports.size(), before + 1);
     }
@@ -329,7 +329,7 @@ TEST_F(MediatorEventsLookTest, ALanguageFromTheMenuOrTheWindowRetitlesThePlayerA
         SCOPED_TRACE(route.route);
         const int english = capabilityReports.size();
         emit m_window.LocaleChanged(LookAndFeelManager::English);
-        WaitUntil([&] { return capabilityReports.size() > english; });
+        ASSERT_TRUE(WaitUntil([&] { return capabilityReports.size() > english; }));
         QCoreApplication::processEvents();
         QComboBox* folders = m_window.GetDestinationComboBox();
         folders->setItemText(0, "stale");

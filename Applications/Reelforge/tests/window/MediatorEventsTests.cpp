@@ -171,7 +171,7 @@ TEST_P(MediatorEventsStartTest, ChecksThenStartsReportsAndCounts)
 
     if (started) {
         m_source.Release();
-        WaitUntil([&] { return ended.size() == 1; });
+        EXPECT_TRUE(WaitUntil([&] { return ended.size() == 1; }));
     }
 }
 
@@ -207,7 +207,7 @@ protected:
                               Info::ACCELERATION_NONE);
         // The list hears of it before the reporter, whose report is then queued.
         const MediaFileListModel* list = m_window.findChild<MediaFileListModel*>();
-        WaitUntil([&] { return list->GetItem(uid).GetStatus() == Info::STATUS_TRANSCODING_FAILED; });
+        ASSERT_TRUE(WaitUntil([&] { return list->GetItem(uid).GetStatus() == Info::STATUS_TRANSCODING_FAILED; }));
         QCoreApplication::processEvents();
     }
 };
@@ -255,10 +255,16 @@ TEST_P(MediatorEventsEndTest, SoundRevealAndFlushFollowTheSettingsAndTheResult)
 
     EXPECT_EQ(m_mediator.sounds,
               row.sound ? std::vector<QString>{":/Sounds/TranscodingCompleted.wav"} : std::vector<QString>());
-    std::vector<QStringList> reveals;
+    std::vector<std::vector<std::string>> reveals;
     if (row.success && row.reveal)
         reveals = {{"file:///out/a/1.mp4", "file:///out/a/4.mp4"}, {"file:///out/b/2.mp4"}, {"file:///out/c/3.mp4"}};
-    EXPECT_EQ(m_mediator.fileManager.shown, reveals);
+    std::vector<std::vector<std::string>> shown;
+    for (const QStringList& uris : m_mediator.fileManager.shown) {
+        shown.emplace_back();
+        for (const QString& uri : uris)
+            shown.back().push_back(uri.toStdString());
+    }
+    EXPECT_EQ(shown, reveals);
     EXPECT_EQ(moduleLog, Log{"1 Flush"});
 }
 
@@ -285,13 +291,26 @@ TEST_F(MediatorEventsTest, OnlyConvertedItemsReachTheExportModules)
     host.ReportItemFailed(uids[1], Ordane::Proc::ProcessingError(Ordane::Proc::TRANSCODING_EXCEPTION, "", "test"),
                           Info::ACCELERATION_NONE);
     host.ReportItemStopped(uids[2]);
-    WaitUntil([&] { return completed.size() == 1; });
+    ASSERT_TRUE(WaitUntil([&] { return completed.size() == 1; }));
 
     // The window reports what the engine did not: the other two and an item it never had.
     for (const std::string& uid : {uids[1], uids[2], std::string("unknown")})
         emit m_window.TranscodingTaskComplete(uid);
 
     EXPECT_EQ(moduleLog, Log{"1 ExportFile " + Model().GetItem(uids[0]).GetDestinationFilePath()});
+}
+
+TEST_F(MediatorEventsTest, TheStatisticsHearOfEachExportAndOfTheStart)
+{
+    InstallFakes();
+    emit m_mediator.GetExportManager().Exported("7", false, {{"folder", "/out"}});
+    emit Ordane::Testing::App().ApplicationStarted();
+
+    const auto lookAndFeel = Ordane::Testing::App().GetLookAndFeelManager();
+    EXPECT_EQ(statistics, (Calls{"TrackExport 7 failed folder=/out",
+                                 "TrackApplicationStarted " + lookAndFeel->GetCurrentTheme() + " " +
+                                     lookAndFeel->GetCurrentLocale() +
+                                     (Ordane::Testing::App().IsFirstLaunch() ? " first" : " again")}));
 }
 
 // The file the next start reads the user presets from.
