@@ -167,7 +167,7 @@ const ItemRow kItemRows[] = {
      Join({Load("a"), Unload(), Load("a")})},
     {"RemovingAnotherItemLeavesThePlayer",
      kNoFile,
-     {{Signal::Clicked, "a"}, {Signal::Removed, "b"}, {Signal::Removed, "a"}},
+     {{Signal::Clicked, "a"}, {Signal::Removed, "b"}, {Signal::Clicked, "a"}, {Signal::Removed, "a"}},
      Join({Load("a"), Unload()})},
     {"RemovingWithNothingLoadedDoesNothing", kNoFile, {{Signal::Removed, ""}, {Signal::Removed, "a"}}, {}},
     {"BlockingUnloads",
