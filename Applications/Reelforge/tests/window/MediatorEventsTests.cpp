@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,14 +17,21 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Applications/Reelforge/tests/RecordingExportModule.h"
 #include "Applications/Reelforge/tests/window/CustomizedTexts.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
+#include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
 #include "Sdk/Mintworks/TranscoderModelRunHost.h"
+#include "Sdk/Mintworks/tests/SilentModelEvents.h"
+#include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/ProcessingError.h"
 #include "Sdk/Pipeworks/TranscodingErrors.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Rulebook/PolicyDefault.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -222,6 +231,48 @@ TEST_F(MediatorEventsReporterTest, AStartThatThrowsLeavesTheReporterDisarmed)
 
     FailOutsideARun(uid);
     EXPECT_EQ(alerts, std::vector<std::string>{kNoFiles});
+}
+
+// Tells the test's thread when the engine has finished its run, on the engine's own thread.
+class RunEnd : public Ordane::Testing::SilentModelEvents {
+public:
+    void OnAllTranscodingCompleted(bool, const std::vector<std::string>&) override { m_ended.set_value(); }
+    std::future<void> Ended() { return m_ended.get_future(); }
+
+private:
+    std::promise<void> m_ended;
+};
+
+// The run is over before the window has seen any of its events, so the reporter learns of the run's start only
+// from the click: the item's failure must still raise the run's one alert.
+TEST_F(MediatorEventsReporterTest, ARunThatEndsBeforeItsEventsAreSeenStillAlertsOnce)
+{
+    const auto policy = Ordane::Proc::PolicyDefault::CreateEncoderPolicy();
+    for (const std::string& implementation : Ordane::Proc::GetEncoderImplementations("mp3"))
+        policy->SetImplementationDisabled("mp3", implementation, true);
+    const Ordane::Testing::CoreCodecsScope noMp3({}, policy);
+    using namespace Ordane::Frontdoor;
+    m_mediator.GetTranscoder()->SetMediaInfoExtractionQueue(
+        MediaInfoExtractorQueue::Create(CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE)));
+    Selector().SetDestinationDirectory(QString::fromStdString(Ordane::Testing::TemporaryDirectory() + "/no-mp3"));
+    const std::string uid = Model().AddItem(Ordane::Testing::MediaFixture("h264_aac.mp4"), "", "",
+                                            Ordane::Testing::ShippedPreset("mp3_128"), {}, {});
+    ASSERT_TRUE(WaitUntil([&] { return Model().GetItem(uid).GetStatus() != Info::STATUS_ANALYZING; }));
+    Model().SelectAllItems(true);
+    QCoreApplication::processEvents();
+    QSignalSpy ended(&m_window, &MainForm::AllTranscodingCompleted);
+    RunEnd runEnd;
+    std::future<void> engineEnded = runEnd.Ended();
+    Model().RegisterEventHandler(&runEnd);
+
+    emit m_window.ConvertStartClicked();
+    ASSERT_EQ(engineEnded.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    Model().UnregisterEventHandler(&runEnd);
+    ASSERT_TRUE(WaitUntil([&] { return ended.size() == 1; }));
+
+    EXPECT_EQ(Model().GetItem(uid).GetErrorCode(), Ordane::Proc::ALL_ENCODERS_DISABLED);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0], TranscoderModelGuiErrorReporter::GetErrorMessage(Model().GetItem(uid)).toStdString());
 }
 
 // Files in three folders, given out of order, with a folder given twice and a file given twice.
