@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/container/flat_map.hpp>
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
 

@@ -11,11 +11,9 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTranslator>
-#include <QUrl>
 
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
