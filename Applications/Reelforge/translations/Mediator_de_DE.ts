@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Output Preview</source>
-        <translation>Vorschau der Ausgabe</translation>
+        <translation>Ausgabevorschau</translation>
     </message>
     <message>
         <source>Input Preview</source>
-        <translation>Vorschau der Eingabe</translation>
+        <translation>Eingabevorschau</translation>
     </message>
     <message>
         <source>Could not start conversion: unknown error occured. Contact </source>

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,8 +11,7 @@
 #include "Applications/Reelforge/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/TranscoderModelEventGUIAdapter.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
-#include "Gui/Frontkit/Application.h"
-#include "Gui/Frontkit/tests/TestCustomizationManager.h"
+#include "Applications/Reelforge/tests/window/CustomizedTexts.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/Transcoder.h"
@@ -29,50 +27,17 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
-using Ordane::Gui::Application;
+using Ordane::Testing::CustomizedTexts;
 using Ordane::Testing::ShippedPreset;
 
 namespace {
 
 typedef ITranscoderDataItemInfo Info;
 
+const char* const kStyle = CustomizedTexts::kStyle;
+
 const char kMail[] = "help@example.com";
 const char kLame[] = "https://example.com/lame";
-const char kStyle[] = "color: #123456";
-
-Application& App()
-{
-    return *qobject_cast<Application*>(QCoreApplication::instance());
-}
-
-// Puts a customization of the given support address and MP3 link (none when empty) and the link style in place,
-// and the program's own back afterwards.
-class CustomizedTexts {
-public:
-    CustomizedTexts(const std::string& mail, const std::string& lame)
-        : m_customization(App().GetCustomizationManager()), m_style(qApp->property("linkStyle"))
-    {
-        std::string text = "PRODUCT_NAME=Reelforge\n";
-        if (!mail.empty())
-            text += "SUPPORT_MAIL=" + mail + "\n";
-        if (!lame.empty())
-            text += "URL_GET_LAME=" + lame + "\n";
-        auto customization = boost::make_shared<Ordane::Testing::TestCustomizationManager>(
-            Ordane::Testing::WriteCustomization("customization", text, ""));
-        customization->InitSettings();
-        App().SetCustomizationManager(customization);
-        qApp->setProperty("linkStyle", QString(kStyle));
-    }
-    ~CustomizedTexts()
-    {
-        App().SetCustomizationManager(m_customization);
-        qApp->setProperty("linkStyle", m_style);
-    }
-
-private:
-    const boost::shared_ptr<Ordane::Gui::CustomizationManager> m_customization;
-    const QVariant m_style;
-};
 
 TranscoderDataItemInfo Failed(Info::Statuses status, TranscodingErrors code = NO_ERROR_CODE,
                               const std::string& codec = "",
