@@ -9,14 +9,13 @@
 
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/window/ConversionRoadWindow.h"
+#include "Applications/Reelforge/tests/window/DisabledEncoders.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
-#include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaStreamParameters.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
-#include "Sdk/Rulebook/PolicyDefault.h"
 #include "tests/support/TestEnvironment.h"
 
 using Ordane::Gui::QStringToUtf8;
@@ -24,7 +23,6 @@ using Ordane::Gui::Utf8ToQString;
 using Ordane::Proc::GetEncoderImplementations;
 using Ordane::Proc::MediaInput;
 using Ordane::Proc::MediaStreamParameters;
-using Ordane::Proc::PolicyDefault;
 using Ordane::Testing::ConversionRoadWindow;
 using Ordane::Testing::MediaFixture;
 
@@ -54,19 +52,6 @@ std::string MajorBrand(const std::string& path)
         return std::string();
     return std::string(head + 8, 4);
 }
-
-// The engine's encoder policy disables every H.264 encoder for the object's life.
-class NoH264Encoders {
-public:
-    NoH264Encoders()
-    {
-        const auto policy = PolicyDefault::CreateEncoderPolicy();
-        for (const std::string& implementation : GetEncoderImplementations("h264"))
-            policy->SetImplementationDisabled("h264", implementation, true);
-        Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(policy);
-    }
-    ~NoH264Encoders() { Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(PolicyDefault::CreateEncoderPolicy()); }
-};
 
 class ConversionRoad : public ::testing::Test {
 protected:
@@ -120,7 +105,7 @@ TEST_F(ConversionRoad, AClipBecomesAnMp4OfThePresetInTheTypedFolderWithoutAnAler
 TEST_F(ConversionRoad, ARunWithoutAnyH264EncoderAlertsOnceForItsTwoFailedItems)
 {
     ASSERT_FALSE(GetEncoderImplementations("h264").empty());
-    const NoH264Encoders policy;
+    const Ordane::Testing::DisabledEncoders policy("h264");
     const std::vector<std::string> uids = road.Add({MediaFixture(kClip), MediaFixture("h264_aac.mp4")});
     ASSERT_EQ(uids.size(), 2u);
     road.TypeDestination(folder);

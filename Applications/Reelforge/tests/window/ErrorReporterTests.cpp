@@ -12,6 +12,7 @@
 #include "Applications/Reelforge/TranscoderModelEventGUIAdapter.h"
 #include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/window/CustomizedTexts.h"
+#include "Applications/Reelforge/tests/window/DisabledEncoders.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/Transcoder.h"
@@ -19,11 +20,9 @@
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
-#include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
-#include "Sdk/Rulebook/PolicyDefault.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
@@ -252,24 +251,11 @@ TEST_F(ErrorReporterAlertTest, AGoneReporterHearsNoMore)
     EXPECT_TRUE(alerts.empty());
 }
 
-// The engine's encoder policy disables every MP3 encoder for the test's life.
-class NoMp3Encoders {
-public:
-    NoMp3Encoders()
-    {
-        const auto policy = PolicyDefault::CreateEncoderPolicy();
-        for (const std::string& implementation : GetEncoderImplementations("mp3"))
-            policy->SetImplementationDisabled("mp3", implementation, true);
-        Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(policy);
-    }
-    ~NoMp3Encoders() { Ordane::Core::Overseer::Instance().SetEncoderCodecPolicy(PolicyDefault::CreateEncoderPolicy()); }
-};
-
 TEST(ErrorReporterConversion, AnMp3RunWithoutEncodersAlertsOnce)
 {
     ASSERT_FALSE(GetEncoderImplementations("mp3").empty());
     CustomizedTexts texts(kMail, kLame);
-    NoMp3Encoders policy;
+    const Ordane::Testing::DisabledEncoders policy("mp3");
     std::vector<QString> alerts;
     ModalAlertAnswerer answerer(
         [&alerts](QMessageBox& box) {
