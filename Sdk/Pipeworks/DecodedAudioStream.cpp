@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include <glog/logging.h>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -97,17 +96,9 @@ boost::intrusive_ptr<IDataAudio> DecodedAudioStream::Read()
         }
         return nullptr;
     } catch (const Exception& error) {
-        LOG(WARNING) << "The audio stream [" << m_track.GetStreamIndex() << "] of the media file ["
-                     << m_source.m_path << "] cannot be decoded further: " << error.what();
-        m_failed = true;
+        StopAfterDecodeFailure("audio", error);
         return nullptr;
     }
-}
-
-std::size_t DecodedAudioStream::GetParkedPacketCount() const
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    return m_track.GetParkedPacketCount();
 }
 
 void DecodedAudioStream::Restart(avTime target)

@@ -41,9 +41,6 @@ public:
     // further.
     boost::intrusive_ptr<IDataAudio> Read() override;
 
-    // Packets of this stream demuxed while the video stream was read; at most kParkedPacketLimit.
-    std::size_t GetParkedPacketCount() const;
-
 private:
     friend class DecodedMediaSource;
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include <glog/logging.h>
+
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 
 namespace Ordane {
@@ -60,6 +62,19 @@ void DecodedStream::DoSeek()
     std::lock_guard<std::mutex> lock(m_source.m_mutex);
     if (m_source.m_seekRequested)
         m_source.SeekRequestedStreams();
+}
+
+std::size_t DecodedStream::GetParkedPacketCount() const
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    return m_track.GetParkedPacketCount();
+}
+
+void DecodedStream::StopAfterDecodeFailure(const char* kind, const std::exception& error)
+{
+    LOG(WARNING) << "The " << kind << " stream [" << m_track.GetStreamIndex() << "] of the media file ["
+                 << m_source.m_path << "] cannot be decoded further: " << error.what();
+    m_failed = true;
 }
 
 boost::optional<avTime> DecodedStream::TakeSeekRequest()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <exception>
 #include <string>
 
 #include <boost/intrusive_ptr.hpp>
@@ -34,6 +36,9 @@ public:
     // The first DoSeek after the RequestSeek of either stream seeks both.
     void DoSeek() override;
 
+    // Packets of this stream demuxed while the other stream was read; at most kParkedPacketLimit.
+    std::size_t GetParkedPacketCount() const;
+
 protected:
     DecodedStream(DecodedMediaSource& source, const MediaInput& input, int streamIndex, const std::string& decoder,
                   int timeBaseNum, int timeBaseDen, boost::intrusive_ptr<const Conf::IFormatCodec> description);
@@ -43,6 +48,8 @@ protected:
 
     // The requested target, once; empty when no seek was requested.
     boost::optional<avTime> TakeSeekRequest();
+    // A damaged or cut-off file: logged, and nothing more is read until a seek. kind: "audio" or "video".
+    void StopAfterDecodeFailure(const char* kind, const std::exception& error);
 
     DecodedMediaSource& m_source;
     SourceTrack m_track;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include <glog/logging.h>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -70,17 +69,9 @@ boost::intrusive_ptr<IDataVideo> DecodedVideoStream::Read()
         // The target lay at or past the end.
         return passed ? Deliver(passed) : nullptr;
     } catch (const Exception& error) {
-        LOG(WARNING) << "The video stream [" << m_track.GetStreamIndex() << "] of the media file ["
-                     << m_source.m_path << "] cannot be decoded further: " << error.what();
-        m_failed = true;
+        StopAfterDecodeFailure("video", error);
         return nullptr;
     }
-}
-
-std::size_t DecodedVideoStream::GetParkedPacketCount() const
-{
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    return m_track.GetParkedPacketCount();
 }
 
 void DecodedVideoStream::Restart(avTime target)

@@ -40,9 +40,6 @@ public:
     // further.
     boost::intrusive_ptr<IDataVideo> Read() override;
 
-    // Packets of this stream demuxed while the audio stream was read; at most kParkedPacketLimit.
-    std::size_t GetParkedPacketCount() const;
-
 private:
     friend class DecodedMediaSource;
 
