@@ -153,7 +153,8 @@ private:
 };
 
 // The window and the Mediator over the real engine, whose items are analysed from the script at once; every alert
-// box is recorded and answered, and the engine has no codec for the capabilities manager to find. The player, the effects and the statistics are absent until InstallFakes.
+// box is recorded and answered, and the engine has no codec for the capabilities manager to find. The player, the
+// effects and the statistics are absent until InstallFakes.
 class MediatorEventsTest : public ::testing::Test {
 protected:
     MediatorEventsTest()
