@@ -4,7 +4,8 @@ StatisticsHandler::~StatisticsHandler() = default;
 
 void StatisticsHandler::TrackConvertClicked() {}
 
-void StatisticsHandler::TrackExport(const std::string&, bool, const boost::container::flat_map<std::string, std::string>&)
+void StatisticsHandler::TrackExport(const std::string&, bool,
+                                    const boost::container::flat_map<std::string, std::string>&)
 {
 }
 

@@ -19,7 +19,10 @@ public:
             policy->SetImplementationDisabled(codecId, implementation, true);
         Core::Overseer::Instance().SetEncoderCodecPolicy(policy);
     }
-    ~DisabledEncoders() { Core::Overseer::Instance().SetEncoderCodecPolicy(Proc::PolicyDefault::CreateEncoderPolicy()); }
+    ~DisabledEncoders()
+    {
+        Core::Overseer::Instance().SetEncoderCodecPolicy(Proc::PolicyDefault::CreateEncoderPolicy());
+    }
     DisabledEncoders(const DisabledEncoders&) = delete;
     DisabledEncoders& operator=(const DisabledEncoders&) = delete;
 };

@@ -176,7 +176,8 @@ const ItemRow kItemRows[] = {
     {"AChangeRefreshesTheLoadedItemAndEveryItemsEffects",
      kNoFile,
      {{Signal::Clicked, "a"}, {Signal::Changed, "a"}, {Signal::Changed, "b"}},
-     Join({Load("a"), {"UpdateFileForPlayback a", "UpdateAvailableEffectsForItem a", "UpdateAvailableEffectsForItem b"}})},
+     Join({Load("a"),
+           {"UpdateFileForPlayback a", "UpdateAvailableEffectsForItem a", "UpdateAvailableEffectsForItem b"}})},
     {"PlayPauseLoadsAndPlaysAStoppedPlayer",
      kNoFile,
      {{Signal::PlayPause, "a"}, {Signal::PlayPause, "a"}},
@@ -298,7 +299,8 @@ protected:
     Ordane::Gui::LocaleAction* Locale(const std::string& locale)
     {
         return MenuEntry<Ordane::Gui::LocaleAction>(
-            m_window.GetLocaleMenu(), [&](const Ordane::Gui::LocaleAction& entry) { return entry.GetLocale() == locale; });
+            m_window.GetLocaleMenu(),
+            [&](const Ordane::Gui::LocaleAction& entry) { return entry.GetLocale() == locale; });
     }
     Ordane::Gui::ThemeAction* Theme(const std::string& theme)
     {

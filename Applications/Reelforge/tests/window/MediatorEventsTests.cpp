@@ -396,8 +396,12 @@ TEST_F(MediatorEventsTest, AnItemsCapabilityReachesTheModelOnlyForAKnownItem)
 
 TEST(MediatorEventsTexts, EveryLocaleTranslatesThePreviewTitlesAndTheStartErrors)
 {
-    const char* const texts[] = {"Output Preview", "Input Preview", kUnknownErrorBeforeAddress, kUnknownErrorAfterAddress,
-                                 kUnknownError, kNoFiles};
+    const char* const texts[] = {"Output Preview",
+                                 "Input Preview",
+                                 kUnknownErrorBeforeAddress,
+                                 kUnknownErrorAfterAddress,
+                                 kUnknownError,
+                                 kNoFiles};
     for (const char* locale : Ordane::Testing::kReelforgeLocales) {
         SCOPED_TRACE(locale);
         QTranslator catalogue;
