@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

@@ -22,10 +22,10 @@
 #include <QWidget>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
-#include "Applications/Reelforge/PresetTreePopup.h"
-#include "Applications/Reelforge/SupportLink.h"
+#include "Applications/Reelforge/Window/PresetTreePopup.h"
+#include "Applications/Reelforge/List/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"

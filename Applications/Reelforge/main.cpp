@@ -1,4 +1,4 @@
-#include "Applications/Reelforge/RunReelforge.h"
+#include "Applications/Reelforge/Startup/RunReelforge.h"
 
 int main(int argc, char** argv)
 {

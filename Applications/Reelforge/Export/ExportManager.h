@@ -11,7 +11,7 @@
 
 #include "Applications/Reelforge/Export/IExportModule.h"
 // std::string as the program's Qt meta type, declared before any signal takes it.
-#include "Applications/Reelforge/MediaFileItemRoles.h"
+#include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Sdk/Dialset/IPreset.h"
 
 class QWidget;

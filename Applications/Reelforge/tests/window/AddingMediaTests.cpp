@@ -22,7 +22,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-#include "Applications/Reelforge/ModalAlertAnswerer.h"
+#include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Applications/Reelforge/tests/window/ListWindowUnderTest.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"

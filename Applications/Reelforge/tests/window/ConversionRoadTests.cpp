@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QString>
 
-#include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
+#include "Applications/Reelforge/List/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/window/ConversionRoadWindow.h"
 #include "Applications/Reelforge/tests/window/DisabledEncoders.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

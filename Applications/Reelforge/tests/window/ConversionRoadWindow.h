@@ -19,10 +19,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/PresetTreePopup.h"
-#include "Applications/Reelforge/TranscoderModelEventGUIAdapter.h"
-#include "Applications/Reelforge/tests/RecordingExportModule.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/Window/PresetTreePopup.h"
+#include "Applications/Reelforge/List/TranscoderModelEventGUIAdapter.h"
+#include "Applications/Reelforge/Export/tests/RecordingExportModule.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Mediator.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"

@@ -23,7 +23,7 @@
 #include <QTranslator>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Sdk/Io/DataInputString.h"

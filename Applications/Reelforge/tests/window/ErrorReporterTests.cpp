@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "Applications/Reelforge/MediaFileDataHelper.h"
-#include "Applications/Reelforge/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/TranscoderModelEventGUIAdapter.h"
-#include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
+#include "Applications/Reelforge/List/MediaFileDataHelper.h"
+#include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
+#include "Applications/Reelforge/List/TranscoderModelEventGUIAdapter.h"
+#include "Applications/Reelforge/List/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/window/CustomizedTexts.h"
 #include "Applications/Reelforge/tests/window/DisabledEncoders.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"

@@ -16,9 +16,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "Applications/Reelforge/DragDropListView.h"
-#include "Applications/Reelforge/TranscoderDataItemDelegate.h"
-#include "Applications/Reelforge/TranscoderDataItemRowWidget.h"
+#include "Applications/Reelforge/List/DragDropListView.h"
+#include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
+#include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/tests/window/ListWindowUnderTest.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Dialogs/FileInfoDialog.h"

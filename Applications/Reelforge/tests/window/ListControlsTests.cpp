@@ -31,11 +31,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
-#include "Applications/Reelforge/FileListHeader.h"
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/MediaFileListModel.h"
-#include "Applications/Reelforge/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/OutputSizeSlider.h"
+#include "Applications/Reelforge/List/FileListHeader.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/List/MediaFileListModel.h"
+#include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
+#include "Applications/Reelforge/List/OutputSizeSlider.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"

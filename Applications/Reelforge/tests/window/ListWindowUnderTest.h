@@ -18,8 +18,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/MediaFileListModel.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Dialset/SupportedFormats.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

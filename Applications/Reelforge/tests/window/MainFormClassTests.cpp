@@ -32,14 +32,14 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/Player/AdjustVideoSettingsWidget.h"
-#include "Applications/Reelforge/Player/CaptionsSettingsWidget.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
-#include "Applications/Reelforge/Player/RotateSettingsWidget.h"
-#include "Applications/Reelforge/Player/WatermarkSettingsWidget.h"
-#include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
+#include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Chrome/WidgetResizeHandler.h"

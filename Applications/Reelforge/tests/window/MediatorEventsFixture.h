@@ -20,12 +20,12 @@
 #include <QTimer>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/MediaFileListModel.h"
-#include "Applications/Reelforge/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/List/MediaFileListModel.h"
+#include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
-#include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/window/MediatorUnderTest.h"

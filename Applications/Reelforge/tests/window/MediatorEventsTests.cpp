@@ -15,9 +15,9 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include "Applications/Reelforge/TranscoderModelGuiErrorReporter.h"
+#include "Applications/Reelforge/List/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
-#include "Applications/Reelforge/tests/RecordingExportModule.h"
+#include "Applications/Reelforge/Export/tests/RecordingExportModule.h"
 #include "Applications/Reelforge/tests/window/CustomizedTexts.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"

@@ -20,7 +20,7 @@
 #include <QWheelEvent>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Mediator.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"

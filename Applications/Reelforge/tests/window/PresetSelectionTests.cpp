@@ -26,8 +26,8 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
-#include "Applications/Reelforge/MainForm.h"
-#include "Applications/Reelforge/PresetTreePopup.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Widgets/PresetComboBox.h"

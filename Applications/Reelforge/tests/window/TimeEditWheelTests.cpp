@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Sdk/Rewindo/TimeEdit.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

@@ -33,9 +33,9 @@
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 
-#include "Applications/Reelforge/MainForm.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
-#include "Applications/Reelforge/WalkthroughHint.h"
+#include "Applications/Reelforge/Window/WalkthroughHint.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/StringConversions.h"

@@ -1,6 +1,6 @@
 #include <boost/make_shared.hpp>
 
-#include "Applications/Reelforge/RunReelforge.h"
+#include "Applications/Reelforge/Startup/RunReelforge.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"

@@ -1,0 +1,86 @@
+#include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QLayout>
+#include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QVariant>
+
+#include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
+
+using Ordane::Gui::CheckConnection;
+
+TranscoderDataItemDelegate::TranscoderDataItemDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_templateRow(std::make_unique<TranscoderDataItemRowWidget>(QModelIndex(), nullptr))
+{
+    MeasureTemplateRow();
+    // Queued: the new style sheet may be applied by a receiver of the same theme change that comes after this one.
+    CheckConnection(connect(this, &TranscoderDataItemDelegate::ThemeChanged, this,
+                            &TranscoderDataItemDelegate::OnThemeChanged, Qt::QueuedConnection),
+                    "the delegate's theme change");
+}
+
+TranscoderDataItemDelegate::~TranscoderDataItemDelegate() = default;
+
+QSize TranscoderDataItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return m_rowSize;
+}
+
+QWidget* TranscoderDataItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                                  const QModelIndex& index) const
+{
+    auto* row = new TranscoderDataItemRowWidget(index, parent);
+    QObject* model = const_cast<QAbstractItemModel*>(index.model());
+    auto* self = const_cast<TranscoderDataItemDelegate*>(this);
+    CheckConnection(connect(row, SIGNAL(ItemAboutToRemove(QPersistentModelIndex)), model,
+                            SLOT(RemoveItem(QPersistentModelIndex))),
+                    "the row's removal to the model");
+    CheckConnection(connect(row, SIGNAL(ItemSelectionChanged(QPersistentModelIndex)), model,
+                            SLOT(ToggleItemSelection(QPersistentModelIndex))),
+                    "the row's check mark to the model");
+    CheckConnection(connect(row, SIGNAL(EffectListRequested(QPersistentModelIndex)), model,
+                            SLOT(ShowEffectList(QPersistentModelIndex))),
+                    "the row's effect list to the model");
+    CheckConnection(connect(row, &TranscoderDataItemRowWidget::OutputSizeSliderRequested, self,
+                            &TranscoderDataItemDelegate::OutputSizeSliderRequested),
+                    "the row's output size to the delegate");
+    CheckConnection(connect(row, SIGNAL(DataEdited(QPersistentModelIndex, QVariant, int)), model,
+                            SLOT(UpdateData(QPersistentModelIndex, QVariant, int))),
+                    "the row's edits to the model");
+    CheckConnection(connect(self, &TranscoderDataItemDelegate::ThemeChanged, row,
+                            &TranscoderDataItemRowWidget::OnThemeChanged),
+                    "the theme change to the row");
+    row->Update();
+    return row;
+}
+
+void TranscoderDataItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return;
+    if (auto* row = qobject_cast<TranscoderDataItemRowWidget*>(editor))
+        row->Update();
+}
+
+void TranscoderDataItemDelegate::OnThemeChanged()
+{
+    const QSize before = m_rowSize;
+    MeasureTemplateRow();
+    // The view lays its rows out again.
+    if (m_rowSize != before)
+        emit sizeHintChanged(QModelIndex());
+}
+
+void TranscoderDataItemDelegate::MeasureTemplateRow()
+{
+    // Style-sheet sizes exist only once the row is polished; the layout of a never-shown row is not told when a new
+    // style sheet changes them, so it is made to ask its items again.
+    m_templateRow->ensurePolished();
+    if (QLayout* layout = m_templateRow->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+    m_rowSize = m_templateRow->sizeHint();
+}

@@ -1,0 +1,340 @@
+// Each case runs the whole program in its own process (ctest), on the offscreen platform with the isolated user
+// folders.
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <boost/function.hpp>
+#include <glog/logging.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/List/MediaFileItemRoles.h"
+#include "Applications/Reelforge/Startup/RunReelforge.h"
+#include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/DesktopIntegration.h"
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "Gui/Frontkit/SettingsManager.h"
+#include "Sdk/Beacon/ApplicationBeacon.h"
+#include "Sdk/Mintworks/Strings.h"
+#include "Sdk/Overseer/Overseer.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TestEnvironment.h"
+
+using Ordane::Gui::LookAndFeelManager;
+using Ordane::Gui::SettingsManager;
+using Ordane::Testing::LogRecorder;
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+struct Alert {
+    std::string title;
+    std::string text;
+};
+
+// What one run of the program gave.
+struct ProgramRun {
+    int result = 0;
+    std::vector<std::string> infos;
+    std::vector<std::string> errors;
+    std::vector<Alert> alerts;
+};
+
+// Runs the program with the arguments after its name; every alert is read and closed with OK. The window is
+// handed to windowShown after its first show, and the event loop ends right after.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& resourcesRoot = std::string(),
+                      const boost::function<void(MainForm&)>& windowShown = {})
+{
+    std::vector<std::string> storage = {"Reelforge"};
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(storage.size());
+
+    ProgramRun run;
+    StartupHooks hooks;
+    hooks.resourcesRoot = resourcesRoot;
+    hooks.quitAfterFirstShow = true;
+    hooks.windowShown = windowShown;
+    hooks.alertAnswerer = [&run](QMessageBox& box) {
+        run.alerts.push_back({box.windowTitle().toStdString(), box.text().toStdString()});
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+            ok->click();
+            return;
+        }
+        ADD_FAILURE() << "An alert without OK: " << box.text().toStdString();
+        box.reject();
+    };
+    LogRecorder infos(google::GLOG_INFO);
+    LogRecorder errors(google::GLOG_ERROR);
+    run.result = RunReelforge(argc, argv.data(), hooks);
+    run.infos = infos.Messages();
+    run.errors = errors.Messages();
+    return run;
+}
+
+bool Logged(const std::vector<std::string>& messages, const std::string& message)
+{
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+std::vector<std::string> Lines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void TearDown() override { Ordane::Gui::SetPathToResourcesOverride(""); }
+};
+
+// A copy of the build tree's resources without the shared customization file: a broken installation.
+class StartupConfigurationErrorTest : public StartupTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        m_resources = Ordane::Testing::TemporaryDirectory() + "/share/reelforge";
+        fs::create_directories(m_resources);
+        fs::copy(REELFORGE_SHARE_DIR, m_resources, fs::copy_options::recursive);
+        fs::remove(m_resources + "/customization/settings.ini");
+        m_logs = Ordane::Testing::TemporaryDirectory() + "/logs";
+        fs::create_directories(m_logs);
+        ::setenv("ENV_LOG_PATH", m_logs.c_str(), 1);
+    }
+
+    std::string m_resources;
+    std::string m_logs;
+};
+
+TEST_P(StartupConfigurationErrorTest, ShowsTheAlertAndEndsWithMinusOne)
+{
+    const bool tracked = GetParam();
+    Ordane::Tracking::ApplicationBeacon::SetEnabled(tracked);
+
+    const ProgramRun run = RunProgram({}, m_resources);
+
+    EXPECT_EQ(run.result, -1);
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors.front().rfind("Configuration error, details: ", 0), 0u) << run.errors.front();
+    EXPECT_NE(run.errors.front().find("settings.ini"), std::string::npos) << "the full diagnostic text";
+    ASSERT_EQ(run.alerts.size(), 1u);
+    EXPECT_EQ(run.alerts.front().title, Ordane::Gui::AlertBox::tr("Error").toStdString());
+    EXPECT_EQ(run.alerts.front().text, "Problems with loading the settings.\nPlease reinstall the application.");
+    EXPECT_FALSE(Logged(run.infos, "Terminating..."));
+
+    const std::string statistics = m_logs + "/statistics.jsonl";
+    if (!tracked) {
+        EXPECT_FALSE(fs::exists(statistics));
+        return;
+    }
+    const std::vector<std::string> reports = Lines(statistics);
+    ASSERT_EQ(reports.size(), 1u);
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(reports.front())).object();
+    EXPECT_EQ(report.value("category").toString(), "CONFIGURATION_ERROR");
+    EXPECT_NE(report.value("message").toString().toStdString().find("settings.ini"), std::string::npos);
+    // The log drops the diagnostic text's last line break.
+    const std::string details = report.value("details").toString().toStdString();
+    EXPECT_EQ("Configuration error, details: " + details.substr(0, details.find_last_not_of('\n') + 1),
+              run.errors.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupTracker, StartupConfigurationErrorTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Enabled" : "Disabled";
+                         });
+
+TEST_F(StartupTest, RunsThroughOnTheRealTree)
+{
+    const ProgramRun run = RunProgram({});
+
+    EXPECT_EQ(run.result, 0);
+    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    const std::vector<std::string> expected = {"Starting up...",
+                                               "Product Version: " REELFORGE_VERSION,
+                                               "Add files from Commandline...",
+                                               "No added files.",
+                                               "Initializing the core...",
+                                               "Terminating..."};
+    auto next = run.infos.begin();
+    for (const std::string& line : expected) {
+        next = std::find(next, run.infos.end(), line);
+        ASSERT_NE(next, run.infos.end()) << "[" << line << "] missing or out of order";
+    }
+    // The font set-up has ended, and logged, by the time the program returns.
+    EXPECT_TRUE(std::any_of(run.infos.begin(), run.infos.end(),
+                            [](const std::string& line) { return line.rfind("Fonts set up from", 0) == 0; }));
+    EXPECT_TRUE(Ordane::Core::Overseer::Instance().GetCodecFactory());
+}
+
+// The look and feel that the settings hold after a run.
+struct StoredLook {
+    const char* label;
+    const char* theme;  // stored before the run; null: nothing stored
+    const char* locale; // stored before the run; null: nothing stored
+    std::string expectedTheme;
+    std::string expectedLocale;
+};
+
+void PrintTo(const StoredLook& look, std::ostream* out)
+{
+    *out << look.label;
+}
+
+class StartupLookAndFeelTest : public StartupTest, public ::testing::WithParamInterface<StoredLook> {};
+
+TEST_P(StartupLookAndFeelTest, StoresTheThemeAndLocaleInForce)
+{
+    const StoredLook& look = GetParam();
+    // The system's interface language, which "unknown" follows.
+    ::setenv("LANGUAGE", "fr_FR", 1);
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    {
+        SettingsManager settings("Reelforge", "Ordane");
+        if (look.theme)
+            settings.SetString(LookAndFeelManager::theme, look.theme);
+        if (look.locale)
+            settings.SetString(LookAndFeelManager::locale, look.locale);
+    }
+
+    ASSERT_EQ(RunProgram({}).result, 0);
+
+    const SettingsManager settings("Reelforge", "Ordane");
+    EXPECT_EQ(settings.GetString(LookAndFeelManager::theme, "(none)"), look.expectedTheme);
+    EXPECT_EQ(settings.GetString(LookAndFeelManager::locale, "(none)"), look.expectedLocale);
+}
+
+const StoredLook kStoredLooks[] = {
+    {"NothingStored", nullptr, nullptr, "Light", "fr_FR"},
+    {"UnknownTheme", "Nope", nullptr, "Light", "fr_FR"},
+    {"ThemeInAnotherCase", "dark", nullptr, "Light", "fr_FR"},
+    {"InstalledThemeAndLocale", "Dark", "de_DE", "Dark", "de_DE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartupStored, StartupLookAndFeelTest, ::testing::ValuesIn(kStoredLooks),
+                         [](const ::testing::TestParamInfo<StoredLook>& info) { return info.param.label; });
+
+struct CommandLine {
+    const char* label;
+    std::vector<std::string> arguments;
+    const char* logged;
+};
+
+void PrintTo(const CommandLine& commandLine, std::ostream* out)
+{
+    *out << commandLine.label;
+}
+
+class StartupCommandLineTest : public StartupTest, public ::testing::WithParamInterface<CommandLine> {};
+
+TEST_P(StartupCommandLineTest, LogsTheFilesToAdd)
+{
+    const ProgramRun run = RunProgram(GetParam().arguments);
+    EXPECT_EQ(run.result, 0);
+    EXPECT_TRUE(Logged(run.infos, GetParam().logged));
+}
+
+const CommandLine kCommandLines[] = {
+    {"TwoPaths", {"a.mp4", "\xC3\xA9.mp4"}, "Added 2 files."},
+    {"QtOptionTaken", {"-style", "fusion", "x.mp4"}, "Added 1 files."},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartupArguments, StartupCommandLineTest, ::testing::ValuesIn(kCommandLines),
+                         [](const ::testing::TestParamInfo<CommandLine>& info) { return info.param.label; });
+
+// The titles of the window's list, top to bottom.
+std::vector<std::string> ListTitles(MainForm& window)
+{
+    std::vector<std::string> titles;
+    const QAbstractItemModel* model = window.findChild<QAbstractItemView*>("files")->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        titles.push_back(model->index(row, 0).data(ItemTitleRole).toString().toStdString());
+    return titles;
+}
+
+class StartupWindowTest : public StartupTest {};
+
+TEST_F(StartupWindowTest, ShowsTheWindowAndEndsThroughTheQuit)
+{
+    int shown = 0;
+    bool visible = false;
+    std::vector<std::string> titles;
+    const ProgramRun run = RunProgram({}, "", [&](MainForm& window) {
+        ++shown;
+        visible = window.isVisible();
+        titles = ListTitles(window);
+    });
+
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(titles, std::vector<std::string>());
+    EXPECT_EQ(run.errors, std::vector<std::string>());
+    EXPECT_TRUE(run.alerts.empty());
+}
+
+// A copy of the build tree's resources that lost the standard presets.
+class StartupWindowMissingPresetsTest : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        m_resources = Ordane::Testing::TemporaryDirectory() + "/share/reelforge";
+        fs::create_directories(m_resources);
+        fs::copy(REELFORGE_SHARE_DIR, m_resources, fs::copy_options::recursive);
+        fs::remove(m_resources + "/presets/presets.json");
+    }
+
+    std::string m_resources;
+};
+
+TEST_F(StartupWindowMissingPresetsTest, ShowsTheAlertAndEndsWithOne)
+{
+    bool shown = false;
+    const ProgramRun run = RunProgram({}, m_resources, [&shown](MainForm&) { shown = true; });
+
+    EXPECT_EQ(run.result, 1);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(run.alerts.size(), 1u);
+    // The run's catalogues are gone: the English text.
+    EXPECT_EQ(run.alerts.front().text, Strings::MissingPresetsFile());
+    EXPECT_EQ(run.alerts.front().title, Ordane::Gui::AlertBox::tr("Error").toStdString());
+}
+
+TEST_F(StartupWindowTest, HandsTheCommandLineFilesToTheListInOrder)
+{
+    const std::string folder = Ordane::Testing::TemporaryDirectory() + "/command-line";
+    fs::create_directories(folder);
+    const std::vector<std::string> paths = {folder + "/first.mp4", folder + "/\xC3\xA9t\xC3\xA9.mp4"};
+    for (const std::string& path : paths)
+        fs::copy_file(Ordane::Testing::MediaFixture("h264_aac.mp4"), path);
+
+    std::vector<std::string> titles;
+    const ProgramRun run = RunProgram(paths, "", [&titles](MainForm& window) { titles = ListTitles(window); });
+
+    EXPECT_EQ(run.result, 0);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_NE(titles[0].find("first"), std::string::npos) << titles[0];
+    EXPECT_NE(titles[1].find("\xC3\xA9t\xC3\xA9"), std::string::npos) << titles[1];
+}
+
+} // namespace
