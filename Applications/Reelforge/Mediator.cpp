@@ -77,7 +77,7 @@ boost::shared_ptr<Ordane::Gui::LookAndFeelManager> FrameworkLookAndFeel()
 // over another widget.
 class WheelEventFilter : public QObject {
 public:
-    explicit WheelEventFilter(QWidget* watched) : QObject(watched), m_watched(watched) {}
+    explicit WheelEventFilter(QWidget* watched) : QObject(watched) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -88,9 +88,6 @@ public:
         event->ignore();
         return true;
     }
-
-private:
-    QWidget* const m_watched;
 };
 
 // The store reads a text that is no number as 0, which is a valid preview mode: such a text stands for the default.
@@ -134,121 +131,34 @@ Mediator::Mediator(MainForm& window)
 {
     m_playerHiddenAt.start();
     Connect(&App(), SIGNAL(ApplicationStarted()), this, SLOT(OnApplicationStarted()));
+    InitializeLookAndFeel();
+    // The window's requests are connected before the window builds its list, which connects its own.
+    ConnectLookAndFeel();
+    ConnectList();
+    ConnectPlayer();
+    ConnectConversion();
 
-    m_window.SetLookAndFeelHandler(&m_lookAndFeelHandler);
-    m_window.RestoreGeometry();
-
-    m_lookAndFeelHandler.SetLocaleList(m_lookAndFeelManager->GetLocales());
-    m_lookAndFeelHandler.SelectLocale(m_lookAndFeelManager->GetCurrentLocale());
-    m_customizationManager->SetCurrentLocale(m_lookAndFeelManager->GetCurrentLocale());
-    m_customizationManager->locales = m_lookAndFeelManager->GetLocales();
-    m_lookAndFeelHandler.SetThemeList(m_lookAndFeelManager->GetThemes());
-    m_lookAndFeelHandler.SelectTheme(m_lookAndFeelManager->GetCurrentTheme());
-
-    PlayerControlPanel* const windowedPanel = m_window.GetPlayerPlaybackControlPanel();
-    PlayerControlPanel* const fullScreenPanel = m_window.GetPlayerFullscreenPlaybackControlPanel();
-    Connect(&m_lookAndFeelHandler, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
-    Connect(&m_window, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
-    Connect(&m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), this, SLOT(HandleThemeChange(std::string)));
-    Connect(&m_lookAndFeelHandler, SIGNAL(MoreLanguagesClicked()), this, SLOT(HandleMoreLanguages()));
-    Connect(&m_window, SIGNAL(ItemClicked(std::string)), this, SLOT(OnItemClicked(std::string)));
-    Connect(&m_window, SIGNAL(ItemDoubleClicked(std::string)), this, SLOT(OnItemDoubleClicked(std::string)));
-    Connect(&m_window, SIGNAL(CurrentItemChanged(std::string)), this, SLOT(OnCurrentItemChanged(std::string)));
-    Connect(&m_window, SIGNAL(SelectedItemsChanged(QList<std::string>)), this,
-            SLOT(OnSelectedItemsChanged(QList<std::string>)));
-    Connect(&m_window, SIGNAL(WidgetModelItemChanged(const std::string&)), this,
-            SLOT(OnItemChange(const std::string&)));
-    Connect(&m_window, SIGNAL(WidgetModelItemRemoved(const std::string&)), this,
-            SLOT(OnItemRemove(const std::string&)));
-    Connect(&m_window, SIGNAL(BlockInterfaceSignal(bool)), this, SLOT(OnBlockInterface(bool)));
-    Connect(windowedPanel, SIGNAL(screenboxModeChanged(int)), this, SLOT(OnScreenboxModeChanged(int)));
-    Connect(fullScreenPanel, SIGNAL(screenboxModeChanged(int)), this, SLOT(OnScreenboxModeChanged(int)));
-    Connect(&m_window, SIGNAL(ConvertStartClicked()), this, SLOT(OnConvertStartClicked()));
-    Connect(&m_window, SIGNAL(ConvertStopClicked()), this, SLOT(OnConvertStopClicked()));
-    Connect(&m_window, SIGNAL(ItemPlayPauseAction(std::string)), this, SLOT(OnItemPlayPauseAction(std::string)));
-    Connect(&m_window, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
-    Connect(&m_window, SIGNAL(SettingsChanged()), this, SLOT(OnSettingsChanged()));
-    Connect(&m_window, SIGNAL(CurrentPresetChanged(const std::string&)), this,
-            SLOT(OnPresetChanged(const std::string&)));
-    Connect(&m_window, SIGNAL(CheckForUpdatesRequested()), this, SLOT(OnUpdateCheckRequested()));
-    Connect(&App(), SIGNAL(AutoUpdateCheckRequested()), this, SLOT(OnAutoUpdateCheckRequested()));
-
-    m_presetStorage = Ordane::Frontdoor::PresetStorage::Create();
-    m_presetStorage->SetPresetOrderer(Ordane::Frontdoor::PresetOrderer::Create(Settings::PresetsOrderFilePath()));
-    m_presetStorage->SetPresetFilter(Ordane::Frontdoor::PresetFilterByTag::Create(kPresetTags));
-    m_presetStorage->RegisterEventHandler(this);
-    try {
-        m_presetStorage->LoadPresets(Settings::StandardPresetsPath(), Settings::UserPresetsPath());
-    } catch (const Ordane::Core::IOException&) {
-        Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(),
-                                    Utf8ToQString(Strings::MissingPresetsFile()), QMessageBox::NoButton, nullptr,
-                                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-        throw;
-    }
-
+    InitializePresetStorage();
     InitializeMediaInfoExtractionQueue();
-    // The preview parameters are set below, from the settings alone.
-    m_transcoder = boost::make_shared<Transcoder>(*m_settings, Transcoder::PreviewParams{});
-    m_transcoder->SetMediaInfoExtractionQueue(m_mediaInfoQueue);
-
-    const int limitSeconds = m_settings->GetInt(Settings::previewTimeLimit, Settings::previewTimeLimitDefault);
-    const int percent = m_settings->GetInt(Settings::previewTimePercent, Settings::previewTimePercentDefault);
-    m_transcoder->GetModel().SetPreviewParams(85, 64, percent, static_cast<long long>(limitSeconds) * 1000);
-
-    m_exportManager.Initialize(m_transcoder);
-    Connect(&m_exportManager,
-            SIGNAL(Exported(std::string, bool, boost::container::flat_map<std::string, std::string>)), this,
-            SLOT(OnExported(std::string, bool, boost::container::flat_map<std::string, std::string>)));
-
-    m_window.Initialize(m_transcoder, m_presetStorage);
-    m_window.InstallExportWidgets(m_exportManager.GetExporterWidgets());
-
-    Connect(&m_window, SIGNAL(AllTranscodingCompleted(bool, const std::vector<std::string>&)), this,
-            SLOT(OnAllTranscodingCompleted(bool, const std::vector<std::string>&)));
-    Connect(&m_window, SIGNAL(TranscodingTaskComplete(const std::string&)), this,
-            SLOT(OnTranscodingTaskComplete(const std::string&)));
+    InitializeTranscoder();
+    InitializeExportManager();
+    InitializeWindow();
 
     // The effect controller and the player controller come here, and with them the gestures' connections, the
     // player's Initialize and its UpdateVideo connection.
-    auto* const gestures = new Ordane::Gui::Gesture::Emitter(m_window.GetPlayerStackedWidget());
-    gestures->wantRotate = true;
-    gestures->wantPan[0] = true;
-    gestures->wantPan[2] = true;
-    gestures->wantPan[3] = true;
-
+    InitializeGestures();
     m_window.RestorePlayerState(false);
     InitializeHotKey();
-    m_hotkeyManager->InitHotkeysFromQWidget(fullScreenPanel);
-    fullScreenPanel->installEventFilter(m_hotkeyManager.get());
-    m_window.GetFullScreenWidget()->installEventFilter(m_hotkeyManager.get());
-
-    int mode = StoredInt(*m_settings, Settings::screenboxMode, Settings::screenboxModeOutput);
-    if (mode != Settings::screenboxModeOutput && mode != Settings::screenboxModeInput)
-        mode = Settings::screenboxModeOutput;
-    windowedPanel->SetScreenboxMode(mode);
-    fullScreenPanel->SetScreenboxMode(mode);
+    RestorePreviewMode();
 
     // The player controller's connections come here.
     m_destinationDirectoryMediator = new DestinationDirectoryMediator(m_window, this);
-
-    m_capabilitiesManager =
-        TranscoderAccelerationCapabilitiesManager::Create(m_transcoder->GetModel(), m_presetStorage, *m_settings);
-    m_presetStorage->RegisterEventHandler(m_capabilitiesManager.get());
-    m_transcoder->GetModel().RegisterEventHandler(m_capabilitiesManager.get());
-    m_capabilitiesManager->AddSink(&m_window.GetPresetsTree()->GetCapabilitiesAdapter());
-    m_capabilitiesAdapter.reset(new TranscoderAccelerationCapabilitiesEventSinkGuiAdapter(this));
-    m_capabilitiesManager->AddSink(m_capabilitiesAdapter.data());
-    PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities);
+    InitializeAccelerationCapabilities();
 
     // The player controller's PlayingFileChanged connection comes here.
     m_transcoder->GetModel().SetLosslessConversionEnabled(
         m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
-
-    // Only the widgets there are now: rows added to the list later take the wheel as usual.
-    for (QWidget* widget : m_window.findChildren<QWidget*>())
-        widget->installEventFilter(new WheelEventFilter(widget));
-    for (QComboBox* box : m_window.findChildren<QComboBox*>())
-        box->setFocusPolicy(Qt::StrongFocus);
+    InstallWheelFilters();
 
     // The statistics handler is made here, last, once it exists.
 }
@@ -272,6 +182,147 @@ void Mediator::Connect(const QObject* sender, const char* signal, const QObject*
     if (!QObject::connect(sender, signal, receiver, slot))
         LOG(ERROR) << "Cannot connect " << sender->metaObject()->className() << "::" << signal + 1 << " to "
                    << receiver->metaObject()->className() << "::" << slot + 1;
+}
+
+void Mediator::InitializeLookAndFeel()
+{
+    m_window.SetLookAndFeelHandler(&m_lookAndFeelHandler);
+    m_window.RestoreGeometry();
+
+    m_lookAndFeelHandler.SetLocaleList(m_lookAndFeelManager->GetLocales());
+    m_lookAndFeelHandler.SelectLocale(m_lookAndFeelManager->GetCurrentLocale());
+    m_customizationManager->SetCurrentLocale(m_lookAndFeelManager->GetCurrentLocale());
+    m_customizationManager->locales = m_lookAndFeelManager->GetLocales();
+    m_lookAndFeelHandler.SetThemeList(m_lookAndFeelManager->GetThemes());
+    m_lookAndFeelHandler.SelectTheme(m_lookAndFeelManager->GetCurrentTheme());
+}
+
+void Mediator::ConnectLookAndFeel()
+{
+    Connect(&m_lookAndFeelHandler, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
+    Connect(&m_window, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
+    Connect(&m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), this, SLOT(HandleThemeChange(std::string)));
+    Connect(&m_lookAndFeelHandler, SIGNAL(MoreLanguagesClicked()), this, SLOT(HandleMoreLanguages()));
+}
+
+void Mediator::ConnectList()
+{
+    Connect(&m_window, SIGNAL(ItemClicked(std::string)), this, SLOT(OnItemClicked(std::string)));
+    Connect(&m_window, SIGNAL(ItemDoubleClicked(std::string)), this, SLOT(OnItemDoubleClicked(std::string)));
+    Connect(&m_window, SIGNAL(CurrentItemChanged(std::string)), this, SLOT(OnCurrentItemChanged(std::string)));
+    Connect(&m_window, SIGNAL(SelectedItemsChanged(QList<std::string>)), this,
+            SLOT(OnSelectedItemsChanged(QList<std::string>)));
+    Connect(&m_window, SIGNAL(WidgetModelItemChanged(const std::string&)), this,
+            SLOT(OnItemChange(const std::string&)));
+    Connect(&m_window, SIGNAL(WidgetModelItemRemoved(const std::string&)), this,
+            SLOT(OnItemRemove(const std::string&)));
+    Connect(&m_window, SIGNAL(BlockInterfaceSignal(bool)), this, SLOT(OnBlockInterface(bool)));
+}
+
+void Mediator::ConnectPlayer()
+{
+    Connect(m_window.GetPlayerPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
+            SLOT(OnScreenboxModeChanged(int)));
+    Connect(m_window.GetPlayerFullscreenPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
+            SLOT(OnScreenboxModeChanged(int)));
+    Connect(&m_window, SIGNAL(ItemPlayPauseAction(std::string)), this, SLOT(OnItemPlayPauseAction(std::string)));
+    Connect(&m_window, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
+}
+
+void Mediator::ConnectConversion()
+{
+    Connect(&m_window, SIGNAL(ConvertStartClicked()), this, SLOT(OnConvertStartClicked()));
+    Connect(&m_window, SIGNAL(ConvertStopClicked()), this, SLOT(OnConvertStopClicked()));
+    Connect(&m_window, SIGNAL(SettingsChanged()), this, SLOT(OnSettingsChanged()));
+    Connect(&m_window, SIGNAL(CurrentPresetChanged(const std::string&)), this,
+            SLOT(OnPresetChanged(const std::string&)));
+    Connect(&m_window, SIGNAL(CheckForUpdatesRequested()), this, SLOT(OnUpdateCheckRequested()));
+    Connect(&App(), SIGNAL(AutoUpdateCheckRequested()), this, SLOT(OnAutoUpdateCheckRequested()));
+}
+
+void Mediator::InitializePresetStorage()
+{
+    m_presetStorage = Ordane::Frontdoor::PresetStorage::Create();
+    m_presetStorage->SetPresetOrderer(Ordane::Frontdoor::PresetOrderer::Create(Settings::PresetsOrderFilePath()));
+    m_presetStorage->SetPresetFilter(Ordane::Frontdoor::PresetFilterByTag::Create(kPresetTags));
+    m_presetStorage->RegisterEventHandler(this);
+    try {
+        m_presetStorage->LoadPresets(Settings::StandardPresetsPath(), Settings::UserPresetsPath());
+    } catch (const Ordane::Core::IOException&) {
+        Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(),
+                                    Utf8ToQString(Strings::MissingPresetsFile()), QMessageBox::NoButton, nullptr,
+                                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        throw;
+    }
+}
+
+void Mediator::InitializeTranscoder()
+{
+    // The preview parameters are set below, from the settings alone.
+    m_transcoder = boost::make_shared<Transcoder>(*m_settings, Transcoder::PreviewParams{});
+    m_transcoder->SetMediaInfoExtractionQueue(m_mediaInfoQueue);
+
+    const int limitSeconds = m_settings->GetInt(Settings::previewTimeLimit, Settings::previewTimeLimitDefault);
+    const int percent = m_settings->GetInt(Settings::previewTimePercent, Settings::previewTimePercentDefault);
+    m_transcoder->GetModel().SetPreviewParams(85, 64, percent, static_cast<long long>(limitSeconds) * 1000);
+}
+
+void Mediator::InitializeExportManager()
+{
+    m_exportManager.Initialize(m_transcoder);
+    Connect(&m_exportManager,
+            SIGNAL(Exported(std::string, bool, boost::container::flat_map<std::string, std::string>)), this,
+            SLOT(OnExported(std::string, bool, boost::container::flat_map<std::string, std::string>)));
+}
+
+void Mediator::InitializeWindow()
+{
+    m_window.Initialize(m_transcoder, m_presetStorage);
+    m_window.InstallExportWidgets(m_exportManager.GetExporterWidgets());
+
+    Connect(&m_window, SIGNAL(AllTranscodingCompleted(bool, const std::vector<std::string>&)), this,
+            SLOT(OnAllTranscodingCompleted(bool, const std::vector<std::string>&)));
+    Connect(&m_window, SIGNAL(TranscodingTaskComplete(const std::string&)), this,
+            SLOT(OnTranscodingTaskComplete(const std::string&)));
+}
+
+void Mediator::InitializeGestures()
+{
+    auto* const gestures = new Ordane::Gui::Gesture::Emitter(m_window.GetPlayerStackedWidget());
+    gestures->wantRotate = true;
+    gestures->wantPan[0] = true;
+    gestures->wantPan[2] = true;
+    gestures->wantPan[3] = true;
+}
+
+void Mediator::RestorePreviewMode()
+{
+    int mode = StoredInt(*m_settings, Settings::screenboxMode, Settings::screenboxModeOutput);
+    if (mode != Settings::screenboxModeOutput && mode != Settings::screenboxModeInput)
+        mode = Settings::screenboxModeOutput;
+    m_window.GetPlayerPlaybackControlPanel()->SetScreenboxMode(mode);
+    m_window.GetPlayerFullscreenPlaybackControlPanel()->SetScreenboxMode(mode);
+}
+
+void Mediator::InitializeAccelerationCapabilities()
+{
+    m_capabilitiesManager =
+        TranscoderAccelerationCapabilitiesManager::Create(m_transcoder->GetModel(), m_presetStorage, *m_settings);
+    m_presetStorage->RegisterEventHandler(m_capabilitiesManager.get());
+    m_transcoder->GetModel().RegisterEventHandler(m_capabilitiesManager.get());
+    m_capabilitiesManager->AddSink(&m_window.GetPresetsTree()->GetCapabilitiesAdapter());
+    m_capabilitiesAdapter.reset(new TranscoderAccelerationCapabilitiesEventSinkGuiAdapter(this));
+    m_capabilitiesManager->AddSink(m_capabilitiesAdapter.data());
+    PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities);
+}
+
+void Mediator::InstallWheelFilters()
+{
+    // Only the widgets there are now: rows added to the list later take the wheel as usual.
+    for (QWidget* widget : m_window.findChildren<QWidget*>())
+        widget->installEventFilter(new WheelEventFilter(widget));
+    for (QComboBox* box : m_window.findChildren<QComboBox*>())
+        box->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Mediator::InitializeMediaInfoExtractionQueue()
@@ -301,6 +352,11 @@ void Mediator::InitializeHotKey()
     Connect(exitFullscreen.get(), SIGNAL(triggered()), this, SLOT(OnGoWindowed()));
 
     LoadDefaultHotkeys();
+
+    PlayerControlPanel* const fullScreenPanel = m_window.GetPlayerFullscreenPlaybackControlPanel();
+    m_hotkeyManager->InitHotkeysFromQWidget(fullScreenPanel);
+    fullScreenPanel->installEventFilter(m_hotkeyManager.get());
+    m_window.GetFullScreenWidget()->installEventFilter(m_hotkeyManager.get());
 }
 
 void Mediator::LoadDefaultHotkeys()

@@ -117,8 +117,24 @@ private slots:
     void HandleMoreLanguages();
 
 private:
+    // The construction's steps, in the order the constructor takes them.
+    void InitializeLookAndFeel();
+    void ConnectLookAndFeel();
+    void ConnectList();
+    void ConnectPlayer();
+    void ConnectConversion();
+    // A missing presets file is shown as a critical alert and ends the construction with the exception.
+    void InitializePresetStorage();
     void InitializeMediaInfoExtractionQueue();
+    void InitializeTranscoder();
+    void InitializeExportManager();
+    void InitializeWindow();
+    void InitializeGestures();
+    // The window's and the full-screen panel's hotkeys, and the default table over them.
     void InitializeHotKey();
+    void RestorePreviewMode();
+    void InitializeAccelerationCapabilities();
+    void InstallWheelFilters();
     void LoadDefaultHotkeys();
     // The checks before a run: false, after the component's own message, when it must not start.
     bool PrepareConversion();
