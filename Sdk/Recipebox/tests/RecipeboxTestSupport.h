@@ -27,20 +27,10 @@
 #include "Sdk/Frontdoor/PresetFilterByTag.h"
 #include "Sdk/Frontdoor/PresetOrderer.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
-#include "Sdk/Polyglot/LocalizationManager.h"
-#include "Sdk/Polyglot/MessageDomains.h"
+#include "tests/support/EngineLocale.h"
 
 namespace Ordane {
 namespace Testing {
-
-// The engine's message domains follow this locale; the presets domain is loaded by the storage.
-inline void UseEngineLocale(const std::string& locale)
-{
-    Core::LocalizationManager& manager = Core::GetLocalizationManager();
-    manager.SetLocalizationPath(REELFORGE_SHARE_DIR "/resources/locales");
-    manager.SetLocale(locale);
-    manager.LoadDomain(Core::CORE_MESSAGE_DOMAIN);
-}
 
 // The shipped presets in the order file's order, without user presets; the filter hides the presets carrying
 // one of the tags.

@@ -12,7 +12,7 @@
 #include <QPixmap>
 
 #include "Applications/Reelforge/List/MediaFileDataHelper.h"
-#include "Applications/Reelforge/tests/EngineLocale.h"
+#include "tests/support/EngineLocale.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Mintworks/MediaInfoExtractorQueueAnalyser.h"

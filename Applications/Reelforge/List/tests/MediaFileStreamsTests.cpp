@@ -14,7 +14,7 @@
 
 #include "Applications/Reelforge/List/MediaFileDataHelper.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/tests/EngineLocale.h"
+#include "tests/support/EngineLocale.h"
 #include "Sdk/Dialset/IFormat.h"
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"

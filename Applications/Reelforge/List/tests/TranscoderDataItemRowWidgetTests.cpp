@@ -32,6 +32,7 @@
 #include "Gui/Frontkit/Widgets/ClippingTextLineEdit.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
+#include "tests/support/AlertRecording.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Gui::AdvancedComboBox;
@@ -193,12 +194,7 @@ TEST_F(RowWidgetTest, ProgressShowsOnTheBarAndItsTooltip)
 class AlertRecorder {
 public:
     AlertRecorder()
-        : m_answerer(
-              [this](QMessageBox& box) {
-                  texts.push_back(box.text());
-                  box.done(QMessageBox::Ok);
-              },
-              nullptr)
+        : m_answerer(Ordane::Testing::RecordAlertAndAnswerOk(texts), nullptr)
     {
         qApp->installEventFilter(&m_answerer);
     }

@@ -34,6 +34,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Polyglot/DomainLocalizationManager.h"
+#include "tests/support/AlertRecording.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 
@@ -314,12 +315,7 @@ TEST(AddingMediaTest, ARefusedAddIsLoggedAndShownAndLeavesNoSlot)
     under.list->refuse = true;
     under.window->openAnswer = QStringList{under.Path("x/a.mp4")};
     std::vector<QString> boxes;
-    ModalAlertAnswerer answerer(
-        [&boxes](QMessageBox& box) {
-            boxes.push_back(box.text());
-            box.done(QMessageBox::Ok);
-        },
-        nullptr);
+    ModalAlertAnswerer answerer(Ordane::Testing::RecordAlertAndAnswerOk(boxes), nullptr);
     qApp->installEventFilter(&answerer);
     Ordane::Testing::LogRecorder errors(google::GLOG_ERROR);
     EXPECT_NO_THROW(under.window->OnAddVideoClicked());

@@ -23,6 +23,7 @@
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "tests/support/AlertRecording.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
@@ -166,12 +167,7 @@ class ErrorReporterAlertTest : public ::testing::Test {
 protected:
     ErrorReporterAlertTest()
         : texts(kMail, kLame),
-          answerer(
-              [this](QMessageBox& box) {
-                  alerts.push_back(box.text());
-                  box.done(QMessageBox::Ok);
-              },
-              nullptr)
+          answerer(Ordane::Testing::RecordAlertAndAnswerOk(alerts), nullptr)
     {
         model.SetAnalyser(std::make_shared<Ordane::Testing::FakeMediaAnalyser>(&Ordane::Testing::ScriptedAnswer));
         model.UpdateGeneralPreset(Ordane::Testing::Mp4Preset("general"));
@@ -257,12 +253,7 @@ TEST(ErrorReporterConversion, AnMp3RunWithoutEncodersAlertsOnce)
     CustomizedTexts texts(kMail, kLame);
     const Ordane::Testing::DisabledEncoders policy("mp3");
     std::vector<QString> alerts;
-    ModalAlertAnswerer answerer(
-        [&alerts](QMessageBox& box) {
-            alerts.push_back(box.text());
-            box.done(QMessageBox::Ok);
-        },
-        nullptr);
+    ModalAlertAnswerer answerer(Ordane::Testing::RecordAlertAndAnswerOk(alerts), nullptr);
     qApp->installEventFilter(&answerer);
     {
         Ordane::Testing::MemorySettingsManager settings;

@@ -49,6 +49,7 @@
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
+#include "tests/support/AlertRecording.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -946,12 +947,7 @@ TEST_F(ListControlsTest, AnArmedReporterAlertsForTheWindowsCodes)
         const std::string uid = uids[item++];
         std::vector<QString> alerts;
         // The alert comes whenever the engine's reports reach the window.
-        ModalAlertAnswerer answerer(
-            [&alerts](QMessageBox& box) {
-                alerts.push_back(box.text());
-                box.done(QMessageBox::Ok);
-            },
-            nullptr);
+        ModalAlertAnswerer answerer(Ordane::Testing::RecordAlertAndAnswerOk(alerts), nullptr);
         qApp->installEventFilter(&answerer);
         if (c.arm)
             window->ArmErrorReporter();

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -27,7 +26,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
@@ -46,10 +44,12 @@
 #include "Gui/Frontkit/tests/TestCustomizationManager.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/UrlRecorder.h"
 
 using Ordane::Gui::Application;
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::UrlRecorder;
 
 namespace {
 
@@ -905,23 +905,6 @@ TEST_F(WindowBehaviourTest, DontShowAnymoreOnARealHintTurnsTheHintsOffForGood)
 }
 
 // ---- Links and the about box
-
-// Stands in for the browser that opens a scheme's links, and records the last one.
-class UrlRecorder {
-public:
-    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(m_scheme, &m_browser, "setSource");
-    }
-    ~UrlRecorder() { QDesktopServices::unsetUrlHandler(m_scheme); }
-
-    QUrl Last() const { return m_browser.source(); }
-    void Forget() { m_browser.setSource(QUrl()); }
-
-private:
-    const QString m_scheme;
-    QTextBrowser m_browser;
-};
 
 std::string FileText(const std::string& path)
 {

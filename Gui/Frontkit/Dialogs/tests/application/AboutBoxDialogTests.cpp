@@ -5,13 +5,11 @@
 
 #include <QClipboard>
 #include <QDate>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
-#include <QTextBrowser>
 
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
@@ -19,30 +17,15 @@
 #include "Gui/Frontkit/tests/application/FixedLocaleLookAndFeel.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/UrlRecorder.h"
 
 using namespace Ordane::Gui;
 using Ordane::Testing::NamedChild;
+using Ordane::Testing::UrlRecorder;
 
 namespace {
 
 const QString kHomePage = "https://reel.example.org/home";
-
-// Stands in for the program that opens a scheme's links, and records the last one.
-class UrlRecorder {
-public:
-    explicit UrlRecorder(const QString& scheme) : m_scheme(scheme)
-    {
-        QDesktopServices::setUrlHandler(m_scheme, &m_browser, "setSource");
-    }
-    ~UrlRecorder() { QDesktopServices::unsetUrlHandler(m_scheme); }
-
-    QUrl Last() const { return m_browser.source(); }
-    void Forget() { m_browser.setSource(QUrl()); }
-
-private:
-    const QString m_scheme;
-    QTextBrowser m_browser;
-};
 
 class AboutBoxDialogTest : public ::testing::Test {
 protected:

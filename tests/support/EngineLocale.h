@@ -8,7 +8,8 @@
 namespace Ordane {
 namespace Testing {
 
-// The engine's codec and language names follow this locale.
+// The engine's texts, codec and language names follow this locale; the presets domain is loaded by the storage.
+// REELFORGE_SHARE_DIR is the test target's build tree resources folder.
 inline void UseEngineLocale(const std::string& locale)
 {
     Core::LocalizationManager& manager = Core::GetLocalizationManager();
