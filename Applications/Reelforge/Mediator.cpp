@@ -27,6 +27,7 @@
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/List/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
@@ -56,6 +57,7 @@
 #include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
+using Ordane::Gui::GuardSlot;
 using Ordane::Gui::Utf8ToQString;
 
 namespace {
@@ -107,16 +109,8 @@ const std::vector<std::string> kPresetTags = {
 const char kDefaultHotkeys[] = ":/Reelforge/Hotkeys.json";
 const char kCompletionSound[] = ":/Sounds/TranscodingCompleted.wav";
 
-// Nothing may leave a Qt slot: what the work throws is logged and goes no further.
-template <typename Work>
-void Logged(const char* task, const Work& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Failed to " << task << ": " << boost::diagnostic_information(error);
-    }
-}
+// Nothing may leave a Qt slot: the Mediator's slots run their work through the framework's guard.
+const char kOwner[] = "The Mediator";
 
 } // namespace
 
@@ -399,8 +393,8 @@ void Mediator::PostToCapabilitiesManager(void (TranscoderAccelerationCapabilitie
 
 void Mediator::OnNewPreset()
 {
-    Logged("save the user presets",
-           [this] { m_presetStorage->SavePresets(std::string(), Settings::UserPresetsPath()); });
+    GuardSlot(kOwner, "save the user presets",
+              [this] { m_presetStorage->SavePresets(std::string(), Settings::UserPresetsPath()); });
 }
 
 void Mediator::OnDeleteUserPreset()
@@ -415,7 +409,7 @@ void Mediator::SetItemCapabilities(const std::string& itemUid,
                                    ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
                                    bool lastUsed)
 {
-    Logged("show the item's acceleration", [&] {
+    GuardSlot(kOwner, "show the item's acceleration", [&] {
         TranscoderModel& model = m_transcoder->GetModel();
         if (!model.GetItem(itemUid).GetUid().empty())
             model.SetTranscodingAccelerationCapabilitiesForItem(itemUid, capabilities, lastUsed);
@@ -470,17 +464,17 @@ void Mediator::OnConvertStartClicked()
         m_window.ShowErrorBox(QString(), UnknownStartError());
         return;
     }
-    Logged("start the conversion", [this] { StartConversion(); });
+    GuardSlot(kOwner, "start the conversion", [this] { StartConversion(); });
 }
 
 void Mediator::OnConvertStopClicked()
 {
-    Logged("stop the conversion", [this] { m_transcoder->Stop(); });
+    GuardSlot(kOwner, "stop the conversion", [this] { m_transcoder->Stop(); });
 }
 
 void Mediator::OnTranscodingTaskComplete(const std::string& itemUid)
 {
-    Logged("export the converted file", [&] {
+    GuardSlot(kOwner, "export the converted file", [&] {
         if (m_transcoder->GetModel().GetItem(itemUid).GetStatus() == ITranscoderDataItemInfo::STATUS_CONVERTED)
             m_exportManager.ExportFile(itemUid);
     });
@@ -491,14 +485,14 @@ void Mediator::OnAllTranscodingCompleted(bool isSuccess, const std::vector<std::
     const bool reveal =
         m_settings->GetBool(Settings::openFoldersAfterConversion, Settings::openFoldersAfterConversionDefault);
     if (m_settings->GetBool(Settings::playSoundAfterConversion, Settings::playSoundAfterConversionDefault))
-        Logged("play the completion sound", [this] { PlayCompletionSound(kCompletionSound); });
+        GuardSlot(kOwner, "play the completion sound", [this] { PlayCompletionSound(kCompletionSound); });
     if (reveal && isSuccess) {
-        Logged("reveal the converted files", [&] {
+        GuardSlot(kOwner, "reveal the converted files", [&] {
             for (const auto& folder : Ordane::Core::MakeDirectoryToFileListMap(lstPathConvertedItems))
                 Ordane::Gui::ExploreFile(Utf8ToQString(folder.first), folder.second, FileManager());
         });
     }
-    Logged("flush the export modules", [this] { m_exportManager.Flush(); });
+    GuardSlot(kOwner, "flush the export modules", [this] { m_exportManager.Flush(); });
 }
 
 void Mediator::OnExported(const std::string& moduleName, bool success,
@@ -510,8 +504,8 @@ void Mediator::OnExported(const std::string& moduleName, bool success,
 
 void Mediator::OnPresetChanged(const std::string& presetId)
 {
-    Logged("hand the preset to the export modules",
-           [&] { m_exportManager.OnPresetChanged(m_presetStorage->GetPreset(presetId)); });
+    GuardSlot(kOwner, "hand the preset to the export modules",
+              [&] { m_exportManager.OnPresetChanged(m_presetStorage->GetPreset(presetId)); });
 }
 
 void Mediator::OnApplicationStarted()
@@ -572,7 +566,7 @@ void Mediator::OnItemClicked(const std::string& itemUid)
 
 void Mediator::OnCurrentItemChanged(const std::string& itemUid)
 {
-    Logged("show the item in the player", [&] {
+    GuardSlot(kOwner, "show the item in the player", [&] {
         if (!IsPlayable(itemUid) || m_playerItemUid == itemUid)
             return;
         m_playerItemUid = itemUid;
@@ -584,7 +578,7 @@ void Mediator::OnCurrentItemChanged(const std::string& itemUid)
 
 void Mediator::OnItemDoubleClicked(const std::string& itemUid)
 {
-    Logged("play the item", [&] {
+    GuardSlot(kOwner, "play the item", [&] {
         if (!IsPlayable(itemUid))
             return;
         if (m_playerController)
@@ -597,7 +591,7 @@ void Mediator::OnItemDoubleClicked(const std::string& itemUid)
 
 void Mediator::OnItemPlayPauseAction(const std::string& itemUid)
 {
-    Logged("play or pause the item", [&] {
+    GuardSlot(kOwner, "play or pause the item", [&] {
         if (!IsPlayable(itemUid))
             return;
         if (m_playerItemUid != itemUid) {
@@ -617,7 +611,7 @@ void Mediator::OnItemPlayPauseAction(const std::string& itemUid)
 
 void Mediator::OnItemChange(const std::string& itemUid)
 {
-    Logged("refresh the changed item in the player", [&] {
+    GuardSlot(kOwner, "refresh the changed item in the player", [&] {
         if (m_playerController && !m_playerItemUid.empty() && m_playerItemUid == itemUid)
             m_playerController->UpdateFileForPlayback(itemUid);
         if (m_effectController)
@@ -627,7 +621,7 @@ void Mediator::OnItemChange(const std::string& itemUid)
 
 void Mediator::OnItemRemove(const std::string& itemUid)
 {
-    Logged("take the removed item out of the player", [&] {
+    GuardSlot(kOwner, "take the removed item out of the player", [&] {
         if (m_playerItemUid.empty() || (!itemUid.empty() && itemUid != m_playerItemUid))
             return;
         if (m_playerController)
@@ -638,7 +632,7 @@ void Mediator::OnItemRemove(const std::string& itemUid)
 
 void Mediator::OnSelectedItemsChanged(QList<std::string> selectedItemUids)
 {
-    Logged("hand the selection to the effects", [&] {
+    GuardSlot(kOwner, "hand the selection to the effects", [&] {
         if (!m_effectController)
             return;
         std::list<std::string> playable;
@@ -654,7 +648,7 @@ void Mediator::OnBlockInterface(bool block)
 {
     if (!block)
         return;
-    Logged("unload the player", [this] {
+    GuardSlot(kOwner, "unload the player", [this] {
         if (m_playerController)
             m_playerController->PausePlayback();
         PlayerRemoveFile();
@@ -665,7 +659,7 @@ void Mediator::OnShowPlayer(bool show)
 {
     if (!m_playerController)
         return;
-    Logged(show ? "show the player" : "hide the player", [&] {
+    GuardSlot(kOwner, show ? "show the player" : "hide the player", [&] {
         if (!show) {
             m_statusBeforeHide = m_playerController->GetStatus();
             m_playerController->PausePlayback();
@@ -698,7 +692,7 @@ void Mediator::OnScreenboxModeChanged(int selectedModeIndex)
 {
     m_previewMode = selectedModeIndex;
     if (m_playerController)
-        Logged("switch the preview", [&] {
+        GuardSlot(kOwner, "switch the preview", [&] {
             m_playerController->SetScreenboxMode(static_cast<PlayerController::ScreenboxMode>(selectedModeIndex));
         });
     UpdatePlayerWindowTitle();
@@ -709,7 +703,7 @@ void Mediator::OnToggleFullScreenMode(bool state)
 {
     if (state == m_fullScreen)
         return;
-    Logged(state ? "go full screen" : "leave full screen", [&] {
+    GuardSlot(kOwner, state ? "go full screen" : "leave full screen", [&] {
         m_window.ToggleFullScreen(state);
         if (m_playerController)
             m_playerController->ToggleFullScreen(state);
@@ -731,7 +725,7 @@ void Mediator::OnGoWindowed()
 
 void Mediator::OnSettingsChanged()
 {
-    Logged("apply the preferences", [this] {
+    GuardSlot(kOwner, "apply the preferences", [this] {
         PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoRereadSettings);
         TranscoderModel& model = m_transcoder->GetModel();
         model.SetLosslessConversionEnabled(
@@ -742,7 +736,7 @@ void Mediator::OnSettingsChanged()
 
 void Mediator::HandleLocaleChange(const std::string& locale)
 {
-    Logged("switch the interface language", [&] {
+    GuardSlot(kOwner, "switch the interface language", [&] {
         m_lookAndFeelManager->SetLocale(locale);
         m_lookAndFeelHandler.SelectLocale(locale);
         m_customizationManager->SetCurrentLocale(locale);
@@ -756,7 +750,7 @@ void Mediator::HandleLocaleChange(const std::string& locale)
 
 void Mediator::HandleThemeChange(const std::string& theme)
 {
-    Logged("switch the theme", [&] {
+    GuardSlot(kOwner, "switch the theme", [&] {
         m_lookAndFeelManager->SetTheme(theme);
         qApp->setStyleSheet(Utf8ToQString(m_lookAndFeelManager->GetUnitedStylesheet()));
         m_lookAndFeelHandler.SelectTheme(theme);
@@ -767,7 +761,7 @@ void Mediator::HandleThemeChange(const std::string& theme)
 
 void Mediator::HandleMoreLanguages()
 {
-    Logged("open the more-languages page", [] {
+    GuardSlot(kOwner, "open the more-languages page", [] {
         const std::string url = App().GetUrl(Ordane::Gui::ILinksManager::URL_MORE_LANGUAGES, std::string());
         if (!url.empty())
             QDesktopServices::openUrl(QUrl(Utf8ToQString(url)));
