@@ -1,6 +1,4 @@
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -73,18 +71,14 @@ protected:
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 
-    enum Corner { topRight, bottomLeft };
-
-    // A renderer drawing into the native window of a shown widget of the given size, in a corner of the screen.
-    boost::intrusive_ptr<VideoRendererWnd> RendererOn(VideoWidget& widget, int width, int height, Corner corner)
+    // A renderer drawing into the native window of a shown widget of the given size, in the top right corner of
+    // the screen.
+    boost::intrusive_ptr<VideoRendererWnd> RendererOn(VideoWidget& widget, int width, int height)
     {
-        // Cases run side by side on one X screen, and what covers a native window is not kept: the picture test
-        // takes the top right corner, away from the other tests' windows, and the timing the bottom left one.
+        // Cases run side by side on one X screen, and what covers a native window is not kept: the corner is away
+        // from the other tests' windows.
         const QRect screen = widget.screen()->geometry();
-        if (corner == topRight)
-            widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
-        else
-            widget.setGeometry(screen.x(), screen.y() + screen.height() - height, width, height);
+        widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
         widget.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
         QCoreApplication::processEvents();
@@ -109,7 +103,7 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
 {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     VideoWidget widget;
-    const auto renderer = RendererOn(widget, 640, 360, topRight);
+    const auto renderer = RendererOn(widget, 640, 360);
     renderer->SetBackgroundColor(50, 60, 70);
     renderer->DisplayImage(QuadrantFrame(320, 240));
 
@@ -129,23 +123,4 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
     }
     ExpectColour(shot, 40, 180, 50, 60, 70);
     ExpectColour(shot, 600, 180, 50, 60, 70);
-}
-
-// Prints the mean time of one 1080p frame's conversion, upload and present with each SDL renderer.
-TEST_F(VideoRendererWndX11, TimesFullHdFrames)
-{
-    const auto frame = QuadrantFrame(1920, 1080);
-    for (const char* driver : {"opengl", "software"}) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-        VideoWidget widget;
-        const auto renderer = RendererOn(widget, 960, 540, bottomLeft);
-        renderer->DisplayImage(frame);
-        const int frames = 30;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i)
-            renderer->DisplayImage(frame);
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        std::printf("VideoRendererWnd %s renderer: %.2f ms per 1080p I420 frame\n", driver,
-                    elapsed.count() / frames);
-    }
 }

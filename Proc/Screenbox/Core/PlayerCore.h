@@ -61,13 +61,16 @@ class SmartTimer;
 // Locks, in the order they are taken: control, video pass, image, audio stream, video stream, buffer; the clock
 // lock is innermost (only the audio renderer's own lock is taken inside it), and the renderer lock is only taken
 // to copy a pointer. The image lock comes before the video stream lock on every thread, so that a command that
-// empties the frame buffer never waits crosswise on a video pass that reads a frame. The image lock guards the current image, the video time and the frame duration;
-// the clock lock the wall and media bases and the two last clock readings; the buffer lock the frame buffer and
-// whether the read-ahead thread is alive.
+// empties the frame buffer never waits crosswise on a video pass that reads a frame. The image lock guards the
+// current image, the video time and the frame duration; the clock lock the wall and media bases and the two last
+// clock readings; the buffer lock the frame buffer and whether the read-ahead thread is alive.
 //
 // Reports: status and position reports are queued while locks are held and handed to the observers once the
 // outermost hold of the control lock is released, in the order they were made; no data lock is held while an
 // observer runs.
+//
+// The definitions are spread over PlayerCore.cpp and three PlayerCore<Topic>.cpp files; the declarations below are
+// grouped by the file that defines them, the state last.
 class PlayerCoreImpl : public IPlayerCore,
                        public IPlayerControl,
                        public IAudioDataProvider,
@@ -87,6 +90,8 @@ public:
         taSuspend = 2,
         taResume = 3,
     };
+
+    // --- PlayerCore.cpp: creation, the commands and their jobs, the class's own interface, reports ---
 
     // Starts the job thread, so that commands are accepted at once.
     static boost::intrusive_ptr<PlayerCoreImpl> Create();
@@ -111,12 +116,7 @@ public:
     void SetPosition(long long position) override;
     void RereadLastImageAndDisplay() override;
 
-    // IAudioDataProvider, on the audio renderer's thread: the next block, empty at the end of the audio (or when
-    // the stream fails).
-    boost::intrusive_ptr<IDataAudio> GetAudioData() override;
-
-    // IPlayerJobTarget, on the job thread.
-    void StopInternal(bool wait, bool endOfStream) override;
+    // IPlayerJobTarget, on the job thread (StopInternal is with the playback's start and stop).
     bool SetPositionSync(long long position) override;
     // Resumes a paused core, otherwise starts.
     void StartSync() override;
@@ -131,10 +131,6 @@ public:
     void SetStreamSync(boost::intrusive_ptr<IStreamVideo> stream) override;
     void SetStreamsSync(boost::intrusive_ptr<IStreamVideo> video, boost::intrusive_ptr<IStreamAudio> audio) override;
     void SetImageSync(boost::intrusive_ptr<IDataVideo> image) override;
-
-    // Teardown, on the destroying thread before the last reference goes: runs the jobs still queued, ends the job
-    // thread and every playback thread (reporting a stop of a playing core) and drops streams and renderers.
-    void Deinitialize();
 
     // The class's interface beyond the client's; any thread.
     IPlayerControl::Statuses GetStatus() const;
@@ -159,31 +155,12 @@ public:
     void Update(bool readNext);
     // Drops both streams.
     void ReleaseContainer();
-
-    // The media side; the video thread and the commands call them.
-    // Skips count frames, from the buffer first.
-    bool SkipFrames(unsigned int count);
-    // Skips frames worth the duration, from the buffer first.
-    bool SkipFramesByDuration(long long duration);
-    // Catches up with a lag: skips frames when about two or more are due, seeks when more than 15 s are.
-    bool SkipTime(long long lag);
-    // Seeks both streams (the selection has no effect); false when a stream failed.
-    bool SeekInternal(int streams, long long position);
-    // The clock in microseconds; for video, no time unless playing, and the audio clock only while sound plays.
-    long long GetCurPlayTime(bool forVideo);
-    bool ControlThreadVideo(ThreadActions action);
-    bool ReadImage();
-    // Hands the current image, even none, to the video renderer.
+    // Hands the current image, even none, to the video renderer; the video thread and the commands call it.
     void Draw();
-
-    // Test seams of manual-tick mode, from the test's thread. TickVideoForTest wakes the video thread and returns
-    // once that pass has ended (at once when no video thread runs or it is suspended); TickPositionForTest runs
-    // the position timer's work on the calling thread.
-    void TickVideoForTest();
-    void TickPositionForTest();
 
 private:
     friend class Testing::PlayerCoreTestAccess;
+    // Defined in PlayerCoreControlHold.h, for the core's own sources.
     class ControlHold;
 
     struct Report {
@@ -191,20 +168,8 @@ private:
         long long value;
     };
 
-    enum PassResult {
-        passGoOn,
-        passStop,
-        passEnd,
-    };
-
     explicit PlayerCoreImpl(const Options& options);
     ~PlayerCoreImpl() override;
-
-    // Thread functions and the timer callback; the core arrives as the user data.
-    static unsigned int ReadImageProc(PlayerThread* thread);
-    static unsigned int VideoPlayProc(PlayerThread* thread);
-    static void UpdateProc(unsigned long timer, unsigned int message, unsigned int* userData, unsigned int* reserved1,
-                           unsigned int* reserved2);
 
     // The silent pause, the seek of both streams, the clock placed where they stand, the frame there drawn and the
     // resume: what a seek and the frame steps that seek share. Under the control lock; true when the seek
@@ -215,13 +180,35 @@ private:
     void SetVideoStream(boost::intrusive_ptr<IStreamVideo> stream);
     // After an install: the clock and the audio renderer start where the new streams stand.
     void PlaceClockAtStreams();
-    // The media base and both clock readings.
-    void SetClockTo(long long time);
     long long AudioStreamTime();
     // Under their stream locks; 0 without the stream or when unknown.
     long long AudioDuration();
     long long VideoDuration();
 
+    boost::intrusive_ptr<IAudioRenderer> AudioRenderer();
+    boost::intrusive_ptr<IVideoRenderer> VideoRenderer();
+
+    void SetStatus(IPlayerControl::Statuses status);
+    // After a command: the position, when no other job waits.
+    void ReportPositionIfIdle();
+    void QueueReport(bool status, long long value);
+    void DeliverReports();
+    void LockControl();
+    void UnlockControl();
+    void Queue(IThreadJob* job);
+    void QueueEndOfStreamStop();
+
+public:
+    // --- PlayerCorePlayback.cpp: the playback's start, pause and stop, on the job thread, and the teardown ---
+
+    // IPlayerJobTarget.
+    void StopInternal(bool wait, bool endOfStream) override;
+
+    // Teardown, on the destroying thread before the last reference goes: runs the jobs still queued, ends the job
+    // thread and every playback thread (reporting a stop of a playing core) and drops streams and renderers.
+    void Deinitialize();
+
+private:
     void PlayInternal();
     // Undoes a start that got part of the way, reports the stop and throws.
     [[noreturn]] void FailStart();
@@ -229,12 +216,24 @@ private:
     void StartPositionTimer(unsigned int period);
     void StopTimer(SmartTimer*& timer);
 
+public:
+    // --- PlayerCoreFrames.cpp: the frame buffer, the read-ahead thread, and reading, skipping and seeking ---
+
+    // The media side; the video thread and the commands call them.
+    // Skips count frames, from the buffer first.
+    bool SkipFrames(unsigned int count);
+    // Skips frames worth the duration, from the buffer first.
+    bool SkipFramesByDuration(long long duration);
+    // Catches up with a lag: skips frames when about two or more are due, seeks when more than 15 s are.
+    bool SkipTime(long long lag);
+    // Seeks both streams (the selection has no effect); false when a stream failed.
+    bool SeekInternal(int streams, long long position);
+    bool ReadImage();
+
+private:
+    // The read-ahead thread's function; the core arrives as the user data.
+    static unsigned int ReadImageProc(PlayerThread* thread);
     void ReadLoop(PlayerThread& thread);
-    void VideoLoop(PlayerThread& thread);
-    PassResult VideoPass();
-    void NotePassEnded(bool threadEnded);
-    void PositionTick();
-    void QueueEndOfStreamStop();
 
     bool AddImageToBuffer(boost::intrusive_ptr<IDataVideo>& frame);
     bool RetrieveBufferedImage(boost::intrusive_ptr<IDataVideo>& frame, bool wait);
@@ -249,17 +248,43 @@ private:
     void DropCurrentImage();
     long long VideoTime();
 
-    boost::intrusive_ptr<IAudioRenderer> AudioRenderer();
-    boost::intrusive_ptr<IVideoRenderer> VideoRenderer();
+public:
+    // --- PlayerCoreClock.cpp: the clock, the video thread, the position timer and the audio pull ---
 
-    void SetStatus(IPlayerControl::Statuses status);
-    // After a command: the position, when no other job waits.
-    void ReportPositionIfIdle();
-    void QueueReport(bool status, long long value);
-    void DeliverReports();
-    void LockControl();
-    void UnlockControl();
-    void Queue(IThreadJob* job);
+    // IAudioDataProvider, on the audio renderer's thread: the next block, empty at the end of the audio (or when
+    // the stream fails).
+    boost::intrusive_ptr<IDataAudio> GetAudioData() override;
+
+    // The clock in microseconds; for video, no time unless playing, and the audio clock only while sound plays.
+    long long GetCurPlayTime(bool forVideo);
+    bool ControlThreadVideo(ThreadActions action);
+
+    // Test seams of manual-tick mode, from the test's thread. TickVideoForTest wakes the video thread and returns
+    // once that pass has ended (at once when no video thread runs or it is suspended); TickPositionForTest runs
+    // the position timer's work on the calling thread.
+    void TickVideoForTest();
+    void TickPositionForTest();
+
+private:
+    enum PassResult {
+        passGoOn,
+        passStop,
+        passEnd,
+    };
+
+    // The video thread's function and the position timer's callback; the core arrives as the user data.
+    static unsigned int VideoPlayProc(PlayerThread* thread);
+    static void UpdateProc(unsigned long timer, unsigned int message, unsigned int* userData, unsigned int* reserved1,
+                           unsigned int* reserved2);
+
+    // The media base and both clock readings.
+    void SetClockTo(long long time);
+    void VideoLoop(PlayerThread& thread);
+    PassResult VideoPass();
+    void NotePassEnded(bool threadEnded);
+    void PositionTick();
+
+    // --- The state, which all four files use; which thread owns what is said above the class ---
 
     const boost::shared_ptr<const IPlayerTimeSource> m_timeSource;
     const bool m_manualTicks;

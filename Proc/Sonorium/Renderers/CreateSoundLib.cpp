@@ -1,6 +1,6 @@
 #include "Proc/Sonorium/Renderers/CreateSoundLib.h"
 
-#include "Proc/Screenbox/Core/SBXImplSDL20.h"
+#include "Proc/Sonorium/Renderers/SBXImplSDL20.h"
 
 namespace Ordane {
 namespace Proc {

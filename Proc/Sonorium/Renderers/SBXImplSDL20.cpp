@@ -1,4 +1,4 @@
-#include "Proc/Screenbox/Core/SBXImplSDL20.h"
+#include "Proc/Sonorium/Renderers/SBXImplSDL20.h"
 
 #include "Proc/Sonorium/Renderers/SoundLibSDL20.h"
 

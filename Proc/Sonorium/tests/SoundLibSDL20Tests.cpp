@@ -5,20 +5,20 @@
 #include <boost/intrusive_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "Proc/Screenbox/Core/SBXImplSDL20.h"
 #include "Proc/Sonorium/Renderers/CreateSoundLib.h"
 #include "Proc/Sonorium/Renderers/ISoundLib.h"
+#include "Proc/Sonorium/Renderers/SBXImplSDL20.h"
 #include "Proc/Sonorium/tests/SdlAudioSession.h"
 #include "Proc/Sonorium/tests/TestSoundFormat.h"
 
 using Ordane::Proc::CreateSoundLib;
 using Ordane::Proc::ISoundBuffer;
 using Ordane::Proc::ISoundLib;
-using Ordane::Proc::SBXImplSDL20;
 using Ordane::Proc::SoundBufferDesc;
 using Ordane::Testing::SdlAudioSession;
 using Ordane::Testing::TestSoundFormat;
 using Ordane::Testing::WaitUntil;
+namespace SBXImplSDL20 = Ordane::Proc::SBXImplSDL20;
 
 namespace {
 

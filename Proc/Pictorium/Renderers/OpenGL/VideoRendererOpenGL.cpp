@@ -132,30 +132,22 @@ void VideoRendererOpenGL::PrepareForRender(unsigned int width, unsigned int heig
 
 void VideoRendererOpenGL::SetResizeMode(EResizeMode mode)
 {
-    const PlayerMutexLock lock(&m_frameLock, 0);
-    m_resizeMode = mode;
+    m_control.SetResizeMode(mode);
 }
 
 IVideoRendererControl::EResizeMode VideoRendererOpenGL::GetResizeMode()
 {
-    const PlayerMutexLock lock(&m_frameLock, 0);
-    return m_resizeMode;
+    return m_control.GetResizeMode();
 }
 
 void VideoRendererOpenGL::SetBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    const PlayerMutexLock lock(&m_frameLock, 0);
-    m_backgroundR = red;
-    m_backgroundG = green;
-    m_backgroundB = blue;
+    m_control.SetBackgroundColor(red, green, blue);
 }
 
 void VideoRendererOpenGL::GetBackgroundColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue)
 {
-    const PlayerMutexLock lock(&m_frameLock, 0);
-    red = m_backgroundR;
-    green = m_backgroundG;
-    blue = m_backgroundB;
+    m_control.GetBackgroundColor(red, green, blue);
 }
 
 void VideoRendererOpenGL::SetOutputRect(const Rect* rect)
@@ -280,9 +272,9 @@ void VideoRendererOpenGL::OnPaintEvent()
     PlayerRect image;
     unsigned sourceWidth = 0;
     unsigned sourceHeight = 0;
-    GLclampf red = 0.0f;
-    GLclampf green = 0.0f;
-    GLclampf blue = 0.0f;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
     {
         const PlayerMutexLock lock(&m_frameLock, 0);
         frame = m_storedFrame;
@@ -290,15 +282,13 @@ void VideoRendererOpenGL::OnPaintEvent()
         SetRect(&area, 0, 0, m_widgetWidth, m_widgetHeight);
         if (frame) {
             const double aspect = m_overrideAspect != 0.0 ? m_overrideAspect : m_internalAspect;
-            image = ComputeImageRect(area, m_resizeMode, m_frameWidth, m_frameHeight, aspect);
+            image = ComputeImageRect(area, m_control.GetResizeMode(), m_frameWidth, m_frameHeight, aspect);
         }
         sourceWidth = frame ? m_frameWidth : static_cast<unsigned>(m_widgetWidth);
         sourceHeight = frame ? m_frameHeight : static_cast<unsigned>(m_widgetHeight);
-        red = m_backgroundR / 255.0f;
-        green = m_backgroundG / 255.0f;
-        blue = m_backgroundB / 255.0f;
+        m_control.GetBackgroundColor(red, green, blue);
     }
-    provider->glClearColor(red, green, blue, 1.0f);
+    provider->glClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
     provider->glClear(GL_COLOR_BUFFER_BIT);
     provider->glViewport(static_cast<GLint>(image.left), static_cast<GLint>(image.top),
                          static_cast<GLsizei>(image.right - image.left),

@@ -10,6 +10,7 @@
 #include "Proc/Pictorium/IVideoRendererControlOpenGL.h"
 #include "Proc/Pictorium/Renderers/OpenGL/DisplayObjectGL.h"
 #include "Proc/Pictorium/Renderers/OpenGL/OpenglDisplay.h"
+#include "Proc/Pictorium/Renderers/RendererControlState.h"
 #include "Proc/Pictorium/Types/IImageDataConverter.h"
 #include "Proc/Pictorium/Types/PlayerRect.h"
 #include "Proc/Pictorium/Types/Subpicture.h"
@@ -27,8 +28,9 @@ namespace Proc {
 //
 // Threads: frames arrive on the player's video thread, control and widget calls on the GUI thread, and each paints
 // on its own thread. The provider's context guard serialises all GL work and guards the display and its record; the
-// frame lock guards the stored frame and the settings a paint reads, and is never held while calling the provider.
-// Lock order: context guard, then frame lock.
+// frame lock guards the stored frame and the other settings a paint reads, and is never held while calling the
+// provider; the resize mode and the background colour are under the control state's own lock. Lock order: context
+// guard, frame lock, control state.
 class VideoRendererOpenGL : public IVideoRenderer, public IVideoRendererControlOpenGL, public IOpenglUser,
                             public RefCounted {
 public:
@@ -87,17 +89,15 @@ private:
     int m_glWidth = 0;
     int m_glHeight = 0;
     double m_internalAspect = 0.0;
-    std::uint8_t m_backgroundR = 0;
-    std::uint8_t m_backgroundG = 0;
-    std::uint8_t m_backgroundB = 0;
     boost::intrusive_ptr<IDataVideo> m_storedFrame;
     boost::shared_ptr<subpicture_t> m_overlay;
-    EResizeMode m_resizeMode = rmFit;
     PlayerRect m_outputRect;
     PlayerRect m_imageRect;
     double m_overrideAspect = 0.0;
     boost::intrusive_ptr<IImageDataConverter> m_converter;
     IOpenglProvider* m_provider = nullptr;  // not owned
+
+    RendererControlState m_control;
 
     // Guarded by the provider's context guard.
     std::unique_ptr<OpenglDisplay> m_glDisplay;

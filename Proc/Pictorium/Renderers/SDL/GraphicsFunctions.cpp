@@ -1,6 +1,6 @@
 #include "Proc/Pictorium/Renderers/SDL/GraphicsFunctions.h"
 
-#include "Proc/Screenbox/Core/SBXImplSDL20.h"
+#include "Proc/Pictorium/Renderers/SDL/SBXImplSDL20Graphics.h"
 
 namespace Ordane {
 namespace Proc {

@@ -1,7 +1,8 @@
+#include "Proc/Pictorium/Renderers/SDL/SBXImplSDL20Graphics.h"
+
 #include <SDL.h>
 
 #include "Proc/Pictorium/Renderers/SDL/GraphicsLibSDL20.h"
-#include "Proc/Screenbox/Core/SBXImplSDL20.h"
 
 namespace Ordane {
 namespace Proc {

@@ -138,32 +138,26 @@ void VideoRendererWnd::RedrawLastImage()
 
 void VideoRendererWnd::SetResizeMode(EResizeMode mode)
 {
-    const PlayerMutexLock lock(&m_layoutLock, 0);
-    m_resizeMode = mode;
+    m_control.SetResizeMode(mode);
 }
 
 IVideoRendererControl::EResizeMode VideoRendererWnd::GetResizeMode()
 {
-    const PlayerMutexLock lock(&m_layoutLock, 0);
-    return m_resizeMode;
+    return m_control.GetResizeMode();
 }
 
 void VideoRendererWnd::SetBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
+    // The frame lock serialises the device.
     const PlayerMutexLock lock(&m_frameLock, 0);
-    m_backgroundR = red;
-    m_backgroundG = green;
-    m_backgroundB = blue;
+    m_control.SetBackgroundColor(red, green, blue);
     if (m_device)
         m_device->SetBackgroundColor(red, green, blue);
 }
 
 void VideoRendererWnd::GetBackgroundColor(std::uint8_t& red, std::uint8_t& green, std::uint8_t& blue)
 {
-    const PlayerMutexLock lock(&m_frameLock, 0);
-    red = m_backgroundR;
-    green = m_backgroundG;
-    blue = m_backgroundB;
+    m_control.GetBackgroundColor(red, green, blue);
 }
 
 void VideoRendererWnd::SetOutputRect(const Rect* rect)
@@ -363,7 +357,8 @@ void VideoRendererWnd::Draw()
                     SetRect(&target, 0, 0, static_cast<int>(drawingArea.right), static_cast<int>(drawingArea.bottom));
                 if (withSurface) {
                     const double aspect = m_overrideAspect > 0.0 ? m_overrideAspect : m_internalAspect;
-                    image = ComputeImageRect(drawingArea, m_resizeMode, m_sourceWidth, m_surfaceHeight, aspect);
+                    image = ComputeImageRect(drawingArea, m_control.GetResizeMode(), m_sourceWidth, m_surfaceHeight,
+                                             aspect);
                     ClipToArea(&image, &source, drawingArea);
                     m_imageRect = image;
                     OffsetRect(&m_imageRect, static_cast<int>(outputArea.left), static_cast<int>(outputArea.top));
@@ -541,8 +536,11 @@ bool VideoRendererWnd::RestoreFromLostState()
 
 unsigned VideoRendererWnd::BackgroundColour() const
 {
-    return 0xff000000u | static_cast<unsigned>(m_backgroundR) << 16 | static_cast<unsigned>(m_backgroundG) << 8 |
-           m_backgroundB;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    m_control.GetBackgroundColor(red, green, blue);
+    return 0xff000000u | static_cast<unsigned>(red) << 16 | static_cast<unsigned>(green) << 8 | blue;
 }
 
 } // namespace Proc

@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include "Proc/Pictorium/IVideoRendererControlWindow.h"
+#include "Proc/Pictorium/Renderers/RendererControlState.h"
 #include "Proc/Pictorium/Renderers/SDL/IGraphicsLib.h"
 #include "Proc/Pictorium/Types/IImageDataConverter.h"
 #include "Proc/Pictorium/Types/PlayerRect.h"
@@ -30,7 +31,8 @@ namespace Proc {
 // Threads: frames arrive on the player's video thread, control calls and redraws on the GUI thread; each draws on
 // its own thread. The frame lock is held around every draw and every other call that reaches the device, which
 // serialises the device; inside it the layout lock guards the areas and the surface lock the secondary surface,
-// never both at once. The device lock is held while the device is set up and dropped.
+// never both at once. The device lock is held while the device is set up and dropped. The resize mode and the
+// background colour are under the control state's own lock, the innermost.
 class VideoRendererWnd : public IVideoRenderer, public IVideoRendererControlWindow, public SDLDeviceVideo,
                          public RefCounted {
 public:
@@ -103,12 +105,9 @@ private:
     unsigned m_sourceWidth = 0;
     unsigned m_surfaceHeight = 0;
     double m_internalAspect = 1.0;
-    std::uint8_t m_backgroundR = 0;
-    std::uint8_t m_backgroundG = 0;
-    std::uint8_t m_backgroundB = 0;
     boost::intrusive_ptr<IDataVideo> m_storedFrame;  // guarded by m_frameLock
     void* m_outputWindow = nullptr;
-    EResizeMode m_resizeMode = rmFit;
+    RendererControlState m_control;
     PlayerMutex m_frameLock;
     PlayerMutex m_surfaceLock;
     PlayerMutex m_deviceLock;
