@@ -1,63 +1,23 @@
 #include "Sdk/Mintworks/TranscoderModel.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
-#include <boost/exception/diagnostic_information.hpp>
-#include <boost/filesystem/path.hpp>
-#include <glog/logging.h>
-
-#include "Sdk/Dialset/IFormatCodecAudio.h"
-#include "Sdk/Dialset/IFormatCodecVideo.h"
-#include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
-#include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
-#include "Sdk/Mintworks/ConcurrencyRule.h"
-#include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
-#include "Sdk/Pipeworks/FormatLookup.h"
 
 using Ordane::Core::Property;
 using Ordane::Frontdoor::ConstStreamInfoList;
-using Ordane::Frontdoor::ExtractionResult;
-using Ordane::Frontdoor::IMediaInfoExtractor;
-using Ordane::Frontdoor::MediaSourceInfo;
-using Ordane::Frontdoor::StreamInfoBase;
 
 namespace {
-
-std::string ExtensionOf(const TranscoderModel::PresetPtr& preset)
-{
-    return preset ? preset->GetExtension() : std::string();
-}
-
-bool ContainerTakesSubtitles(const TranscoderModel::PresetPtr& preset)
-{
-    if (!preset)
-        return false;
-    const Property* container = preset->GetProperty().FindChild(Ordane::Conf::IFormatFile::TAG_CONTAINER);
-    return container && Ordane::Proc::DoesMuxerTakeSubtitles(container->GetString());
-}
 
 bool IsSameStream(const TranscoderModel::StreamPtr& a, const TranscoderModel::StreamPtr& b)
 {
     return a && b && (a == b || (!a->GetId().empty() && a->GetId() == b->GetId()));
-}
-
-std::string FolderOf(const std::string& path)
-{
-    return boost::filesystem::path(path).parent_path().string();
-}
-
-void SortUnique(std::vector<std::string>& list)
-{
-    std::sort(list.begin(), list.end());
-    list.erase(std::unique(list.begin(), list.end()), list.end());
 }
 
 } // namespace
@@ -84,23 +44,6 @@ TranscoderModel::~TranscoderModel()
         for (const std::string& key : keys)
             analyser->Remove(key);
     }
-}
-
-void TranscoderModel::SetAnalyser(const std::shared_ptr<IMediaAnalyser>& analyser)
-{
-    std::shared_ptr<IMediaAnalyser> previous;
-    std::vector<std::pair<std::string, Request>> requests;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        previous = m_analyser;
-        m_analyser = analyser;
-        requests.assign(m_requests.begin(), m_requests.end());
-    }
-    if (previous)
-        previous->DetachObserver(this);
-    if (analyser)
-        analyser->AttachObserver(this);
-    SubmitRequests(requests);
 }
 
 void TranscoderModel::RegisterEventHandler(ITranscoderModelEvent* handler)
@@ -422,7 +365,7 @@ void TranscoderModel::SetDestinationTheSameAsSource(bool sameAsSource)
 void TranscoderModel::SetDestinationFileNameForItem(const std::string& uid, const std::string& fileName)
 {
     if (uid == m_joinedUid) {
-            {
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_joinMode)
                 return;
@@ -665,61 +608,6 @@ void TranscoderModel::NotifyChangesRejected(const std::string& uid)
     m_events.Deliver();
 }
 
-void TranscoderModel::RaiseExtractionPriority(const std::string& uid)
-{
-    std::shared_ptr<IMediaAnalyser> analyser;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_requests.count(uid) == 0)
-            return;
-        analyser = m_analyser;
-    }
-    if (analyser)
-        analyser->RaisePriority(uid);
-}
-
-void TranscoderModel::SetPreviewParams(int width, int height, int percent, long long limitMs)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_previewWidth = width;
-    m_previewHeight = height;
-    m_previewPercent = percent;
-    m_previewLimitMs = limitMs;
-}
-
-TranscoderModel::PreviewParams TranscoderModel::GetPreviewParams() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return {m_previewWidth, m_previewHeight, m_previewPercent, m_previewLimitMs};
-}
-
-void TranscoderModel::SetLosslessConversionEnabled(bool enabled)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_lossless = enabled;
-}
-
-bool TranscoderModel::IsLosslessConversionEnabled() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_lossless;
-}
-
-void TranscoderModel::SetTranscodingAccelerationCapabilitiesForItem(
-    const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities, bool lastUsed)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindRunItem(uid);
-        if (!item)
-            return;
-        (lastUsed ? item->lastUsedAcceleration : item->acceleration) = capabilities;
-        PostItemChanged(uid);
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
 void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status)
 {
     {
@@ -736,241 +624,6 @@ void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscode
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The run's side
-
-void TranscoderModel::SetTranscodingRun(ITranscodingRun* run)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_run = run;
-}
-
-TranscodingRunPlan TranscoderModel::PlanRun() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    TranscodingRunPlan plan;
-    plan.join = m_joinMode;
-    plan.joinedUid = m_joinedUid;
-    // The joined item's files are its members'.
-    for (const Item& item : m_items) {
-        const TranscoderDataItemInfo info = Snapshot(item);
-        const std::vector<std::string> files = GetTranscoderDataItemFiles(info);
-        plan.userFiles.insert(plan.userFiles.end(), files.begin(), files.end());
-        // A join's members need no preset of their own: the joined output is made with the general one.
-        if (item.selected && IsSelectable(item) && (m_joinMode || EffectivePreset(item))) {
-            plan.items.push_back({item.uid, ConvertedDuration(info), ConcurrencyRule::EncodedPixels(info)});
-            if (!m_joinMode)
-                plan.destinationFolders.push_back(FolderOf(info.GetDestinationFilePath()));
-        }
-    }
-    if (m_joinMode && !EffectivePreset(m_joined))
-        plan.items.clear();
-    if (m_joinMode && !plan.items.empty())
-        plan.destinationFolders.push_back(FolderOf(Snapshot(m_joined).GetDestinationFilePath()));
-    SortUnique(plan.userFiles);
-    SortUnique(plan.destinationFolders);
-    return plan;
-}
-
-void TranscoderModel::BeginTranscoding()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_transcoding = true;
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-void TranscoderModel::EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.Post([isSuccess, convertedPaths](ITranscoderModelEvent& handler) {
-            handler.OnAllTranscodingCompleted(isSuccess, convertedPaths);
-        });
-        m_transcoding = false;
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-bool TranscoderModel::TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& taken)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindItem(uid);
-        if (!item || !item->metadata || !IsSelectable(*item) ||
-            item->status == ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return false;
-        item->conversionPreset = EffectivePreset(*item);
-        item->status = ITranscoderDataItemInfo::STATUS_CONVERTING;
-        item->progress = Ordane::Progress();
-        item->error = Ordane::Proc::ProcessingError();
-        item->convertedPath.clear();
-        taken = Snapshot(*item);
-        PostItemChanged(uid);
-        FinishChange();
-    }
-    m_events.Deliver();
-    return true;
-}
-
-bool TranscoderModel::TakeJoinedItemForConversion(const std::vector<std::string>& memberUids,
-                                                  TranscoderDataItemInfo& joined,
-                                                  std::vector<TranscoderDataItemInfo>& members)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_joinMode || m_joined.status == ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return false;
-        members.clear();
-        for (const Item& item : m_items) {
-            if (item.selected && IsSelectable(item) && item.status != ITranscoderDataItemInfo::STATUS_CONVERTING &&
-                std::find(memberUids.begin(), memberUids.end(), item.uid) != memberUids.end())
-                members.push_back(Snapshot(item));
-        }
-        m_joined.conversionPreset = m_generalPreset;
-        m_joined.status = ITranscoderDataItemInfo::STATUS_CONVERTING;
-        m_joined.progress = Ordane::Progress();
-        m_joined.error = Ordane::Proc::ProcessingError();
-        m_joined.convertedPath.clear();
-        joined = JoinedSnapshot();
-        PostItemChanged(m_joinedUid);
-        FinishChange();
-    }
-    m_events.Deliver();
-    return true;
-}
-
-void TranscoderModel::ReportItemProgress(const std::string& uid, const Ordane::Progress& progress)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindRunItem(uid);
-        if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return;
-        item->progress = progress;
-        m_events.Post(
-            [uid, progress](ITranscoderModelEvent& handler) { handler.OnItemProgressChanged(uid, progress); });
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-void TranscoderModel::ReportTotalProgress(const Ordane::Progress& progress)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.Post([progress](ITranscoderModelEvent& handler) { handler.OnTotalProgressChanged(progress); });
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-void TranscoderModel::ReportItemConverted(const std::string& uid, const std::string& outputPath)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindRunItem(uid);
-        if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return;
-        item->status = ITranscoderDataItemInfo::STATUS_CONVERTED;
-        item->progress.percent = 100;
-        item->progress.remaining = 0;
-        item->convertedPath = outputPath;
-        item->conversionPreset.reset();
-        PostItemChanged(uid);
-        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskComplete(uid); });
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-void TranscoderModel::ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
-                                       ITranscoderDataItemInfo::TranscodingAccelerationCapabilities usedAcceleration)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindRunItem(uid);
-        if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return;
-        item->status = ITranscoderDataItemInfo::STATUS_TRANSCODING_FAILED;
-        item->error = error;
-        item->lastUsedAcceleration = usedAcceleration;
-        item->conversionPreset.reset();
-        PostItemChanged(uid);
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-void TranscoderModel::ReportItemStopped(const std::string& uid)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        Item* item = FindRunItem(uid);
-        if (!item || item->status != ITranscoderDataItemInfo::STATUS_CONVERTING)
-            return;
-        item->status = ITranscoderDataItemInfo::STATUS_READY;
-        item->progress = Ordane::Progress();
-        item->conversionPreset.reset();
-        m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnTranscodingTaskAborted(uid); });
-        FinishChange();
-    }
-    m_events.Deliver();
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Analysis results
-
-void TranscoderModel::OnMediaInfoExtracted(const std::string& key, const ExtractionResult& result)
-{
-    // On the analyser's thread: nothing may escape into it.
-    try {
-        Request request;
-            bool dvdFailed = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_requests.find(key);
-            if (found == m_requests.end() || result.status == ExtractionResult::STATUS_CANCELLED)
-                return;
-            request = found->second;
-            m_requests.erase(found);
-            if (request.kind == REQUEST_DVD) {
-                if (result.status == ExtractionResult::STATUS_OK && result.info) {
-                    ApplyAnalysis(request.dvd, result);
-                    m_items.push_back(request.dvd);
-                    const std::string uid = request.dvd.uid;
-                    m_events.Post([uid](ITranscoderModelEvent& handler) { handler.OnItemAdded(uid); });
-                } else {
-                    dvdFailed = true;
-                }
-            } else if (Item* item = FindItem(request.uid)) {
-                if (request.kind == REQUEST_ITEM) {
-                    ApplyAnalysis(*item, result);
-                    PostItemChanged(item->uid);
-                } else if (result.status == ExtractionResult::STATUS_OK && result.info) {
-                    AppendStreams(*item, *result.info, true);
-                    PostItemChanged(item->uid);
-                } else {
-                    LOG(WARNING) << "The subtitle file [" << request.path << "] cannot be added: " << result.reason;
-                }
-            }
-            FinishChange();
-        }
-        if (dvdFailed) {
-            LOG(WARNING) << "The DVD [" << request.path << "] cannot be opened: " << result.reason;
-            if (request.onFailure)
-                request.onFailure(request.path);
-        }
-        m_events.Deliver();
-    } catch (...) {
-        LOG(ERROR) << "Handling the analysis of [" << key
-                   << "] failed: " << boost::current_exception_diagnostic_information();
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------------------
 // Helpers, m_mutex held
 
 TranscoderModel::Item* TranscoderModel::FindItem(const std::string& uid)
@@ -983,11 +636,6 @@ TranscoderModel::Item* TranscoderModel::FindItem(const std::string& uid)
 const TranscoderModel::Item* TranscoderModel::FindItem(const std::string& uid) const
 {
     return const_cast<TranscoderModel*>(this)->FindItem(uid);
-}
-
-TranscoderModel::Item* TranscoderModel::FindRunItem(const std::string& uid)
-{
-    return uid == m_joinedUid ? &m_joined : FindItem(uid);
 }
 
 TranscoderModel::Item TranscoderModel::NewItem(const std::string& path, const std::string& destinationDirectory,
@@ -1015,87 +663,6 @@ TranscoderModel::PresetPtr TranscoderModel::EffectivePreset(const Item& item) co
     return item.individualPreset ? item.individualPreset : m_generalPreset;
 }
 
-std::string TranscoderModel::DestinationPath(const Item& item) const
-{
-    if (item.status == ITranscoderDataItemInfo::STATUS_CONVERTED && !item.convertedPath.empty())
-        return item.convertedPath;
-    const std::string folder = m_sameAsSource ? SourceFolder(item.sourcePath, item.isDvd)
-                               : item.destinationDirectory.empty() ? m_destinationDirectory
-                                                                   : item.destinationDirectory;
-    return IntendedOutputPath(folder, item.outputStem.empty() ? item.title : item.outputStem,
-                              ExtensionOf(EffectivePreset(item)), item.sourcePath);
-}
-
-TranscoderDataItemInfo TranscoderModel::Snapshot(const Item& item) const
-{
-    TranscoderDataItemInfo info;
-    info.SetUid(item.uid);
-    info.SetTitle(item.title);
-    info.SetStatus(item.status);
-    info.SetProgress(item.progress);
-    info.SetSourcePath(item.sourcePath);
-    info.SetDestinationFilePath(DestinationPath(item));
-    info.SetDVD(item.isDvd);
-    info.SetSourceMetadata(item.metadata);
-    info.SetPresets(EffectivePreset(item), item.individualPreset, m_generalPreset);
-    info.SetStreams(item.streams[VIDEO], item.streams[AUDIO], item.streams[SUBTITLES]);
-    info.SetEnabledStreams(item.enabled[VIDEO], item.enabled[AUDIO], item.enabled[SUBTITLES]);
-    info.SetVideoEffectList(item.videoEffects);
-    info.SetGlobalEffectList(item.globalEffects);
-    info.SetCaptionsSettings(item.captions);
-    info.SetWatermarkStream(item.watermark);
-    info.SetSelected(item.selected && IsSelectable(item));
-    info.SetTranscodingAccelerationCapabilities(item.acceleration);
-    info.SetLastUsedTranscodingAccelerationCapabilities(item.lastUsedAcceleration);
-    info.SetProcessingError(item.error);
-    return info;
-}
-
-const TranscoderModel::Item* TranscoderModel::FirstCheckedItem() const
-{
-    const auto found = std::find_if(m_items.begin(), m_items.end(),
-                                    [this](const Item& item) { return item.selected && IsSelectable(item); });
-    return found == m_items.end() ? nullptr : &*found;
-}
-
-TranscoderDataItemInfo TranscoderModel::JoinedSnapshot() const
-{
-    const Item* first = FirstCheckedItem();
-    Item joined = m_joined;
-    joined.selected = first != nullptr;
-    if (first) {
-        joined.sourcePath = first->sourcePath;
-        joined.isDvd = first->isDvd;
-        joined.destinationDirectory = first->destinationDirectory;
-        for (int kind = VIDEO; kind <= SUBTITLES; ++kind) {
-            joined.streams[kind] = first->streams[kind];
-            joined.enabled[kind] = first->enabled[kind];
-        }
-        Ordane::avTime duration = 0;
-        long long size = 0;
-        for (const Item& item : m_items) {
-            if (item.selected && IsSelectable(item) && item.metadata) {
-                if (item.metadata->GetDuration() != Ordane::avTimeNone)
-                    duration += item.metadata->GetDuration();
-                size += item.metadata->GetFileSize();
-            }
-        }
-        if (first->metadata) {
-            Property tree = first->metadata->GetProperty();
-            tree.SetChildT(MediaSourceInfo::DURATION, static_cast<long long>(duration));
-            tree.SetChildT(MediaSourceInfo::FILE_SIZE, size);
-            joined.metadata = MediaSourceInfo::CreateFromProperty(tree);
-        }
-    }
-    joined.title = m_joinedStem.empty() ? (first ? first->title : std::string()) : m_joinedStem;
-    joined.outputStem = joined.title;
-    TranscoderDataItemInfo info = Snapshot(joined);
-    // The joined output has no source of its own.
-    info.SetSourcePath(std::string());
-    info.SetSelected(joined.selected);
-    return info;
-}
-
 bool TranscoderModel::IsSelectable(const Item& item) const
 {
     return item.metadata && (!item.streams[VIDEO].empty() || !item.streams[AUDIO].empty()) &&
@@ -1110,77 +677,6 @@ unsigned int TranscoderModel::ComputeStatus() const
     if (m_transcoding)
         status |= Transcoding;
     return status;
-}
-
-Property TranscoderModel::AnalysisRequest(bool subtitleFile) const
-{
-    Property request("");
-    if (subtitleFile) {
-        request.SetChildT(IMediaInfoExtractor::SUBTITLE_FILE, true);
-    } else if (m_previewWidth > 0 && m_previewHeight > 0) {
-        request.SetChildT(IMediaInfoExtractor::PREVIEW_WIDTH, static_cast<long long>(m_previewWidth));
-        request.SetChildT(IMediaInfoExtractor::PREVIEW_HEIGHT, static_cast<long long>(m_previewHeight));
-        request.SetChildT(IMediaInfoExtractor::PREVIEW_PERCENT,
-                          static_cast<long long>(std::min(100, std::max(0, m_previewPercent))));
-        request.SetChildT(IMediaInfoExtractor::PREVIEW_LIMIT, std::max(0LL, m_previewLimitMs));
-    }
-    return request;
-}
-
-void TranscoderModel::ApplyAnalysis(Item& item, const ExtractionResult& result)
-{
-    switch (result.status) {
-    case ExtractionResult::STATUS_OK:
-        break;
-    case ExtractionResult::STATUS_COPY_PROTECTED:
-        item.status = ITranscoderDataItemInfo::STATUS_COPY_PROTECTED;
-        return;
-    case ExtractionResult::STATUS_DAMAGED:
-        item.status = ITranscoderDataItemInfo::STATUS_DAMAGED_OR_DRM;
-        return;
-    default:
-        item.status = ITranscoderDataItemInfo::STATUS_OPEN_FAILED;
-        return;
-    }
-    if (!result.info) {
-        item.status = ITranscoderDataItemInfo::STATUS_OPEN_FAILED;
-        return;
-    }
-    item.metadata = result.info;
-    // Subtitle files added while the source was being analysed follow its own streams.
-    const ConstStreamInfoList external = item.streams[SUBTITLES];
-    item.streams[SUBTITLES].clear();
-    AppendStreams(item, *result.info, false);
-    item.streams[SUBTITLES].insert(item.streams[SUBTITLES].end(), external.begin(), external.end());
-    for (int kind = VIDEO; kind <= SUBTITLES; ++kind) {
-        item.enabled[kind].clear();
-        const bool wanted = kind != SUBTITLES || ContainerTakesSubtitles(EffectivePreset(item));
-        if (wanted && !item.streams[kind].empty())
-            item.enabled[kind].push_back(item.streams[kind].front());
-    }
-    // A source with nothing to convert counts as damaged.
-    item.status = item.streams[VIDEO].empty() && item.streams[AUDIO].empty()
-                      ? ITranscoderDataItemInfo::STATUS_DAMAGED_OR_DRM
-                      : ITranscoderDataItemInfo::STATUS_READY;
-}
-
-void TranscoderModel::AppendStreams(Item& item, const MediaSourceInfo& info, bool subtitlesOnly)
-{
-    for (std::size_t i = 0; i < info.GetStreamCount(); ++i) {
-        const std::string& name = info.GetStreamDescription(i).GetName();
-        const StreamKind kind = name == Ordane::Conf::IFormatCodecVideo::TAG_FORMAT_CODEC_VIDEO   ? VIDEO
-                                : name == Ordane::Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO ? AUDIO
-                                                                                                   : SUBTITLES;
-        if (subtitlesOnly && kind != SUBTITLES)
-            continue;
-        const auto stream =
-            info.GetStreamInfo(i, StreamInfoBase::TRANSCODING_MODE_TRANSCODE, StreamInfoBase::s_efxEmpty);
-        if (!stream)
-            continue;
-        // The streams' ids tell them apart in the callers' stream choices.
-        stream->SetId(Ordane::Core::GenerateStringUuid());
-        item.streams[kind].push_back(stream);
-    }
 }
 
 void TranscoderModel::PostItemChanged(const std::string& uid)
@@ -1199,22 +695,6 @@ void TranscoderModel::FinishChange()
 
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers, no lock held
-
-void TranscoderModel::SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests)
-{
-    std::shared_ptr<IMediaAnalyser> analyser;
-    std::vector<Property> parameters;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        analyser = m_analyser;
-        for (const auto& request : requests)
-            parameters.push_back(AnalysisRequest(request.second.kind == REQUEST_SUBTITLES));
-    }
-    if (!analyser)
-        return;
-    for (std::size_t i = 0; i < requests.size(); ++i)
-        analyser->Add(requests[i].first, requests[i].second.path, parameters[i]);
-}
 
 void TranscoderModel::AppendItems(std::vector<Item> items, const std::vector<std::pair<std::string, Request>>& requests)
 {
@@ -1258,4 +738,9 @@ void TranscoderModel::EditItem(const std::string& uid, EditRule rule, const std:
         FinishChange();
     }
     m_events.Deliver();
+}
+
+std::string TranscoderModel::ExtensionOf(const PresetPtr& preset)
+{
+    return preset ? preset->GetExtension() : std::string();
 }

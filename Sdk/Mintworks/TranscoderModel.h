@@ -59,14 +59,11 @@ public:
     // An output file name, its extension included, may be at most this many bytes.
     static constexpr std::size_t MAX_FILE_NAME_LENGTH = MAX_OUTPUT_FILE_NAME_LENGTH;
 
+    // List editing (TranscoderModel.cpp)
     TranscoderModel();
     ~TranscoderModel() override;
     TranscoderModel(const TranscoderModel&) = delete;
     TranscoderModel& operator=(const TranscoderModel&) = delete;
-
-    // The analyser of new items; items added before it is set are analysed once it is. A previous analyser is
-    // detached (its results no longer count).
-    void SetAnalyser(const std::shared_ptr<IMediaAnalyser>& analyser);
 
     void RegisterEventHandler(ITranscoderModelEvent* handler);
     void UnregisterEventHandler(ITranscoderModelEvent* handler);
@@ -163,10 +160,10 @@ public:
     // --- Other ---
     // Reports the item changed, so that callers read what the model really holds.
     void NotifyChangesRejected(const std::string& uid);
-    void RaiseExtractionPriority(const std::string& uid);
-    // The preview picture analysis makes of new items: its size, at percent of the duration, no later than limit.
-    void SetPreviewParams(int width, int height, int percent, long long limitMs);
-    PreviewParams GetPreviewParams() const;
+    // Every item of that source path.
+    void SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status);
+
+    // The run's side (TranscoderModelRun.cpp)
     void SetLosslessConversionEnabled(bool enabled);
     bool IsLosslessConversionEnabled() const;
     // lastUsed: the kind a conversion used (the error texts read it; the run reports it through its host);
@@ -174,30 +171,19 @@ public:
     void SetTranscodingAccelerationCapabilitiesForItem(
         const std::string& uid, ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
         bool lastUsed);
-    // Every item of that source path.
-    void SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status);
 
+    // Analysis intake (TranscoderModelAnalysis.cpp)
+    // The analyser of new items; items added before it is set are analysed once it is. A previous analyser is
+    // detached (its results no longer count).
+    void SetAnalyser(const std::shared_ptr<IMediaAnalyser>& analyser);
+    void RaiseExtractionPriority(const std::string& uid);
+    // The preview picture analysis makes of new items: its size, at percent of the duration, no later than limit.
+    void SetPreviewParams(int width, int height, int percent, long long limitMs);
+    PreviewParams GetPreviewParams() const;
     // The analyser's report (IMediaInfoExtractorQueueEvent).
     void OnMediaInfoExtracted(const std::string& key, const Ordane::Frontdoor::ExtractionResult& result) override;
 
 private:
-    // The run's side, reached through the host that the Transcoder hands to its run (ITranscodingRunHost.h tells
-    // each call), so that no caller of the list can report a run's progress or result.
-    friend class TranscoderModelRunHost;
-    void SetTranscodingRun(ITranscodingRun* run);
-    TranscodingRunPlan PlanRun() const;
-    void BeginTranscoding();
-    void EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths);
-    bool TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& item);
-    bool TakeJoinedItemForConversion(const std::vector<std::string>& memberUids, TranscoderDataItemInfo& joined,
-                                     std::vector<TranscoderDataItemInfo>& members);
-    void ReportItemProgress(const std::string& uid, const Ordane::Progress& progress);
-    void ReportTotalProgress(const Ordane::Progress& progress);
-    void ReportItemConverted(const std::string& uid, const std::string& outputPath);
-    void ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
-                          ITranscoderDataItemInfo::TranscodingAccelerationCapabilities usedAcceleration);
-    void ReportItemStopped(const std::string& uid);
-
     struct Item {
         std::string uid;
         std::string sourcePath;
@@ -237,30 +223,19 @@ private:
     };
     enum EditRule { EDIT_ALWAYS, EDIT_UNLESS_CONVERTING };
 
-    // m_mutex held for all of these.
+    // List editing (TranscoderModel.cpp), with the helpers that all three files use.
+    // m_mutex held for these.
     Item* FindItem(const std::string& uid);
     const Item* FindItem(const std::string& uid) const;
-    // An item of the list, or the joined item's conversion state.
-    Item* FindRunItem(const std::string& uid);
     Item NewItem(const std::string& path, const std::string& destinationDirectory, const PresetPtr& preset,
                  const PropertyList& videoEffects, const PropertyList& globalEffects) const;
     PresetPtr EffectivePreset(const Item& item) const;
-    std::string DestinationPath(const Item& item) const;
-    TranscoderDataItemInfo Snapshot(const Item& item) const;
-    TranscoderDataItemInfo JoinedSnapshot() const;
-    const Item* FirstCheckedItem() const;
     bool IsSelectable(const Item& item) const;
     unsigned int ComputeStatus() const;
-    Ordane::Core::Property AnalysisRequest(bool subtitleFile) const;
-    void ApplyAnalysis(Item& item, const Ordane::Frontdoor::ExtractionResult& result);
-    // Appends the source's streams (or its subtitle streams alone) to the item's lists, each with a new id.
-    static void AppendStreams(Item& item, const Ordane::Frontdoor::MediaSourceInfo& info, bool subtitlesOnly);
     void PostItemChanged(const std::string& uid);
     // Queues OnModelStatusChanged when the status word changed.
     void FinishChange();
-
     // No lock held for these.
-    void SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests);
     void AppendItems(std::vector<Item> items, const std::vector<std::pair<std::string, Request>>& requests);
     // Finds the item and, unless the rule refuses it, applies the edit; the item is reported changed either way,
     // and its preset changed when presetChanged and the edit answered true.
@@ -268,6 +243,43 @@ private:
                   bool presetChanged = false);
     void EnableStream(const std::string& uid, StreamKind kind, const StreamPtr& stream, bool exclusive);
     void ClearStreams(const std::string& uid, StreamKind kind);
+    // Empty for a null preset.
+    static std::string ExtensionOf(const PresetPtr& preset);
+
+    // The run's side (TranscoderModelRun.cpp), reached through the host that the Transcoder hands to its run
+    // (ITranscodingRunHost.h tells each call), so that no caller of the list can report a run's progress or result.
+    friend class TranscoderModelRunHost;
+    void SetTranscodingRun(ITranscodingRun* run);
+    TranscodingRunPlan PlanRun() const;
+    void BeginTranscoding();
+    void EndTranscoding(bool isSuccess, const std::vector<std::string>& convertedPaths);
+    bool TakeItemForConversion(const std::string& uid, TranscoderDataItemInfo& item);
+    bool TakeJoinedItemForConversion(const std::vector<std::string>& memberUids, TranscoderDataItemInfo& joined,
+                                     std::vector<TranscoderDataItemInfo>& members);
+    void ReportItemProgress(const std::string& uid, const Ordane::Progress& progress);
+    void ReportTotalProgress(const Ordane::Progress& progress);
+    void ReportItemConverted(const std::string& uid, const std::string& outputPath);
+    void ReportItemFailed(const std::string& uid, const Ordane::Proc::ProcessingError& error,
+                          ITranscoderDataItemInfo::TranscodingAccelerationCapabilities usedAcceleration);
+    void ReportItemStopped(const std::string& uid);
+
+    // m_mutex held for these.
+    // An item of the list, or the joined item's conversion state.
+    Item* FindRunItem(const std::string& uid);
+    // The item as the run takes it and GetItem shows it.
+    TranscoderDataItemInfo Snapshot(const Item& item) const;
+    TranscoderDataItemInfo JoinedSnapshot() const;
+    std::string DestinationPath(const Item& item) const;
+    const Item* FirstCheckedItem() const;
+
+    // Analysis intake (TranscoderModelAnalysis.cpp)
+    // m_mutex held for these.
+    Ordane::Core::Property AnalysisRequest(bool subtitleFile) const;
+    void ApplyAnalysis(Item& item, const Ordane::Frontdoor::ExtractionResult& result);
+    // Appends the source's streams (or its subtitle streams alone) to the item's lists, each with a new id.
+    static void AppendStreams(Item& item, const Ordane::Frontdoor::MediaSourceInfo& info, bool subtitlesOnly);
+    // No lock held for this.
+    void SubmitRequests(const std::vector<std::pair<std::string, Request>>& requests);
 
     const std::string m_joinedUid;
 

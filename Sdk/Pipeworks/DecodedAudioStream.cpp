@@ -1,8 +1,6 @@
 #include "Sdk/Pipeworks/DecodedAudioStream.h"
 
 #include <algorithm>
-#include <mutex>
-
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -12,7 +10,6 @@ extern "C" {
 }
 
 #include "Sdk/Dialset/ChannelLayouts.h"
-#include "Sdk/Keystone/Exception.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/MediaDataAudio.h"
@@ -58,47 +55,42 @@ DecodedAudioStream::~DecodedAudioStream()
 
 boost::intrusive_ptr<IDataAudio> DecodedAudioStream::Read()
 {
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    if (m_failed)
-        return nullptr;
-    try {
-        if (m_track.NeedsResync()) {
-            m_source.SeekForTrack(m_track, m_position);
-            Restart(m_position);
-        }
-        MediaFrame frame;
-        while (m_track.Decode(frame, m_source)) {
-            const std::vector<std::int16_t> samples = Convert(frame);
-            const long long count = static_cast<long long>(samples.size()) / kChannels;
-            const avTime time = frame.GetTime();
-            const long long start = time != avTimeNone ? SampleAt(time)
-                                    : m_decodedEnd >= 0 ? m_decodedEnd
-                                                        : SampleAt(m_target != avTimeNone ? m_target : m_position);
-            m_decodedEnd = start + count;
-            long long skipped = 0;
-            if (m_target != avTimeNone) {
-                const long long first = SampleAt(m_target);
-                if (start + count <= first)
-                    continue;
-                // A block that starts late leaves a gap rather than moving the sound ahead.
-                skipped = std::max(0LL, first - start);
-                m_base = start <= first ? m_target : TimeOfSamples(start);
-                m_delivered = 0;
-                m_target = avTimeNone;
-            }
-            if (count <= skipped)
+    boost::intrusive_ptr<IDataAudio> block;
+    ReadUnderLock("audio", [this, &block] { block = DecodeBlock(); });
+    return block;
+}
+
+boost::intrusive_ptr<IDataAudio> DecodedAudioStream::DecodeBlock()
+{
+    MediaFrame frame;
+    while (m_track.Decode(frame, m_source)) {
+        const std::vector<std::int16_t> samples = Convert(frame);
+        const long long count = static_cast<long long>(samples.size()) / kChannels;
+        const avTime time = frame.GetTime();
+        const long long start = time != avTimeNone ? SampleAt(time)
+                                : m_decodedEnd >= 0 ? m_decodedEnd
+                                                    : SampleAt(m_target != avTimeNone ? m_target : m_position);
+        m_decodedEnd = start + count;
+        long long skipped = 0;
+        if (m_target != avTimeNone) {
+            const long long first = SampleAt(m_target);
+            if (start + count <= first)
                 continue;
-            const avTime blockTime = m_base + TimeOfSamples(m_delivered);
-            m_delivered += count - skipped;
-            m_position = m_base + TimeOfSamples(m_delivered);
-            return MediaDataAudio::Create(AV_SAMPLE_FMT_S16, m_rate, kChannels, samples.data() + skipped * kChannels,
-                                          static_cast<int>(count - skipped), blockTime);
+            // A block that starts late leaves a gap rather than moving the sound ahead.
+            skipped = std::max(0LL, first - start);
+            m_base = start <= first ? m_target : TimeOfSamples(start);
+            m_delivered = 0;
+            m_target = avTimeNone;
         }
-        return nullptr;
-    } catch (const Exception& error) {
-        StopAfterDecodeFailure("audio", error);
-        return nullptr;
+        if (count <= skipped)
+            continue;
+        const avTime blockTime = m_base + TimeOfSamples(m_delivered);
+        m_delivered += count - skipped;
+        m_position = m_base + TimeOfSamples(m_delivered);
+        return MediaDataAudio::Create(AV_SAMPLE_FMT_S16, m_rate, kChannels, samples.data() + skipped * kChannels,
+                                      static_cast<int>(count - skipped), blockTime);
     }
+    return nullptr;
 }
 
 void DecodedAudioStream::Restart(avTime target)

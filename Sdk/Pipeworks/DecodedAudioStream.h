@@ -49,7 +49,9 @@ private:
 
     // The members below, under the source's mutex.
 
-    void Restart(avTime target);
+    void Restart(avTime target) override;
+    // Read's decoding, from the track's position.
+    boost::intrusive_ptr<IDataAudio> DecodeBlock();
     // The frame's samples as interleaved stereo at the stream's rate.
     std::vector<std::int16_t> Convert(MediaFrame& frame);
     long long SampleAt(avTime time) const;

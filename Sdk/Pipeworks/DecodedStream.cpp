@@ -6,6 +6,7 @@
 
 #include <glog/logging.h>
 
+#include "Sdk/Keystone/Exception.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 
 namespace Ordane {
@@ -68,6 +69,22 @@ std::size_t DecodedStream::GetParkedPacketCount() const
 {
     std::lock_guard<std::mutex> lock(m_source.m_mutex);
     return m_track.GetParkedPacketCount();
+}
+
+void DecodedStream::ReadUnderLock(const char* kind, const std::function<void()>& decode)
+{
+    std::lock_guard<std::mutex> lock(m_source.m_mutex);
+    if (m_failed)
+        return;
+    try {
+        if (m_track.NeedsResync()) {
+            m_source.SeekForTrack(m_track, m_position);
+            Restart(m_position);
+        }
+        decode();
+    } catch (const Exception& error) {
+        StopAfterDecodeFailure(kind, error);
+    }
 }
 
 void DecodedStream::StopAfterDecodeFailure(const char* kind, const std::exception& error)

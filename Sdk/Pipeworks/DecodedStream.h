@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <boost/intrusive_ptr.hpp>
@@ -19,7 +20,7 @@ class DecodedMediaSource;
 class MediaInput;
 
 // What the video and the audio stream of a DecodedMediaSource share: the source's reference count and mutex, the
-// stream's description, its track, its position and its seek request.
+// stream's description, its track, its position, its seek request and the start of each read.
 class DecodedStream : public virtual IStream {
 public:
     long AddRef() const override;
@@ -44,12 +45,18 @@ protected:
                   int timeBaseNum, int timeBaseDen, boost::intrusive_ptr<const Conf::IFormatCodec> description);
     ~DecodedStream() override = default;
 
+    // Read's common part, on the thread that reads: takes the source's mutex and, unless the stream failed, finds
+    // its place again where the demuxer was moved for the other stream, then decodes under that mutex. A decode
+    // failure stops the stream (kind: "audio" or "video").
+    void ReadUnderLock(const char* kind, const std::function<void()>& decode);
+
     // The members below, under the source's mutex.
 
+    // Once the demuxer has moved (a seek, or this stream finding its place again): reads on from the demuxer's new
+    // position up to the target.
+    virtual void Restart(avTime target) = 0;
     // The requested target, once; empty when no seek was requested.
     boost::optional<avTime> TakeSeekRequest();
-    // A damaged or cut-off file: logged, and nothing more is read until a seek. kind: "audio" or "video".
-    void StopAfterDecodeFailure(const char* kind, const std::exception& error);
 
     DecodedMediaSource& m_source;
     SourceTrack m_track;
@@ -60,6 +67,10 @@ protected:
     avTime m_position = 0;
     // The decoder failed: nothing follows until a seek.
     bool m_failed = false;
+
+private:
+    // Under the source's mutex. A damaged or cut-off file: logged, and nothing more is read until a seek.
+    void StopAfterDecodeFailure(const char* kind, const std::exception& error);
 };
 
 } // namespace Proc

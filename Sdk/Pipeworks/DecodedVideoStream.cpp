@@ -1,14 +1,11 @@
 #include "Sdk/Pipeworks/DecodedVideoStream.h"
 
 #include <algorithm>
-#include <mutex>
-
 
 extern "C" {
 #include <libavutil/frame.h>
 }
 
-#include "Sdk/Keystone/Exception.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/MediaDataVideo.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
@@ -50,28 +47,23 @@ DecodedVideoStream::~DecodedVideoStream() = default;
 
 boost::intrusive_ptr<IDataVideo> DecodedVideoStream::Read()
 {
-    std::lock_guard<std::mutex> lock(m_source.m_mutex);
-    if (m_failed)
-        return nullptr;
-    try {
-        if (m_track.NeedsResync()) {
-            m_source.SeekForTrack(m_track, m_position);
-            Restart(m_position);
-        }
-        MediaFrame frame;
-        boost::intrusive_ptr<MediaDataVideo> passed;
-        while (m_track.Decode(frame, m_source)) {
-            boost::intrusive_ptr<MediaDataVideo> picture = Stamp(frame);
-            if (m_target == avTimeNone || picture->GetTime() + picture->GetDuration() > m_target)
-                return Deliver(picture);
-            passed = picture;
-        }
-        // The target lay at or past the end.
-        return passed ? Deliver(passed) : nullptr;
-    } catch (const Exception& error) {
-        StopAfterDecodeFailure("video", error);
-        return nullptr;
+    boost::intrusive_ptr<IDataVideo> picture;
+    ReadUnderLock("video", [this, &picture] { picture = DecodeFrame(); });
+    return picture;
+}
+
+boost::intrusive_ptr<IDataVideo> DecodedVideoStream::DecodeFrame()
+{
+    MediaFrame frame;
+    boost::intrusive_ptr<MediaDataVideo> passed;
+    while (m_track.Decode(frame, m_source)) {
+        boost::intrusive_ptr<MediaDataVideo> picture = Stamp(frame);
+        if (m_target == avTimeNone || picture->GetTime() + picture->GetDuration() > m_target)
+            return Deliver(picture);
+        passed = picture;
     }
+    // The target lay at or past the end.
+    return passed ? Deliver(passed) : nullptr;
 }
 
 void DecodedVideoStream::Restart(avTime target)

@@ -49,8 +49,9 @@ private:
 
     // The members below, under the source's mutex.
 
-    // Reads on from the demuxer's new position up to the target.
-    void Restart(avTime target);
+    void Restart(avTime target) override;
+    // Read's decoding, from the track's position.
+    boost::intrusive_ptr<IDataVideo> DecodeFrame();
     // Gives the frame its time, duration and pixel aspect.
     boost::intrusive_ptr<MediaDataVideo> Stamp(MediaFrame& frame);
     boost::intrusive_ptr<IDataVideo> Deliver(const boost::intrusive_ptr<MediaDataVideo>& picture);

@@ -1,9 +1,13 @@
 #include <atomic>
+#include <chrono>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -70,6 +74,24 @@ private:
     const std::string m_name;
 };
 
+// Runs the call on a thread of its own: success when it returns within a deadline that a loaded machine keeps, so
+// that a call that hangs fails the test rather than hanging it. A call still running then is left behind.
+testing::AssertionResult ReturnsInTime(std::function<void()> call)
+{
+    const std::chrono::seconds deadline(30);
+    std::packaged_task<void()> task(std::move(call));
+    std::future<void> returned = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (returned.wait_for(deadline) != std::future_status::ready)
+        return testing::AssertionFailure() << "still running after " << deadline.count() << " s";
+    try {
+        returned.get();
+    } catch (const std::exception& error) {
+        return testing::AssertionFailure() << "threw: " << error.what();
+    }
+    return testing::AssertionSuccess();
+}
+
 class OverseerTest : public testing::Test {
 protected:
     void TearDown() override { core.Uninitialize(); }
@@ -122,9 +144,12 @@ TEST_F(OverseerTest, TheStartUpPointsTheCoreDomainAtTheGivenFolder)
 TEST_F(OverseerTest, AnEmptyCallbackIsAccepted)
 {
     core.Initialize(Overseer::InitializedCallback(), StartUpProperties(LocalesFolder()));
-    core.WaitUntilInitialized();
-    // A second wait answers at once.
-    core.WaitUntilInitialized();
+    // The detached thread reaches the core through its instance, which outlives the test.
+    EXPECT_TRUE(ReturnsInTime([] {
+        Overseer::Instance().WaitUntilInitialized();
+        // A second wait answers at once.
+        Overseer::Instance().WaitUntilInitialized();
+    }));
 }
 
 TEST_F(OverseerTest, ManyThreadsMayWaitForOneStartUp)
@@ -155,10 +180,10 @@ TEST_F(OverseerTest, UninitializeRightAfterInitializeWaitsForTheWholeStartUp)
 TEST_F(OverseerTest, AThrowingCallbackLeavesTheCoreInitialised)
 {
     core.Initialize([] { throw std::runtime_error("callback failure"); }, StartUpProperties(LocalesFolder()));
-    core.WaitUntilInitialized();
+    EXPECT_NO_THROW(core.WaitUntilInitialized());
     core.Uninitialize();
     core.Initialize(Overseer::InitializedCallback(), StartUpProperties(LocalesFolder()));
-    core.WaitUntilInitialized();
+    EXPECT_NO_THROW(core.WaitUntilInitialized());
 }
 
 TEST_F(OverseerTest, WaitingForACoreThatWasNeverStartedThrows)

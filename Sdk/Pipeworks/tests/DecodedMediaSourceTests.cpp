@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,12 +15,15 @@
 #include "Sdk/Pipeworks/DecodedAudioStream.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/LosslessFixture.h"
+#include "Sdk/Pipeworks/tests/PacketList.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Proc;
 using Ordane::avTime;
 using Ordane::Testing::LosslessFixture;
 using Ordane::Testing::MediaFixture;
+using Ordane::Testing::PacketRecord;
 
 namespace {
 
@@ -289,6 +294,75 @@ TEST(DecodedMediaSource, CutOffFileGivesWhatItHoldsThenEmptyReads)
     for (int again = 0; again < 2; ++again) {
         EXPECT_FALSE(video->Read());
         EXPECT_FALSE(audio->Read());
+    }
+}
+
+// A copy of the 1080p fixture (a key frame every 12 frames) whose packets of the first 2 s of both streams hold
+// zeroes: on them either decoder fails, not merely skips a damaged packet. The rest is untouched.
+std::string DamagedStartFixture()
+{
+    const std::string original = MediaFixture("h264_1080p_gop12.mp4");
+    std::ifstream in(original, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string damaged = bytes;
+    for (const int stream : {0, 1}) {
+        std::size_t from = 0;
+        for (const PacketRecord& packet : Ordane::Testing::ReadPackets(original, stream)) {
+            const std::string data(packet.data.begin(), packet.data.end());
+            const std::size_t at = bytes.find(data, from);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "A packet of the stream [" << stream << "] is not stored whole";
+                return std::string();
+            }
+            from = at + data.size();
+            if (packet.seconds < 2)
+                std::fill(damaged.begin() + at, damaged.begin() + from, '\0');
+        }
+    }
+    const std::string path = Ordane::Testing::TemporaryDirectory() + "/damaged_start.mp4";
+    std::ofstream(path, std::ios::binary) << damaged;
+    return path;
+}
+
+// The stream's decoder gives up at the first read. The stream says so once and then reads nothing, however often
+// it is read, until a seek, after which it reads from the target.
+template <typename Stream>
+void ExpectNothingUntilASeek(Stream& stream, const std::string& kind)
+{
+    Ordane::Testing::LogRecorder warnings(google::GLOG_WARNING);
+    const auto stops = [&warnings, &kind] {
+        const std::vector<std::string> messages = warnings.Messages();
+        return std::count_if(messages.begin(), messages.end(), [&kind](const std::string& message) {
+            return message.find("The " + kind + " stream") == 0 &&
+                   message.find("cannot be decoded further") != std::string::npos;
+        });
+    };
+    for (int read = 0; read < 20; ++read) {
+        ASSERT_FALSE(stream.Read()) << read;
+    }
+    // A stream that went on decoding would fail again at each read.
+    EXPECT_EQ(stops(), 1);
+    const avTime target = 6 * kSecond;
+    stream.RequestSeek(target, nullptr);
+    stream.DoSeek();
+    const auto data = stream.Read();
+    ASSERT_TRUE(data);
+    EXPECT_LE(data->GetTime(), target);
+    EXPECT_GT(data->GetTime() + data->GetDuration(), target);
+    EXPECT_EQ(stops(), 1);
+}
+
+TEST(DecodedMediaSource, AStreamWhoseDecoderGivesUpReadsNothingUntilASeek)
+{
+    const std::string path = DamagedStartFixture();
+    ASSERT_FALSE(path.empty());
+    {
+        SCOPED_TRACE("video");
+        ExpectNothingUntilASeek(*DecodedMediaSource::Open(path, 0, -1)->GetVideoStream(), "video");
+    }
+    {
+        SCOPED_TRACE("audio");
+        ExpectNothingUntilASeek(*DecodedMediaSource::Open(path, -1, 1)->GetAudioStream(), "audio");
     }
 }
 
