@@ -108,13 +108,9 @@ TEST(HintBubbleFormTest, ObjectsClassesAndParents)
     EXPECT_EQ(bubble.rightPaddingWidget(), NamedChild<QWidget>(&bubble, "rightPaddingWidget"));
 }
 
-TEST(HintBubbleFormTest, LayoutsAndSizes)
+// The bubble's grid: the paddings around the content frame's row and column.
+void ExpectTheGrid(WalkthroughHint& bubble)
 {
-    WalkthroughHint bubble;
-    EXPECT_EQ(bubble.size(), QSize(203, 124));
-    EXPECT_TRUE(bubble.styleSheet().isEmpty());
-
-    // The bubble's grid: the paddings around the content frame's row and column.
     auto* grid = NamedChild<QGridLayout>(&bubble, "gridLayout");
     ASSERT_NE(grid, nullptr);
     const struct
@@ -143,6 +139,15 @@ TEST(HintBubbleFormTest, LayoutsAndSizes)
         EXPECT_EQ(grid->rowStretch(i), i == 1 ? 1 : 0) << "row " << i;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(grid->columnStretch(i), i == 1 ? 1 : 0) << "column " << i;
+}
+
+TEST(HintBubbleFormTest, LayoutsAndSizes)
+{
+    WalkthroughHint bubble;
+    EXPECT_EQ(bubble.size(), QSize(203, 124));
+    EXPECT_TRUE(bubble.styleSheet().isEmpty());
+
+    ExpectTheGrid(bubble);
 
     // Spacing -1: not set by the form.
     const struct

@@ -294,20 +294,19 @@ TEST_F(WindowBehaviourTest, ThePlaybackMenuMirrorsThePanelInUseWhileOpen)
 
 // ---- Full screen
 
-TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
-{
-    settings.Bool(Settings::appPlayerWindowShown, true);
-    MakeWindow();
-    ShowWindow();
-    QWidget* contents = window->GetFullScreenWidget();
-    QWidget* docked = window->GetPlayerPlaybackControlPanel();
-    QWidget* fullScreenPanel = window->GetPlayerFullscreenPlaybackControlPanel();
-    QAction* action = Named<QAction>("actionFull_Screen");
-    auto* showPlayer = Named<QCheckBox>("showPlayer");
-    QSignalSpy announced(window.get(), &MainForm::ShowPlayer);
+// The parts of the window that full screen moves, and what each state shows of them.
+struct FullScreenParts {
+    MainForm* window;
+    QDockWidget* dock;
+    QWidget* contents;
+    QWidget* docked;
+    QWidget* fullScreenPanel;
+    QAction* action;
+    QCheckBox* showPlayer;
 
     // Which panel's Fullscreen button the action clicks; the test lends it what the open menu and the switcher would.
-    const auto fullScreenClicks = [&](QWidget* panel) {
+    int FullScreenClicks(QWidget* panel) const
+    {
         QSignalSpy clicks(NamedChild<QToolButton>(panel, "Fullscreen"), &QToolButton::clicked);
         fullScreenPanel->setEnabled(true);
         action->setEnabled(true);
@@ -315,11 +314,13 @@ TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
         action->setEnabled(false);
         fullScreenPanel->setEnabled(false);
         return clicks.count();
-    };
-    const auto expectWindowed = [&] {
+    }
+
+    void ExpectWindowed() const
+    {
         EXPECT_FALSE(contents->isWindow());
-        EXPECT_EQ(Dock()->widget(), contents);
-        EXPECT_TRUE(Dock()->isVisible());
+        EXPECT_EQ(dock->widget(), contents);
+        EXPECT_TRUE(dock->isVisible());
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(contents->isVisible());
         EXPECT_FALSE(contents->isFullScreen());
@@ -327,17 +328,12 @@ TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
         EXPECT_TRUE(docked->isVisible());
         EXPECT_TRUE(NamedChild<QWidget>(contents, "fakeLine")->isHidden());
         EXPECT_TRUE(showPlayer->isEnabled());
-        EXPECT_EQ(fullScreenClicks(docked), 1);
-        EXPECT_EQ(fullScreenClicks(fullScreenPanel), 0);
-    };
+        EXPECT_EQ(FullScreenClicks(docked), 1);
+        EXPECT_EQ(FullScreenClicks(fullScreenPanel), 0);
+    }
 
-    window->ToggleFullScreen(false);
-    expectWindowed();
-
-    for (int twice = 0; twice < 2; ++twice) {
-        SCOPED_TRACE(twice);
-        window->ToggleFullScreen(true);
-        QCoreApplication::processEvents();
+    void ExpectFullScreen() const
+    {
         EXPECT_EQ(contents->parentWidget(), nullptr);
         EXPECT_TRUE(contents->isWindow());
         EXPECT_TRUE(contents->isFullScreen());
@@ -345,13 +341,40 @@ TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
         EXPECT_TRUE(contents->windowFlags().testFlag(Qt::FramelessWindowHint));
         // The window manager keeps giving it the keyboard.
         EXPECT_FALSE(contents->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
-        EXPECT_FALSE(Dock()->isVisible());
+        EXPECT_FALSE(dock->isVisible());
         EXPECT_FALSE(window->isVisible());
         EXPECT_TRUE(docked->isHidden());
         EXPECT_TRUE(NamedChild<QWidget>(contents, "fakeLine")->isVisible());
         EXPECT_FALSE(showPlayer->isEnabled());
-        EXPECT_EQ(fullScreenClicks(fullScreenPanel), 1);
-        EXPECT_EQ(fullScreenClicks(docked), 0);
+        EXPECT_EQ(FullScreenClicks(fullScreenPanel), 1);
+        EXPECT_EQ(FullScreenClicks(docked), 0);
+    }
+};
+
+TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
+{
+    settings.Bool(Settings::appPlayerWindowShown, true);
+    MakeWindow();
+    ShowWindow();
+    const FullScreenParts parts{window.get(),
+                                Dock(),
+                                window->GetFullScreenWidget(),
+                                window->GetPlayerPlaybackControlPanel(),
+                                window->GetPlayerFullscreenPlaybackControlPanel(),
+                                Named<QAction>("actionFull_Screen"),
+                                Named<QCheckBox>("showPlayer")};
+    QWidget* contents = parts.contents;
+    QAction* action = parts.action;
+    QSignalSpy announced(window.get(), &MainForm::ShowPlayer);
+
+    window->ToggleFullScreen(false);
+    parts.ExpectWindowed();
+
+    for (int twice = 0; twice < 2; ++twice) {
+        SCOPED_TRACE(twice);
+        window->ToggleFullScreen(true);
+        QCoreApplication::processEvents();
+        parts.ExpectFullScreen();
     }
 
     // Alt+F4 or the window manager's close leaves full screen the player's way, and quits nothing.
@@ -370,12 +393,12 @@ TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
         SCOPED_TRACE(twice);
         window->ToggleFullScreen(false);
         QCoreApplication::processEvents();
-        expectWindowed();
+        parts.ExpectWindowed();
     }
     // Hiding the dock for full screen was no change of the player's shown state.
     EXPECT_TRUE(announced.isEmpty() || announced.last().at(0).toBool());
     EXPECT_TRUE(Store().GetBool(Settings::appPlayerWindowShown, false));
-    EXPECT_TRUE(showPlayer->isChecked());
+    EXPECT_TRUE(parts.showPlayer->isChecked());
     EXPECT_TRUE(Named<QAction>("actionShow_Player")->isChecked());
 
     // Closed windowed, the player goes no other way.
