@@ -19,6 +19,7 @@
 #include <QAbstractScrollArea>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,10 +31,8 @@
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
-#include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Logging.h"
-#include "Gui/Frontkit/Support/EmailDialog.h"
 
 namespace Ordane {
 namespace Gui {
@@ -448,6 +447,11 @@ void Application::SetUnhandledExceptionHandler(boost::function<void(std::excepti
     m_unhandledExceptionHandler = std::move(handler);
 }
 
+void Application::SetDialogs(std::unique_ptr<IApplicationDialogs> dialogs)
+{
+    m_dialogs = std::move(dialogs);
+}
+
 void Application::HandleUnhandledException(std::exception_ptr exception)
 {
     if (m_unhandledExceptionHandler) {
@@ -458,7 +462,7 @@ void Application::HandleUnhandledException(std::exception_ptr exception)
                        << boost::current_exception_diagnostic_information();
         }
     }
-    if (m_unhandledExceptionAlertPending)
+    if (!m_dialogs || m_unhandledExceptionAlertPending)
         return;
     m_unhandledExceptionAlertPending = true;
     QTimer::singleShot(0, this, &Application::ShowUnhandledExceptionAlert);
@@ -466,9 +470,8 @@ void Application::HandleUnhandledException(std::exception_ptr exception)
 
 void Application::ShowUnhandledExceptionAlert()
 {
-    AlertBox::exec(AlertBox::Error, QString(),
-                   QApplication::tr("An unexpected error has occurred. The details have been written to the log."),
-                   QMessageBox::Ok);
+    if (m_dialogs)
+        m_dialogs->ShowUnhandledExceptionAlert();
     m_unhandledExceptionAlertPending = false;
 }
 
@@ -498,8 +501,9 @@ void Application::OnStart(QWidget* /*mainWindow*/)
         const CustomizationManager& customization = Customization();
         std::string action = customization.GetValueWithDefault<std::string>("URL_ON_FIRST_START", THANK_YOU);
         const std::string signUp = m_settingsManager->GetString(ISettingsManager::KEY_EMAIL_REGISTERED, "");
-        if (customization.GetValueWithDefault<bool>("REGISTER_EMAIL_ON_FIRST_START", true) && signUp != SIGNED_UP &&
-            signUp != DECLINED && RunEmailDialog(QApplication::activeWindow()) == QDialog::Accepted &&
+        const bool signUpAsked = customization.GetValueWithDefault<bool>("REGISTER_EMAIL_ON_FIRST_START", true) &&
+                                 signUp != SIGNED_UP && signUp != DECLINED && m_dialogs;
+        if (signUpAsked && m_dialogs->RunSignUp(QApplication::activeWindow()) == QDialog::Accepted &&
             action == THANK_YOU) {
             openThankYouPage(URL_THANK_FOR_INSTALL);
             m_settingsManager->SetString(ISettingsManager::KEY_EMAIL_SUBMITTED, SIGNED_UP);
@@ -520,12 +524,6 @@ void Application::OnStart(QWidget* /*mainWindow*/)
                     "the update-check timer to its deletion");
     timer->start();
     emit ApplicationStarted();
-}
-
-int Application::RunEmailDialog(QWidget* parent)
-{
-    EmailDialog dialog(parent);
-    return dialog.exec();
 }
 
 const CustomizationManager& Application::Customization() const

@@ -12,6 +12,7 @@
 
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
+#include "Gui/Frontkit/IApplicationDialogs.h"
 #include "Gui/Frontkit/LookAndFeel/ILookAndFeelManager.h"
 #include "Sdk/Paneline/ILinksManager.h"
 #include "Sdk/Paneline/ISettingsManager.h"
@@ -56,6 +57,10 @@ public:
     boost::intrusive_ptr<Proc::PolicyDefault> GetDecoderPolicy() const;
     boost::intrusive_ptr<Proc::PolicyDefault> GetEncoderPolicy() const;
 
+    // The sign-up and the alert that the start handling and notify show. Without them there is no sign-up and an
+    // exception that leaves an event handler is only logged and handed on.
+    void SetDialogs(std::unique_ptr<IApplicationDialogs> dialogs);
+
     // True when this version runs for the first time, once the main window has been shown.
     bool IsFirstLaunch() const;
 
@@ -97,8 +102,8 @@ public:
 
     // Runs the start handling on the first show of a QMainWindow and gives every scroll area a Gesture::Scroller
     // on its first show. The last net for exceptions: one that leaves an event handler is logged at ERROR, handed
-    // to the unhandled-exception handler and shown as an error alert, and the event counts as not handled; a
-    // failed start handling is logged and the window still gets its show event.
+    // to the unhandled-exception handler and shown as the dialogs' error alert, and the event counts as not
+    // handled; a failed start handling is logged and the window still gets its show event.
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Called with every exception that leaves an event handler, after its ERROR line (the program reports it).
@@ -114,14 +119,10 @@ public slots:
     // one and answers true. Needs the settings manager.
     virtual bool CheckFirstLaunch();
     // Runs once, before mainWindow, the first main window shown, receives its show event: first-launch
-    // bookkeeping, the first-start sign-up and thank-you page, ApplicationStarted() at once and
+    // bookkeeping, the first-start sign-up (from the dialogs) and thank-you page, ApplicationStarted() at once and
     // AutoUpdateCheckRequested() from the single-shot timer "autoUpdateCheckTimer" 5000 ms later. Needs the
     // customization and settings managers (and, for a page, the look-and-feel manager).
     virtual void OnStart(QWidget* mainWindow);
-
-protected:
-    // Runs the first-start sign-up modally and answers its result (QDialog::Accepted when the user signed up).
-    virtual int RunEmailDialog(QWidget* parent);
 
 private:
     // The stored manager; throws std::logic_error when there is none.
@@ -134,6 +135,7 @@ private:
     boost::shared_ptr<CustomizationManager> m_customizationManager;
     boost::shared_ptr<Core::ILookAndFeelManager> m_lookAndFeelManager;
     boost::shared_ptr<ISettingsManager> m_settingsManager;
+    std::unique_ptr<IApplicationDialogs> m_dialogs;
     bool m_loggingStarted = false;
     bool m_firstLaunch = false;
     // Set before OnStart runs: its modal sign-up may show another main window from a nested event loop.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <boost/exception/diagnostic_information.hpp>
@@ -19,6 +20,7 @@
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
+#include "Gui/Frontkit/Support/ApplicationDialogs.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Beacon/ApplicationBeacon.h"
 #include "Sdk/Frontdoor/FontsSetup.h"
@@ -205,6 +207,7 @@ int RunReelforge(int& argc, char** argv, const StartupHooks& hooks)
     QStringList files;
     Application application(argc, argv);
     application.SetUnhandledExceptionHandler(&ReportUnhandledException);
+    application.SetDialogs(std::make_unique<Ordane::Gui::ApplicationDialogs>());
     if (hooks.alertAnswerer)
         application.installEventFilter(new ModalAlertAnswerer(hooks.alertAnswerer, &application));
 

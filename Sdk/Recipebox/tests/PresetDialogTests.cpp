@@ -246,6 +246,28 @@ TEST_F(PresetDialogTest, SaveStoresANamedUserCopyThatOkChooses)
     EXPECT_EQ(storage->GetPreset(chosen->GetId()), chosen);
 }
 
+// The form's button box answers the dialog through the connections that uic makes by signature.
+TEST_F(PresetDialogTest, TheButtonBoxAnswersTheDialog)
+{
+    const struct {
+        QDialogButtonBox::StandardButton button;
+        int result;
+        bool chosen;
+    } cases[] = {{QDialogButtonBox::Ok, QDialog::Accepted, true}, {QDialogButtonBox::Cancel, QDialog::Rejected, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        PresetDialog dialog(storage, Presets({"mp3_128"}), storage->GetPreset("mp3_128"), false, nullptr);
+        AnswerModal<PresetDialog>([&c](PresetDialog* shown) {
+            NamedChild<QDialogButtonBox>(shown, "buttonBox")->button(c.button)->click();
+            // A click that closed nothing ends the run with a result of its own.
+            if (shown->isVisible())
+                shown->done(-1);
+        });
+        EXPECT_EQ(dialog.exec(), c.result);
+        EXPECT_EQ(static_cast<bool>(dialog.GetConvertationPreset()), c.chosen);
+    }
+}
+
 TEST_F(PresetDialogTest, APresetTheStorageRefusesIsReportedAndNotListed)
 {
     storage->UnregisterEventHandler(&observer);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "Gui/Frontkit/Base/UnitsAndMeasures.h"
@@ -156,6 +158,20 @@ TEST(FileInfoDialogTest, SampleRateUsesTheUnitFormatting)
 {
     const Shown shown = ShowAndRead("a", Description({kAudio}));
     EXPECT_EQ(Ordane::Gui::FormatSampleRate(48000), shown.values.at("audioSampleRate"));
+}
+
+// The form's button box closes the dialog through the connection that uic makes by signature.
+TEST(FileInfoDialogTest, TheOkButtonAcceptsTheDialog)
+{
+    FileInfoDialog dialog("clip.mov", nullptr, true);
+    const QObject context;
+    QTimer::singleShot(0, &context, [&dialog] {
+        dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+        // A click that closed nothing ends the run with a result of its own.
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 
 TEST(FileInfoDialogTest, NullDescriptionShowsNothing)

@@ -1,6 +1,7 @@
 // Every case runs in its own process (ctest), where it makes the one application object.
 
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ const char kVersion[] = "3.2";
 const char kInstallPage[] = "https://example.org/install";
 const char kReinstallPage[] = "https://example.org/reinstall";
 
-// The sign-up is answered with a fixed result; the start handling and the show events are recorded in order.
+// The start handling and the show events are recorded in order.
 class StartApplication : public Application {
 public:
     using Application::Application;
@@ -47,19 +48,24 @@ public:
     }
 
     std::vector<std::string> journal;
-    int signUpResult = QDialog::Rejected;
-    int signUps = 0;
-    // Shown from inside the sign-up, as from a nested event loop.
-    QWidget* showDuringSignUp = nullptr;
+};
 
-protected:
-    int RunEmailDialog(QWidget*) override
+// The sign-up is answered with a fixed result; an alert would be a fault here.
+class SignUpDialogs : public IApplicationDialogs {
+public:
+    int RunSignUp(QWidget*) override
     {
         ++signUps;
         if (showDuringSignUp)
             showDuringSignUp->show();
         return signUpResult;
     }
+    void ShowUnhandledExceptionAlert() override { ADD_FAILURE() << "an alert during the start"; }
+
+    int signUpResult = QDialog::Rejected;
+    int signUps = 0;
+    // Shown from inside the sign-up, as from a nested event loop.
+    QWidget* showDuringSignUp = nullptr;
 };
 
 class RecordingWindow : public QMainWindow {
@@ -92,6 +98,9 @@ protected:
                                       "\nURL_THANK_FOR_REINSTALL=" + kReinstallPage + "\n")
         : application(g_argc, g_argv)
     {
+        auto handed = std::make_unique<SignUpDialogs>();
+        dialogs = handed.get();
+        application.SetDialogs(std::move(handed));
         auto manager = boost::make_shared<TestCustomizationManager>(
             Ordane::Testing::WriteCustomization("customization", "PRODUCT_NAME=Reel\n" + customization, ""));
         manager->InitSettings();
@@ -121,6 +130,8 @@ protected:
     }
 
     StartApplication application;
+    // Owned by the application.
+    SignUpDialogs* dialogs = nullptr;
     boost::shared_ptr<SettingsManager> settings;
     QTextBrowser pages;
     QSignalSpy pageSpy{&pages, &QTextBrowser::anchorClicked};
@@ -158,11 +169,11 @@ TEST_F(ApplicationStartTest, ADialogShownFirstDoesNotStart)
 TEST_F(ApplicationStartTest, AMainWindowShownDuringTheSignUpDoesNotStartAgain)
 {
     RecordingWindow other(application.journal);
-    application.showDuringSignUp = &other;
+    dialogs->showDuringSignUp = &other;
     RecordingWindow window(application.journal);
     window.show();
 
-    EXPECT_EQ(application.signUps, 1);
+    EXPECT_EQ(dialogs->signUps, 1);
     EXPECT_EQ(application.journal, (std::vector<std::string>{"start", "show", "show"}));
 }
 
@@ -244,13 +255,13 @@ TEST_P(FirstLaunchTest, ShowsTheSignUpAndOpensAtMostOnePage)
     if (row.storedVersion)
         settings->SetString("AppVersion", row.storedVersion);
     settings->SetString(ISettingsManager::KEY_EMAIL_REGISTERED, row.signUpState);
-    application.signUpResult = row.signUpResult;
+    dialogs->signUpResult = row.signUpResult;
 
     QMainWindow window;
     window.show();
 
     EXPECT_EQ(application.IsFirstLaunch(), row.storedVersion == nullptr);
-    EXPECT_EQ(application.signUps, row.expectedSignUps);
+    EXPECT_EQ(dialogs->signUps, row.expectedSignUps);
     EXPECT_EQ(OpenedPages(), row.expectedPages);
     EXPECT_EQ(settings->GetString(ISettingsManager::KEY_EMAIL_SUBMITTED, ""), row.expectedSubmitted);
 }
@@ -285,14 +296,30 @@ protected:
 
 TEST_P(MissingPageTest, OpensNoPage)
 {
-    application.signUpResult = GetParam();
+    dialogs->signUpResult = GetParam();
     QMainWindow window;
     window.show();
     EXPECT_TRUE(application.IsFirstLaunch());
-    EXPECT_EQ(application.signUps, 1);
+    EXPECT_EQ(dialogs->signUps, 1);
     EXPECT_EQ(OpenedPages(), kNoPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignUpResults, MissingPageTest, ::testing::Values(QDialog::Accepted, QDialog::Rejected));
+
+// An application handed no dialogs starts as one whose sign-up was not accepted.
+TEST_F(ApplicationStartTest, WithoutDialogsTheFirstStartGoesOnWithoutTheSignUp)
+{
+    application.SetDialogs(nullptr);
+    QSignalSpy started(&application, &Application::ApplicationStarted);
+    QMainWindow window;
+    window.show();
+
+    EXPECT_TRUE(application.IsFirstLaunch());
+    EXPECT_EQ(settings->GetString("AppVersion", ""), kVersion);
+    EXPECT_EQ(OpenedPages(), kReinstall);
+    EXPECT_EQ(settings->GetString(ISettingsManager::KEY_EMAIL_SUBMITTED, ""), "");
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(application.findChild<QTimer*>("autoUpdateCheckTimer"));
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every case runs in its own process (ctest), where it may make the one application object.
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@
 
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Application.h"
+#include "Gui/Frontkit/Support/ApplicationDialogs.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
 #include "tests/support/LogRecorder.h"
 
 using Ordane::Gui::AlertBox;
 using Ordane::Gui::Application;
+using Ordane::Gui::ApplicationDialogs;
 using Ordane::Testing::LogRecorder;
 
 namespace {
@@ -71,6 +74,12 @@ private:
     const boost::function<void()> m_whileOpen;
 };
 
+// An application with the framework's dialogs, as the program builds it.
+class AlertingApplication : public Application {
+public:
+    AlertingApplication() : Application(g_argc, g_argv) { SetDialogs(std::make_unique<ApplicationDialogs>()); }
+};
+
 // Runs the event loop until everything already posted, the alerts with their answers among them, has run.
 void RunPostedEvents()
 {
@@ -81,7 +90,7 @@ void RunPostedEvents()
 
 TEST(UnhandledException, IsLoggedHandedToTheHandlerAndShownInOneAlert)
 {
-    Application application(g_argc, g_argv);
+    AlertingApplication application;
     std::vector<std::exception_ptr> handled;
     application.SetUnhandledExceptionHandler([&handled](std::exception_ptr exception) {
         handled.push_back(exception);
@@ -106,7 +115,7 @@ TEST(UnhandledException, IsLoggedHandedToTheHandlerAndShownInOneAlert)
 
 TEST(UnhandledException, FailuresWhileTheAlertIsOpenAreOnlyLoggedAndHandled)
 {
-    Application application(g_argc, g_argv);
+    AlertingApplication application;
     int handled = 0;
     application.SetUnhandledExceptionHandler([&handled](std::exception_ptr) { ++handled; });
     ThrowingReceiver receiver;
@@ -128,7 +137,7 @@ TEST(UnhandledException, FailuresWhileTheAlertIsOpenAreOnlyLoggedAndHandled)
 
 TEST(UnhandledException, AFailingHandlerIsLoggedAndTheAlertStillComes)
 {
-    Application application(g_argc, g_argv);
+    AlertingApplication application;
     application.SetUnhandledExceptionHandler([](std::exception_ptr) { throw std::logic_error("report broke"); });
     AlertAnswerer alerts({});
     ThrowingReceiver receiver;
@@ -141,6 +150,23 @@ TEST(UnhandledException, AFailingHandlerIsLoggedAndTheAlertStillComes)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages.back().find("report broke"), std::string::npos) << messages.back();
     EXPECT_EQ(alerts.shown, 1);
+}
+
+TEST(UnhandledException, WithoutDialogsIsOnlyLoggedAndHandled)
+{
+    Application application(g_argc, g_argv);
+    int handled = 0;
+    application.SetUnhandledExceptionHandler([&handled](std::exception_ptr) { ++handled; });
+    AlertAnswerer alerts({});
+    ThrowingReceiver receiver;
+    LogRecorder errors(google::GLOG_ERROR);
+
+    Fail(receiver);
+    RunPostedEvents();
+
+    EXPECT_EQ(errors.Messages().size(), 1u);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(alerts.shown, 0);
 }
 
 } // namespace

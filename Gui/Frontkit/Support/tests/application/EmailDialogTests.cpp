@@ -14,6 +14,7 @@
 
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/SettingsManager.h"
+#include "Gui/Frontkit/Support/ApplicationDialogs.h"
 #include "Gui/Frontkit/Support/EmailDialog.h"
 #include "Gui/Frontkit/tests/SettingsTestSupport.h"
 #include "Gui/Frontkit/tests/application/ProgramArguments.h"
@@ -78,6 +79,34 @@ TEST_F(EmailDialogTest, RegisteringWritesTheAnswersInOrderAndAccepts)
         "String(newsletterSubscribed, \"1\", none)", "String(emailRegistered, \"1\", none)",
         "String(emailSubmitted, \"2\", none)"};
     EXPECT_EQ(expected, m_observer.Take());
+}
+
+// The application's sign-up is this dialog: it answers and stores as the dialog does.
+TEST_F(EmailDialogTest, TheApplicationsSignUpIsThisDialog)
+{
+    QWidget window;
+    const struct {
+        const char* button;
+        int result;
+        const char* registered;
+    } cases[] = {{"registerButton", QDialog::Accepted, "1"}, {"noRegisterButton", QDialog::Rejected, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        bool answered = false;
+        // The answer dies with the case, should no dialog have been run.
+        const QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            auto* dialog = qobject_cast<EmailDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answered = true;
+            Fill(dialog, "Ann", "ann@example.org");
+            NamedChild<QPushButton>(dialog, c.button)->click();
+        });
+        EXPECT_EQ(ApplicationDialogs().RunSignUp(&window), c.result);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(m_settings->GetString(ISettingsManager::KEY_EMAIL_REGISTERED, ""), c.registered);
+    }
 }
 
 TEST_F(EmailDialogTest, SkippingWritesOnlyTheDeclinedMark)
