@@ -38,7 +38,7 @@
 #include "ui_MainForm.h"
 
 using MainFormHelpers::App;
-using MainFormHelpers::Connect;
+using Ordane::Gui::ConnectChecked;
 using Ordane::Gui::CheckConnection;
 
 namespace {
@@ -91,7 +91,7 @@ MainForm::MainForm(QWidget* parent, Qt::WindowFlags flags)
     CreateWalkthrough();
 
     auto* resizeHandler = new Ordane::Gui::WidgetResizeHandler(ui->playerContainer);
-    Connect(resizeHandler, SIGNAL(Resized(QSize, QSize)), this, SLOT(UpdatePlayerSizeRatio(QSize, QSize)));
+    ConnectChecked(resizeHandler, SIGNAL(Resized(QSize, QSize)), this, SLOT(UpdatePlayerSizeRatio(QSize, QSize)));
 
     ui->files->setUniformItemSizes(true);
     UpdatePlayPauseState();
@@ -148,25 +148,25 @@ void MainForm::SetUpDragAndDrop()
 
 void MainForm::ConnectControls()
 {
-    Connect(ui->files->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnItemsScrolled()));
-    Connect(m_openFolderAction, SIGNAL(triggered()), this, SIGNAL(DestinationOpenClicked()));
-    Connect(ui->browseDestination, SIGNAL(clicked()), this, SIGNAL(DestinationBrowseClicked()));
-    Connect(ui->start, SIGNAL(clicked()), this, SLOT(OnConvertStartClicked()));
-    Connect(ui->start, SIGNAL(clicked()), this, SLOT(AddPresetToLastUsedHistory()));
-    Connect(ui->stop, SIGNAL(clicked()), this, SLOT(OnConvertStopClicked()));
-    Connect(m_presetPopup, SIGNAL(PresetSelected(int)), this, SLOT(OnPresetSelected(int)));
-    Connect(m_presetPopup, SIGNAL(PresetsAdditionalIconUpdated()), this, SLOT(OnPresetsAdditionalIconUpdated()));
-    Connect(ui->preset, SIGNAL(ShowPopupActivated()), this, SLOT(OnPresetTreePopupShow()));
-    Connect(ui->files, SIGNAL(currentRowChanged(const int)), this, SLOT(OnCurrentRowChanged(const int)));
-    Connect(ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged()));
-    Connect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
-    Connect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
-    Connect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SLOT(OnPlayerVisibilityChanges()));
-    Connect(this, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
-    Connect(ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
-            SLOT(OnScrollBarVisibleChanged(bool)));
-    Connect(ui->playerContainer, SIGNAL(topLevelChanged(bool)), this, SLOT(OnPlayerFloatingChanged(bool)));
-    Connect(ui->presetIcon, SIGNAL(clicked()), this, SLOT(showPresetsPopup()));
+    ConnectChecked(ui->files->verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(OnItemsScrolled()));
+    ConnectChecked(m_openFolderAction, SIGNAL(triggered()), this, SIGNAL(DestinationOpenClicked()));
+    ConnectChecked(ui->browseDestination, SIGNAL(clicked()), this, SIGNAL(DestinationBrowseClicked()));
+    ConnectChecked(ui->start, SIGNAL(clicked()), this, SLOT(OnConvertStartClicked()));
+    ConnectChecked(ui->start, SIGNAL(clicked()), this, SLOT(AddPresetToLastUsedHistory()));
+    ConnectChecked(ui->stop, SIGNAL(clicked()), this, SLOT(OnConvertStopClicked()));
+    ConnectChecked(m_presetPopup, SIGNAL(PresetSelected(int)), this, SLOT(OnPresetSelected(int)));
+    ConnectChecked(m_presetPopup, SIGNAL(PresetsAdditionalIconUpdated()), this, SLOT(OnPresetsAdditionalIconUpdated()));
+    ConnectChecked(ui->preset, SIGNAL(ShowPopupActivated()), this, SLOT(OnPresetTreePopupShow()));
+    ConnectChecked(ui->files, SIGNAL(currentRowChanged(const int)), this, SLOT(OnCurrentRowChanged(const int)));
+    ConnectChecked(ui->files, SIGNAL(selectedRowsChanged()), this, SLOT(OnSelectedRowsChanged()));
+    ConnectChecked(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    ConnectChecked(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
+    ConnectChecked(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SLOT(OnPlayerVisibilityChanges()));
+    ConnectChecked(this, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
+    ConnectChecked(ui->files, SIGNAL(ScrollBarVisibilityChanged(bool)), ui->filesHeader,
+                   SLOT(OnScrollBarVisibleChanged(bool)));
+    ConnectChecked(ui->playerContainer, SIGNAL(topLevelChanged(bool)), this, SLOT(OnPlayerFloatingChanged(bool)));
+    ConnectChecked(ui->presetIcon, SIGNAL(clicked()), this, SLOT(showPresetsPopup()));
 }
 
 void MainForm::SetUpEffectPanel()
@@ -193,11 +193,11 @@ void MainForm::SetUpEffectPanel()
         {ui->actionAdjustVideo, ui->effectAdjustVideoSettingsWidget},
     };
     for (const auto& [action, panel] : effects)
-        Connect(action, SIGNAL(triggered()), panel, SLOT(toggleMe()));
+        ConnectChecked(action, SIGNAL(triggered()), panel, SLOT(toggleMe()));
     for (const auto& effect : effects)
         m_effectActionGroup.addAction(effect.first);
     for (const auto& effect : effects)
-        Connect(effect.second, SIGNAL(ToggleMe()), this, SLOT(ShowEffectSettings()));
+        ConnectChecked(effect.second, SIGNAL(ToggleMe()), this, SLOT(ShowEffectSettings()));
 }
 
 void MainForm::CreateTimers()
@@ -208,10 +208,10 @@ void MainForm::CreateTimers()
     m_selectionTimer.setSingleShot(true);
     m_selectionTimer.setInterval(300);
     m_remainingTimeTimer.setInterval(3000);
-    Connect(&m_selectionTimer, SIGNAL(timeout()), this, SLOT(SelectionStatusTimerSlot()));
-    Connect(&m_remainingTimeTimer, SIGNAL(timeout()), this, SLOT(UpdateRemainingTime()));
-    Connect(this, SIGNAL(ConvertStartClicked()), &m_remainingTimeTimer, SLOT(start()));
-    Connect(this, SIGNAL(ConvertStopClicked()), &m_remainingTimeTimer, SLOT(stop()));
+    ConnectChecked(&m_selectionTimer, SIGNAL(timeout()), this, SLOT(SelectionStatusTimerSlot()));
+    ConnectChecked(&m_remainingTimeTimer, SIGNAL(timeout()), this, SLOT(UpdateRemainingTime()));
+    ConnectChecked(this, SIGNAL(ConvertStartClicked()), &m_remainingTimeTimer, SLOT(start()));
+    ConnectChecked(this, SIGNAL(ConvertStopClicked()), &m_remainingTimeTimer, SLOT(stop()));
 }
 
 void MainForm::ConnectPlaybackActions()
@@ -226,14 +226,14 @@ void MainForm::ConnectPlaybackActions()
         for (QWidget* panel : {static_cast<QWidget*>(ui->playerPlaybackControlPanel),
                                static_cast<QWidget*>(m_fullScreenControlPanel.get())}) {
             if (QPushButton* button = panel->findChild<QPushButton*>(buttonName))
-                Connect(action, SIGNAL(triggered()), button, SLOT(click()));
+                ConnectChecked(action, SIGNAL(triggered()), button, SLOT(click()));
         }
     }
     if (QToolButton* button = ui->playerPlaybackControlPanel->findChild<QToolButton*>("Fullscreen"))
-        Connect(ui->actionFull_Screen, SIGNAL(triggered()), button, SLOT(click()));
+        ConnectChecked(ui->actionFull_Screen, SIGNAL(triggered()), button, SLOT(click()));
 
-    Connect(ui->menuPlayback, SIGNAL(aboutToShow()), this, SLOT(OnPlaybackMenuAboutToShow()));
-    Connect(ui->menuPlayback, SIGNAL(aboutToHide()), this, SLOT(OnPlaybackMenuAboutToHide()));
+    ConnectChecked(ui->menuPlayback, SIGNAL(aboutToShow()), this, SLOT(OnPlaybackMenuAboutToShow()));
+    ConnectChecked(ui->menuPlayback, SIGNAL(aboutToHide()), this, SLOT(OnPlaybackMenuAboutToHide()));
 }
 
 void MainForm::CreateWalkthrough()
@@ -244,8 +244,8 @@ void MainForm::CreateWalkthrough()
     m_walkthroughController->addHints(new WalkthroughHint());
     m_walkthroughController->setEnabled(
         m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault));
-    Connect(m_walkthroughController.get(), SIGNAL(hintsDisabledForever()), this,
-            SLOT(OnWalkthroughHintsDisabledForever()));
+    ConnectChecked(m_walkthroughController.get(), SIGNAL(hintsDisabledForever()), this,
+                   SLOT(OnWalkthroughHintsDisabledForever()));
 }
 
 MainForm::~MainForm()
@@ -279,40 +279,40 @@ void MainForm::InitMenu()
     ui->actionExit->setVisible(true);
     ui->actionExit->setShortcut(kQuitKey);
 
-    Connect(ui->action_Quit_Ordane_Reelforge, SIGNAL(triggered()), this, SLOT(OnQuit()));
-    Connect(ui->action_About_Ordane_Reelforge, SIGNAL(triggered()), this, SLOT(OnAbout()));
-    Connect(ui->actionHelp_mac, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
-    Connect(ui->actionFAQ_mac, SIGNAL(triggered()), this, SLOT(OnFAQ()));
-    Connect(ui->action_Check_For_Updates_mac, SIGNAL(triggered()), this, SIGNAL(CheckForUpdatesRequested()));
+    ConnectChecked(ui->action_Quit_Ordane_Reelforge, SIGNAL(triggered()), this, SLOT(OnQuit()));
+    ConnectChecked(ui->action_About_Ordane_Reelforge, SIGNAL(triggered()), this, SLOT(OnAbout()));
+    ConnectChecked(ui->actionHelp_mac, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
+    ConnectChecked(ui->actionFAQ_mac, SIGNAL(triggered()), this, SLOT(OnFAQ()));
+    ConnectChecked(ui->action_Check_For_Updates_mac, SIGNAL(triggered()), this, SIGNAL(CheckForUpdatesRequested()));
     // closeEvent asks OnQuit.
-    Connect(ui->actionExit, SIGNAL(triggered()), this, SLOT(close()));
-    Connect(ui->actionHelp, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
-    Connect(ui->actionHelp_Topics, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
-    Connect(ui->actionFAQ, SIGNAL(triggered()), this, SLOT(OnFAQ()));
-    Connect(ui->actionFAQ2, SIGNAL(triggered()), this, SLOT(OnFAQ()));
-    Connect(ui->actionVisit_Homepage, SIGNAL(triggered()), this, SLOT(OnVisitHomePage()));
-    Connect(ui->actionCheck_For_Updates, SIGNAL(triggered()), this, SIGNAL(CheckForUpdatesRequested()));
+    ConnectChecked(ui->actionExit, SIGNAL(triggered()), this, SLOT(close()));
+    ConnectChecked(ui->actionHelp, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
+    ConnectChecked(ui->actionHelp_Topics, SIGNAL(triggered()), this, SLOT(OnHelpTopics()));
+    ConnectChecked(ui->actionFAQ, SIGNAL(triggered()), this, SLOT(OnFAQ()));
+    ConnectChecked(ui->actionFAQ2, SIGNAL(triggered()), this, SLOT(OnFAQ()));
+    ConnectChecked(ui->actionVisit_Homepage, SIGNAL(triggered()), this, SLOT(OnVisitHomePage()));
+    ConnectChecked(ui->actionCheck_For_Updates, SIGNAL(triggered()), this, SIGNAL(CheckForUpdatesRequested()));
 
-    Connect(ui->menuFile, SIGNAL(aboutToShow()), this, SLOT(PrepareMenuToShow()));
-    Connect(ui->actionAdd_Video, SIGNAL(triggered()), this, SLOT(OnAddVideoClicked()));
-    Connect(ui->actionAdd_Folder, SIGNAL(triggered()), this, SLOT(OnAddFolderClicked()));
-    Connect(ui->actionAdd_Audio, SIGNAL(triggered()), this, SLOT(OnAddAudioClicked()));
-    Connect(ui->actionAdd_DVD, SIGNAL(triggered()), this, SLOT(OnAddDVDClicked()));
-    Connect(ui->actionFile_Information, SIGNAL(triggered()), this, SLOT(OnFileInfoClickedInMenu()));
-    Connect(ui->menuEdit, SIGNAL(aboutToShow()), this, SLOT(PrepareMenuToShow()));
-    Connect(ui->actionDuplicate, SIGNAL(triggered()), this, SLOT(OnDuplicateSelectedFiles()));
-    Connect(ui->actionRemove, SIGNAL(triggered()), this, SLOT(OnRemoveSelectedFiles()));
-    Connect(ui->actionRemove_All, SIGNAL(triggered()), this, SLOT(OnRemoveAllFiles()));
-    Connect(ui->actionSelect_All, SIGNAL(triggered()), ui->files, SLOT(selectAll()));
-    Connect(ui->actionCheck_All, SIGNAL(triggered()), this, SLOT(OnCheckAllFiles()));
-    Connect(ui->actionUncheck_All, SIGNAL(triggered()), this, SLOT(OnUnCheckAllFiles()));
-    Connect(ui->actionConvert, SIGNAL(triggered()), this, SLOT(OnConvertStartClicked()));
-    Connect(ui->actionStop, SIGNAL(triggered()), this, SLOT(OnConvertStopClicked()));
-    Connect(ui->actionPreferences, SIGNAL(triggered()), this, SLOT(OnShowPreferencesDialog()));
-    Connect(ui->actionAbout, SIGNAL(triggered()), this, SLOT(OnAbout()));
+    ConnectChecked(ui->menuFile, SIGNAL(aboutToShow()), this, SLOT(PrepareMenuToShow()));
+    ConnectChecked(ui->actionAdd_Video, SIGNAL(triggered()), this, SLOT(OnAddVideoClicked()));
+    ConnectChecked(ui->actionAdd_Folder, SIGNAL(triggered()), this, SLOT(OnAddFolderClicked()));
+    ConnectChecked(ui->actionAdd_Audio, SIGNAL(triggered()), this, SLOT(OnAddAudioClicked()));
+    ConnectChecked(ui->actionAdd_DVD, SIGNAL(triggered()), this, SLOT(OnAddDVDClicked()));
+    ConnectChecked(ui->actionFile_Information, SIGNAL(triggered()), this, SLOT(OnFileInfoClickedInMenu()));
+    ConnectChecked(ui->menuEdit, SIGNAL(aboutToShow()), this, SLOT(PrepareMenuToShow()));
+    ConnectChecked(ui->actionDuplicate, SIGNAL(triggered()), this, SLOT(OnDuplicateSelectedFiles()));
+    ConnectChecked(ui->actionRemove, SIGNAL(triggered()), this, SLOT(OnRemoveSelectedFiles()));
+    ConnectChecked(ui->actionRemove_All, SIGNAL(triggered()), this, SLOT(OnRemoveAllFiles()));
+    ConnectChecked(ui->actionSelect_All, SIGNAL(triggered()), ui->files, SLOT(selectAll()));
+    ConnectChecked(ui->actionCheck_All, SIGNAL(triggered()), this, SLOT(OnCheckAllFiles()));
+    ConnectChecked(ui->actionUncheck_All, SIGNAL(triggered()), this, SLOT(OnUnCheckAllFiles()));
+    ConnectChecked(ui->actionConvert, SIGNAL(triggered()), this, SLOT(OnConvertStartClicked()));
+    ConnectChecked(ui->actionStop, SIGNAL(triggered()), this, SLOT(OnConvertStopClicked()));
+    ConnectChecked(ui->actionPreferences, SIGNAL(triggered()), this, SLOT(OnShowPreferencesDialog()));
+    ConnectChecked(ui->actionAbout, SIGNAL(triggered()), this, SLOT(OnAbout()));
     for (QWidget* widget : {static_cast<QWidget*>(ui->dragAndDropLabel), static_cast<QWidget*>(ui->dragHereLabel),
                             static_cast<QWidget*>(ui->files)})
-        Connect(widget, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(OnShowContextMenu(QPoint)));
+        ConnectChecked(widget, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(OnShowContextMenu(QPoint)));
 
     // Enabled while the Playback menu is open.
     ui->actionFull_Screen->setEnabled(false);
@@ -465,35 +465,38 @@ void MainForm::ConnectListSide(TranscoderDataItemDelegate* delegate)
                                         m_listModel->GetUidByIndex(static_cast<std::size_t>(row)));
                             }),
                     "the list's rowsAboutToBeRemoved to the window");
-    Connect(m_listModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this, SLOT(OnItemsAdded(QModelIndex, int, int)));
-    Connect(m_listModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
-            SLOT(OnItemsRemoved(QModelIndex, int, int)));
-    Connect(m_listModel, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
-            SLOT(OnDataChanged(QModelIndex, QModelIndex)));
-    Connect(m_listModel, SIGNAL(TranscoderModelStatusChanged(uint)), this, SLOT(OnTranscoderModelStatusChanged(uint)));
-    Connect(m_listModel, SIGNAL(EffectListRequested(std::string)), this, SLOT(OnEffectListRequested(std::string)));
-    Connect(m_listModel, SIGNAL(ItemPresetChanged(std::string)), this, SLOT(OnItemPresetChanged(std::string)));
-    Connect(m_listModel, SIGNAL(TotalProgressChanged(Ordane::Progress)), this,
-            SLOT(OnTotalProgressChanged(Ordane::Progress)));
-    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
-            SLOT(OnAllTranscodingCompleted(bool, std::vector<std::string>)));
-    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), &m_remainingTimeTimer,
-            SLOT(stop()));
-    Connect(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
-            SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)));
-    Connect(m_listModel, SIGNAL(TranscodingTaskComplete(std::string)), this,
-            SIGNAL(TranscodingTaskComplete(std::string)));
-    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), m_listModel, SLOT(SelectAllItems(bool)));
-    Connect(ui->filesHeader, SIGNAL(SelectionChanged(bool)), this, SLOT(KickSelectionStatusTimer()));
-    Connect(ui->filesHeader, SIGNAL(RemoveAllClicked()), this, SLOT(OnRemoveAllFiles()));
-    Connect(delegate, SIGNAL(OutputSizeSliderRequested(std::string, QWidget*)), this,
-            SLOT(OnOutputSizeSliderRequested(std::string, QWidget*)));
+    ConnectChecked(m_listModel, SIGNAL(rowsInserted(QModelIndex, int, int)), this,
+                   SLOT(OnItemsAdded(QModelIndex, int, int)));
+    ConnectChecked(m_listModel, SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
+                   SLOT(OnItemsRemoved(QModelIndex, int, int)));
+    ConnectChecked(m_listModel, SIGNAL(dataChanged(QModelIndex, QModelIndex)), this,
+                   SLOT(OnDataChanged(QModelIndex, QModelIndex)));
+    ConnectChecked(m_listModel, SIGNAL(TranscoderModelStatusChanged(uint)), this,
+                   SLOT(OnTranscoderModelStatusChanged(uint)));
+    ConnectChecked(m_listModel, SIGNAL(EffectListRequested(std::string)), this,
+                   SLOT(OnEffectListRequested(std::string)));
+    ConnectChecked(m_listModel, SIGNAL(ItemPresetChanged(std::string)), this, SLOT(OnItemPresetChanged(std::string)));
+    ConnectChecked(m_listModel, SIGNAL(TotalProgressChanged(Ordane::Progress)), this,
+                   SLOT(OnTotalProgressChanged(Ordane::Progress)));
+    ConnectChecked(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+                   SLOT(OnAllTranscodingCompleted(bool, std::vector<std::string>)));
+    ConnectChecked(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), &m_remainingTimeTimer,
+                   SLOT(stop()));
+    ConnectChecked(m_listModel, SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)), this,
+                   SIGNAL(AllTranscodingCompleted(bool, std::vector<std::string>)));
+    ConnectChecked(m_listModel, SIGNAL(TranscodingTaskComplete(std::string)), this,
+                   SIGNAL(TranscodingTaskComplete(std::string)));
+    ConnectChecked(ui->filesHeader, SIGNAL(SelectionChanged(bool)), m_listModel, SLOT(SelectAllItems(bool)));
+    ConnectChecked(ui->filesHeader, SIGNAL(SelectionChanged(bool)), this, SLOT(KickSelectionStatusTimer()));
+    ConnectChecked(ui->filesHeader, SIGNAL(RemoveAllClicked()), this, SLOT(OnRemoveAllFiles()));
+    ConnectChecked(delegate, SIGNAL(OutputSizeSliderRequested(std::string, QWidget*)), this,
+                   SLOT(OnOutputSizeSliderRequested(std::string, QWidget*)));
     if (m_lookAndFeelHandler) {
-        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SIGNAL(ThemeChanged()));
-        Connect(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), m_presetPopup, SLOT(Redraw()));
+        ConnectChecked(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), delegate, SIGNAL(ThemeChanged()));
+        ConnectChecked(m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), m_presetPopup, SLOT(Redraw()));
     }
-    Connect(m_listModel, SIGNAL(Error(QString, QString)), this, SLOT(ShowErrorBox(QString, QString)));
-    Connect(m_listModel, SIGNAL(ElementDropped(QModelIndex)), ui->files, SLOT(OnElementDropped(QModelIndex)));
+    ConnectChecked(m_listModel, SIGNAL(Error(QString, QString)), this, SLOT(ShowErrorBox(QString, QString)));
+    ConnectChecked(m_listModel, SIGNAL(ElementDropped(QModelIndex)), ui->files, SLOT(OnElementDropped(QModelIndex)));
 }
 
 void MainForm::AttachListModel(MediaFileListModel* model)

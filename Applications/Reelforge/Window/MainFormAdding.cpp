@@ -16,15 +16,16 @@
 #include <QTimer>
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
-#include "Applications/Reelforge/Window/MainFormHelpers.h"
 #include "Core/Interfaces/AddStack.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/SupportedFormats.h"
 #include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Paneline/ISettingsManager.h"
 
-using MainFormHelpers::Guarded;
+using Ordane::Gui::GuardSlot;
 
 namespace {
 
@@ -159,7 +160,7 @@ void MainForm::OnFilesDropped()
     m_dropPending = false;
     const QStringList paths = m_droppedPaths;
     m_droppedPaths.clear();
-    Guarded("add the dropped files", [&] { AddFiles(paths); });
+    GuardSlot("The main window", "add the dropped files", [&] { AddFiles(paths); });
 }
 
 void MainForm::OnAddAudioClicked()

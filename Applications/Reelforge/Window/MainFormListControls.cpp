@@ -23,6 +23,7 @@
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Paneline/ISettingsManager.h"
 #include "ui_MainForm.h"
 
 namespace {

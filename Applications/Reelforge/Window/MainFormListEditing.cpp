@@ -7,9 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
-
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -20,24 +17,21 @@
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
-#include "Applications/Reelforge/Window/MainFormHelpers.h"
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Dialogs/FileInfoDialog.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "ui_MainForm.h"
 
-using MainFormHelpers::Connect;
+using Ordane::Gui::ConnectChecked;
+using Ordane::Gui::GuardSlot;
 
 void MainForm::RunListCommand(const char* what, const std::function<void()>& command)
 {
-    try {
-        command();
-    } catch (...) {
-        LOG(ERROR) << "The main window could not " << what << " ["
-                   << boost::current_exception_diagnostic_information() << "].";
+    if (!GuardSlot("The main window", what, command))
         ShowErrorBox(QString(), tr("Sorry, the list could not be changed."));
-    }
 }
 
 void MainForm::PrepareMenuToShow()
@@ -114,7 +108,7 @@ void MainForm::OnRemoveSelectedFiles()
             };
             for (const auto& [sender, signal, receiver, member] : connections) {
                 if (connect)
-                    Connect(sender, signal, receiver, member);
+                    ConnectChecked(sender, signal, receiver, member);
                 else
                     QObject::disconnect(sender, signal, receiver, member);
             }
@@ -196,7 +190,7 @@ std::unique_ptr<QMenu> MainForm::BuildContextMenu()
     const auto add = [this, &menu](const QString& text, const char* slot, bool enabled) {
         QAction* action = menu->addAction(text);
         action->setEnabled(enabled);
-        Connect(action, SIGNAL(triggered()), this, slot);
+        ConnectChecked(action, SIGNAL(triggered()), this, slot);
     };
     if (items == 0) {
         add(tr("Add Video..."), SLOT(OnAddVideoClicked()), idle);

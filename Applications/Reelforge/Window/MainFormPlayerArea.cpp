@@ -23,6 +23,8 @@
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
 #include "Applications/Reelforge/Window/MainFormHelpers.h"
+#include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Dialogs/AboutBoxDialog.h"
@@ -34,8 +36,8 @@
 #include "ui_MainForm.h"
 
 using MainFormHelpers::App;
-using MainFormHelpers::Connect;
-using MainFormHelpers::Guarded;
+using Ordane::Gui::ConnectChecked;
+using Ordane::Gui::GuardSlot;
 using Links = Ordane::Gui::ILinksManager;
 
 namespace {
@@ -268,7 +270,7 @@ void MainForm::MoveFullScreenAction(bool fullScreen)
     QToolButton* to = fullScreen ? full : docked;
     QToolButton* from = fullScreen ? docked : full;
     if (to)
-        Connect(ui->actionFull_Screen, SIGNAL(triggered()), to, SLOT(click()));
+        ConnectChecked(ui->actionFull_Screen, SIGNAL(triggered()), to, SLOT(click()));
     if (from)
         QObject::disconnect(ui->actionFull_Screen, SIGNAL(triggered()), from, SLOT(click()));
 }
@@ -313,11 +315,11 @@ void MainForm::OnPlayerVisibilityChanges()
     UpdateShowPlayerButtonText();
     ui->showPlayer->setChecked(visible);
     ui->actionShow_Player->setChecked(visible);
-    Guarded("store whether the player is shown",
-            [this] { m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown); });
+    GuardSlot("The main window", "store whether the player is shown",
+              [this] { m_settings->SetBool(Settings::appPlayerWindowShown, m_playerShown); });
     emit ShowPlayer(visible);
-    Connect(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
-    Connect(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
+    ConnectChecked(ui->showPlayer, SIGNAL(stateChanged(int)), this, SLOT(OnShowPlayerChecked(int)));
+    ConnectChecked(ui->actionShow_Player, SIGNAL(toggled(bool)), this, SIGNAL(ShowPlayer(bool)));
 }
 
 void MainForm::OnShowPlayerChecked(int state)
@@ -353,7 +355,7 @@ void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)
     if (m_zoomToggled || newSize.height() <= 0)
         return;
     const double ratio = static_cast<double>(newSize.width()) / newSize.height();
-    Guarded("store the player's size ratio", [this, ratio] {
+    GuardSlot("The main window", "store the player's size ratio", [this, ratio] {
         m_settings->SetDouble(isMaximized() ? Settings::playerMaximizedSizeRatio : Settings::playerSizeRatio, ratio);
     });
 }
@@ -458,7 +460,7 @@ void MainForm::OnShowPreferencesDialog()
 {
     if (!m_settingsDialogFactory)
         return;
-    const bool shown = Guarded("show the preferences", [this] {
+    const bool shown = GuardSlot("The main window", "show the preferences", [this] {
         const bool walkthrough =
             m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
         const std::unique_ptr<QDialog> dialog = m_settingsDialogFactory(this);
@@ -479,7 +481,8 @@ void MainForm::OnShowPreferencesDialog()
 
 void MainForm::OnWalkthroughHintsDisabledForever()
 {
-    Guarded("store that the hints are off", [this] { m_settings->SetBool(Settings::walkthroughEnabled, false); });
+    GuardSlot("The main window", "store that the hints are off",
+              [this] { m_settings->SetBool(Settings::walkthroughEnabled, false); });
 }
 
 void MainForm::OnHelpTopics()
@@ -521,7 +524,7 @@ void MainForm::OnShowVKontaktePage()
 
 void MainForm::OpenLink(const std::string& linkId, const std::string& source) const
 {
-    Guarded("open a link", [&] {
+    GuardSlot("The main window", "open a link", [&] {
         const std::string link = App().GetUrl(linkId, source);
         // A link without a template opens nothing.
         if (!link.empty())
@@ -531,7 +534,7 @@ void MainForm::OpenLink(const std::string& linkId, const std::string& source) co
 
 void MainForm::OnAbout()
 {
-    Guarded("show the about box", [this] {
+    GuardSlot("The main window", "show the about box", [this] {
         Ordane::Gui::AboutBoxDialog::ShowAbout(
             App().GetFullApplicationName(),
             Ordane::Gui::Utf8ToQString(App().GetUrl(Links::URL_HOMEPAGE, Links::URL_SRC_MENUABOUT)), this);
