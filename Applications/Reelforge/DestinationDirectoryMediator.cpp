@@ -28,7 +28,7 @@
 
 using Ordane::Core::Property;
 using Ordane::Core::PropertySerializer;
-using Ordane::Gui::CheckConnection;
+using Ordane::Gui::ConnectChecked;
 using Ordane::Gui::QStringToUtf8;
 using Ordane::Gui::Utf8ToQString;
 
@@ -54,13 +54,6 @@ int HistoryLength()
     return Store().GetInt(Settings::targetHistoryLength, Settings::targetHistoryLengthDefault);
 }
 
-void Connect(const QObject* sender, const char* signal, const QObject* receiver, const char* member)
-{
-    // SIGNAL() and SLOT() put a code digit in front of the signature.
-    const std::string what = std::string(signal + 1) + " to " + (member + 1);
-    CheckConnection(QObject::connect(sender, signal, receiver, member), what.c_str());
-}
-
 // Characters that no folder name of a portable output path may hold.
 bool HasForbiddenCharacter(const QString& component)
 {
@@ -80,13 +73,13 @@ DestinationDirectoryMediator::DestinationDirectoryMediator(MainForm& mainForm, Q
     QComboBox* box = m_mainForm.GetDestinationComboBox();
     // A typed path stays edit text: an inserted item would break the fixed order of the entries.
     box->setInsertPolicy(QComboBox::NoInsert);
-    Connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxItemSelected(int)));
-    Connect(box, SIGNAL(editTextChanged(const QString&)), this, SLOT(OnComboBoxTextChanged(const QString&)));
-    Connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(SetCurrentIndex(int)));
-    Connect(this, SIGNAL(DestinationDirectoryChanged(const QString&, bool)), &m_mainForm,
-            SLOT(OnDestinationDirectoryChanged(const QString&, bool)));
-    Connect(&m_mainForm, SIGNAL(DestinationBrowseClicked()), this, SLOT(OnDestinationBrowseClicked()));
-    Connect(&m_mainForm, SIGNAL(DestinationOpenClicked()), this, SLOT(OnDestinationOpenClicked()));
+    ConnectChecked(box, SIGNAL(currentIndexChanged(int)), this, SLOT(OnComboBoxItemSelected(int)));
+    ConnectChecked(box, SIGNAL(editTextChanged(const QString&)), this, SLOT(OnComboBoxTextChanged(const QString&)));
+    ConnectChecked(box, SIGNAL(currentIndexChanged(int)), this, SLOT(SetCurrentIndex(int)));
+    ConnectChecked(this, SIGNAL(DestinationDirectoryChanged(const QString&, bool)), &m_mainForm,
+                   SLOT(OnDestinationDirectoryChanged(const QString&, bool)));
+    ConnectChecked(&m_mainForm, SIGNAL(DestinationBrowseClicked()), this, SLOT(OnDestinationBrowseClicked()));
+    ConnectChecked(&m_mainForm, SIGNAL(DestinationOpenClicked()), this, SLOT(OnDestinationOpenClicked()));
 
     LoadLastDirectories();
     // No folder is chosen yet, so the rebuild selects entry 0 and takes that as the index: the stored one is

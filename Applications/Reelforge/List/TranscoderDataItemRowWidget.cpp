@@ -1,7 +1,6 @@
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,10 +11,9 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/UnitsAndMeasures.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
@@ -29,22 +27,12 @@
 using Ordane::Gui::CheckConnection;
 using Ordane::Gui::ClippingTextLineEdit;
 using Ordane::Gui::ExtendedLabel;
+using Ordane::Gui::GuardSlot;
 
 namespace {
 
 const char* const kStatusDisambiguation = "Status of the input file in the main table.";
 const long long kMicrosecondsPerSecond = 1000000;
-
-// The row's slots and event handler run inside Qt's event handling, which no exception may cross.
-void Guarded(const char* what, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (...) {
-        LOG(ERROR) << "The conversion list row could not " << what << " ["
-                   << boost::current_exception_diagnostic_information() << "].";
-    }
-}
 
 // An enumerated role: its own metatype, else whatever converts to an int; 0 when it cannot be read.
 template <typename Enum>
@@ -144,13 +132,13 @@ void TranscoderDataItemRowWidget::PrepareToRename()
 
 void TranscoderDataItemRowWidget::OnThemeChanged()
 {
-    Guarded("follow the theme", [this] { UpdatePreview(); });
+    GuardSlot("The conversion list row", "follow the theme", [this] { UpdatePreview(); });
 }
 
 void TranscoderDataItemRowWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        Guarded("follow the language", [this] {
+        GuardSlot("The conversion list row", "follow the language", [this] {
             m_ui->retranslateUi(this);
             emit DataEdited(m_index, QVariant(), FlushLocaleCachesRole);
         });
@@ -175,7 +163,7 @@ void TranscoderDataItemRowWidget::OnSubtitilesStreamCurrentIndexChanged(int inde
 
 void TranscoderDataItemRowWidget::OnOutputFileNameEdited()
 {
-    Guarded("send the output name", [this] {
+    GuardSlot("The conversion list row", "send the output name", [this] {
         ClippingTextLineEdit& edit = *m_ui->output;
         // The edit keeps a typed name only when the focus leaves; Return finishes the edit while it still has it.
         if (edit.hasFocus()) {
@@ -189,22 +177,22 @@ void TranscoderDataItemRowWidget::OnOutputFileNameEdited()
 
 void TranscoderDataItemRowWidget::OnRemoveClicked()
 {
-    Guarded("send the removal", [this] { emit ItemAboutToRemove(m_index); });
+    GuardSlot("The conversion list row", "send the removal", [this] { emit ItemAboutToRemove(m_index); });
 }
 
 void TranscoderDataItemRowWidget::OnItemSelectionChanged()
 {
-    Guarded("send the check mark", [this] { emit ItemSelectionChanged(m_index); });
+    GuardSlot("The conversion list row", "send the check mark", [this] { emit ItemSelectionChanged(m_index); });
 }
 
 void TranscoderDataItemRowWidget::ShowEffectList()
 {
-    Guarded("ask for the effect list", [this] { emit EffectListRequested(m_index); });
+    GuardSlot("The conversion list row", "ask for the effect list", [this] { emit EffectListRequested(m_index); });
 }
 
 void TranscoderDataItemRowWidget::OnStatusClicked()
 {
-    Guarded("show the item's error", [this] {
+    GuardSlot("The conversion list row", "show the item's error", [this] {
         Ordane::Gui::AlertBox::exec(Ordane::Gui::AlertBox::Error, QString(), Role(ItemErrorMessageRole).toString(),
                                     QMessageBox::NoButton, nullptr,
                                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -213,7 +201,7 @@ void TranscoderDataItemRowWidget::OnStatusClicked()
 
 void TranscoderDataItemRowWidget::OnOutputFileSizeClicked()
 {
-    Guarded("ask for the size popup", [this] {
+    GuardSlot("The conversion list row", "ask for the size popup", [this] {
         if (m_state == ITEM_STATE_JOINED_OUTPUT)
             return;
         emit OutputSizeSliderRequested(Role(ItemUidRole).toString().toStdString(), m_ui->outputFileSize);
@@ -500,7 +488,8 @@ void TranscoderDataItemRowWidget::EmitStreamChosen(int position, int role)
 {
     if (position < 0 || m_fillingStreams)
         return;
-    Guarded("send the chosen stream", [this, position, role] { emit DataEdited(m_index, position, role); });
+    GuardSlot("The conversion list row", "send the chosen stream",
+              [this, position, role] { emit DataEdited(m_index, position, role); });
 }
 
 void TranscoderDataItemRowWidget::ChangeTextLabel(ExtendedLabel& label, const QString& text)

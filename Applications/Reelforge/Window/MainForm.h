@@ -3,7 +3,8 @@
 // The program's one main window. It turns what the user does in the window into its own signals, which the
 // program's wiring connects to the components that act on them, and offers the slots and accessors through which
 // those components update the window. Built with no parent before the wiring, which then hands it the engine
-// (Initialize). GUI thread only.
+// (Initialize). GUI thread only. Its definitions are spread over MainForm*.cpp by topic: each file is named below
+// over its group of declarations.
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,7 @@ class QStackedWidget;
 class QToolButton;
 class QWidget;
 class Transcoder;
+class TranscoderDataItemDelegate;
 class TranscoderModelGuiErrorReporter;
 class Ui_MainFormClass;
 class RotateSettingsWidget;
@@ -87,6 +89,7 @@ class MainForm : public QMainWindow,
     Q_PROPERTY(QString platform READ GetPlatform)
     Q_PROPERTY(QString target READ GetTarget)
 
+    // Construction, menus, signals, accessors and language changes (MainForm.cpp)
 public:
     explicit MainForm(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MainForm() override;
@@ -98,19 +101,6 @@ public:
 
     void Initialize(boost::shared_ptr<Transcoder> transcoder,
                     boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage> storage);
-    void InstallExportWidgets(const QList<QWidget*>& widgets);
-    void AddFiles(const QStringList& paths);
-    void RestoreGeometry();
-    void SaveGeometry();
-    void RestorePlayerState(bool restoreFloating);
-    void ToggleFullScreen(bool fullScreen);
-    // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
-    void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
-    void setVisible(bool visible) override;
-    void ResetProgressControls();
-    // The error reporter's once-per-run alert: armed right before the engine starts, disarmed when the start failed.
-    void ArmErrorReporter();
-    void DisarmErrorReporter();
 
     QAction* GetActionRotateEffect() const;
     QAction* GetActionCaptionsEffect() const;
@@ -135,17 +125,6 @@ public:
     QComboBox* GetDestinationComboBox() const;
     QToolButton* GetBrowseDestinationButton() const;
     PresetTreePopup* GetPresetsTree() const { return m_presetPopup; }
-
-    // The list view and the empty-list labels hand dragged and dropped files here.
-    bool HandleFileDrag(const std::string& url) override;
-    bool HandleFileDrop(const std::string& localPath) override;
-    // The preset storage's user presets changed.
-    void OnNewPreset() override;
-    void OnDeleteUserPreset() override;
-
-protected:
-    // Tests hand the window a list model of their own in place of Initialize's: not owned, set on the list view.
-    void AttachListModel(MediaFileListModel* model);
 
 signals:
     void ItemClicked(const std::string& itemUid);
@@ -172,22 +151,50 @@ signals:
     void UpdateVideo();
 
 public slots:
-    void OnFileInfoClickedInMenu();
-    void ShowErrorBox(const QString& caption, const QString& message) const;
-    void OnDestinationDirectoryChanged(const QString& path, bool destinationTheSameAsInput);
-    void SetDestinationOpenEnabled(bool enabled);
+    void OnPlay();
+    void OnStop();
+    void OnPause();
+
+protected:
+    // Tests hand the window a list model of their own in place of Initialize's: not owned, set on the list view.
+    void AttachListModel(MediaFileListModel* model);
+    void changeEvent(QEvent* event) override;
+    // Seams for a look at the effect panel's animations and at the hints' state.
+    const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
+    const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
+    const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
+
+private:
+    // The constructor's steps, in their order.
+    void SetUpForm();
+    void CreateChildren();
+    void SetUpDragAndDrop();
+    void ConnectControls();
+    void InitMenu();
+    void SetUpEffectPanel();
+    void CreateTimers();
+    void ConnectPlaybackActions();
+    void CreateWalkthrough();
+    // Initialize's connections of the list model and the rows' delegate.
+    void ConnectListSide(TranscoderDataItemDelegate* delegate);
+    void ChangeDragHereLabelLocale();
+    void UpdatePlayPauseState();
+
+    // Player area and window behaviour (MainFormPlayerArea.cpp)
+public:
+    void RestoreGeometry();
+    void SaveGeometry();
+    void RestorePlayerState(bool restoreFloating);
+    void ToggleFullScreen(bool fullScreen);
+    // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
+    void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
+    void setVisible(bool visible) override;
+
+public slots:
     void OnPlaybackMenuAboutToShow();
     void OnPlaybackMenuAboutToHide();
     void OnWalkthroughHintsDisabledForever();
     void ShowEffectSettings();
-    void OnPlay();
-    void OnStop();
-    void OnPause();
-    void OnAddAudioClicked();
-    void OnAddVideoClicked();
-    void OnAddDVDClicked();
-    void OnAddFolderClicked();
-    void OnConvertStartClicked();
     void OnShowPlayer(bool show);
     void OnPlayerVisibilityChanges();
     void SetPlayerTitle(const QString& title);
@@ -199,48 +206,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // Virtual, so that a test can see the hint states the window enters.
-    virtual void EnterWalkthroughState(const QString& path);
     // While the player is full screen, a close request on it leaves full screen instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Seams for a look at the effect panel's animations and at the hints' state.
-    const QPropertyAnimation& GetMinimumHeightAnimation() const { return m_minimumHeightAnimation; }
-    const QPropertyAnimation& GetMaximumHeightAnimation() const { return m_maximumHeightAnimation; }
-    const Ordane::Gui::WalkthroughController& GetWalkthroughController() const { return *m_walkthroughController; }
-    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
-    // run. A test answers in its place.
-    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
-        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
-        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
-        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
 
 private slots:
     void UpdateShowPlayerButtonText();
     void OnShowPlayerChecked(int state);
-    void OnItemsScrolled();
-    void OnItemClicked(const QModelIndex& index);
-    void OnItemDoubleClicked(const QModelIndex& index);
-    void OnConfigurePresetClicked();
-    void OnCheckAllFiles();
-    void OnUnCheckAllFiles();
-    void OnPresetCurrentIndexChanged(int presetIndex);
-    void OnRemoveSelectedFiles();
-    void OnRemoveAllFiles();
-    void OnCurrentRowChanged(int row);
-    void OnSelectedRowsChanged();
-    void OnFilesDropped();
-    void OnPresetTreePopupShow();
-    void OnEffectListRequested(const std::string& itemUid);
-    void OnPresetSelected(int presetIndex);
-    void OnPresetsAdditionalIconUpdated();
-    void AddPresetToLastUsedHistory();
     void OnPlayerFloatingChanged(bool floating);
-    void PrepareMenuToShow();
-    void OnDuplicateSelectedFiles();
-    void OnShowContextMenu(const QPoint& pos);
-    void OnActivateRenameItem();
-    void OnSelectItemForPlayPause();
+    void UpdatePlayerSizeRatio(QSize oldSize, QSize newSize);
     void OnShowPreferencesDialog();
     void OnHelpTopics();
     void OnFAQ();
@@ -250,69 +223,83 @@ private slots:
     void OnShowFacebookPage();
     void OnShowVKontaktePage();
     void OnAbout();
-    void OnConvertStopClicked();
-    void OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* requester);
-    void SelectionStatusTimerSlot();
-    void UpdateRemainingTime();
-    void OnItemsAdded(const QModelIndex& parent, int start, int end);
-    void OnItemsRemoved(const QModelIndex& parent, int start, int end);
-    void OnTranscoderModelStatusChanged(uint status);
-    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
-    void OnItemPresetChanged(const std::string& itemUid);
-    void OnTotalProgressChanged(Ordane::Progress progress);
-    void OnAllTranscodingCompleted(bool isSuccess, std::vector<std::string> lstPathConvertedItems);
-    void KickSelectionStatusTimer();
-    void UpdatePlayerSizeRatio(QSize oldSize, QSize newSize);
-    void OnJoin(bool join);
-    // True when the window may close. Virtual, so that a test can answer in its place.
-    virtual bool OnQuit();
-    void showPresetsPopup();
 
 private:
-    void InitMenu();
-    void ChangeDragHereLabelLocale();
-    void UpdatePlayPauseState();
     void UpdatePlayerBackground();
     void UpdateWindowTitle();
-    void RetranslatePresetList();
-    void MovePresetTree();
     void MoveFullScreenAction(bool fullScreen);
     void OpenLink(const std::string& linkId, const std::string& source) const;
-    void LoadPresets();
-    void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
-    void SelectPreset(int index);
-    // The position of the preset of that id in the combo box; -1 when it is not there.
-    int FindPreset(const std::string& id) const;
-    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
-    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
-    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
-    // the accepted preset.
-    void RunPresetDialog(const std::string& group, const std::string& tag);
-    void AddDVD(const QString& folder);
-    QStringList ParseDirectory(const QString& folder);
-    QStringList GetGroupFilterAsList(const std::string& group) const;
-    QString GetGroupExtFilter(const std::string& group) const;
-    QString GetExtFilterForDialog(const std::vector<std::string>& groups) const;
+
+    // List side and conversion controls (MainFormListControls.cpp)
+public:
+    void ResetProgressControls();
+    // The error reporter's once-per-run alert: armed right before the engine starts, disarmed when the start failed.
+    void ArmErrorReporter();
+    void DisarmErrorReporter();
+    void InstallExportWidgets(const QList<QWidget*>& widgets);
+
+public slots:
+    void ShowErrorBox(const QString& caption, const QString& message) const;
+    void OnDestinationDirectoryChanged(const QString& path, bool destinationTheSameAsInput);
+    void SetDestinationOpenEnabled(bool enabled);
+    void OnConvertStartClicked();
+
+protected:
+    // Virtual, so that a test can see the hint states the window enters.
+    virtual void EnterWalkthroughState(const QString& path);
+
+private slots:
+    void OnConvertStopClicked();
+    // True when the window may close. Virtual, so that a test can answer in its place.
+    virtual bool OnQuit();
+    void OnTranscoderModelStatusChanged(uint status);
+    void OnTotalProgressChanged(Ordane::Progress progress);
+    void UpdateRemainingTime();
+    void OnAllTranscodingCompleted(bool isSuccess, std::vector<std::string> lstPathConvertedItems);
+    void OnItemsAdded(const QModelIndex& parent, int start, int end);
+    void OnItemsRemoved(const QModelIndex& parent, int start, int end);
+    void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void OnItemPresetChanged(const std::string& itemUid);
+    void KickSelectionStatusTimer();
+    void SelectionStatusTimerSlot();
+    void OnItemsScrolled();
+    void OnItemClicked(const QModelIndex& index);
+    void OnItemDoubleClicked(const QModelIndex& index);
+    void OnCurrentRowChanged(int row);
+    void OnSelectedRowsChanged();
+    void OnEffectListRequested(const std::string& itemUid);
+    void OnOutputSizeSliderRequested(const std::string& itemUid, QWidget* requester);
+    void OnJoin(bool join);
+
+    // Adding files, folders and DVDs (MainFormAdding.cpp)
+public:
+    void AddFiles(const QStringList& paths);
+    // The list view and the empty-list labels hand dragged and dropped files here.
+    bool HandleFileDrag(const std::string& url) override;
+    bool HandleFileDrop(const std::string& localPath) override;
+
+public slots:
+    void OnAddAudioClicked();
+    void OnAddVideoClicked();
+    void OnAddDVDClicked();
+    void OnAddFolderClicked();
+
+private slots:
+    void OnFilesDropped();
+
+private:
     // One batch of AddFiles: walks, finds the DVD folders and hands the rest to the list in one call.
     void AddFileBatch(const QStringList& paths);
-    // The uid of the first selected row; empty without a selection.
-    std::string GetFirstSelectedFile() const;
-    // The first selected row's item has valid metadata, and may be checked for conversion.
-    struct SelectedItemFacts {
-        bool valid = false;
-        bool selectable = false;
-    };
-    SelectedItemFacts GetFirstSelectedItemFacts() const;
-    bool HasSelectedRows() const;
-    // The context menu for the list's state, without a parent.
-    std::unique_ptr<QMenu> BuildContextMenu();
-    // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
-    void RunListCommand(const char* what, const std::function<void()>& command);
+    void AddDVD(const QString& folder);
+    QStringList ParseDirectory(const QString& folder);
     // The one path of the two Open File commands.
     void AddMediaFiles(const std::string& preselectedGroup, const std::string& folderKey);
     // The key's folder, the user's movies folder when none is stored.
     QString GetStartFolder(const std::string& folderKey) const;
     void StoreFolder(const std::string& folderKey, const QString& path);
+    QStringList GetGroupFilterAsList(const std::string& group) const;
+    QString GetGroupExtFilter(const std::string& group) const;
+    QString GetExtFilterForDialog(const std::vector<std::string>& groups) const;
 
     // The file dialogs and the engine's extension lists, through the window so that a test answers in their place.
     virtual QStringList GetOpenFileNames(const QString& caption, const QString& folder, const QString& filter,
@@ -322,6 +309,75 @@ private:
     virtual std::vector<std::string> GetGroupExtensions(const std::string& group) const;
     virtual std::string GetGroupTip(const std::string& group) const;
 
+    // Preset selection (MainFormPresets.cpp)
+public:
+    // The preset storage's user presets changed.
+    void OnNewPreset() override;
+    void OnDeleteUserPreset() override;
+
+protected:
+    // The dialog that the preset settings button runs, a child of the window; the window deletes it after its
+    // run. A test answers in its place.
+    virtual Ordane::Gui::PresetDialog* CreatePresetDialog(
+        const boost::intrusive_ptr<Ordane::Frontdoor::PresetStorage>& storage,
+        const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& offered,
+        const boost::intrusive_ptr<const Ordane::Conf::IPreset>& current);
+
+private slots:
+    void OnPresetCurrentIndexChanged(int presetIndex);
+    void OnPresetSelected(int presetIndex);
+    void OnPresetTreePopupShow();
+    void showPresetsPopup();
+    void OnPresetsAdditionalIconUpdated();
+    void AddPresetToLastUsedHistory();
+    void OnConfigurePresetClicked();
+
+private:
+    void LoadPresets();
+    void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
+    void SelectPreset(int index);
+    // The position of the preset of that id in the combo box; -1 when it is not there.
+    int FindPreset(const std::string& id) const;
+    // The storage's preset of the combo box's item; null for an id it no longer holds or no such item.
+    boost::intrusive_ptr<const Ordane::Conf::IPreset> PresetAt(int index) const;
+    void RetranslatePresetList();
+    void MovePresetTree();
+    // Runs the preset dialog on the presets of the tag, the group's tag list given in the group modes, and takes
+    // the accepted preset.
+    void RunPresetDialog(const std::string& group, const std::string& tag);
+
+    // List commands and the context menu (MainFormListEditing.cpp)
+public slots:
+    void OnFileInfoClickedInMenu();
+
+private slots:
+    void PrepareMenuToShow();
+    void OnDuplicateSelectedFiles();
+    void OnRemoveSelectedFiles();
+    void OnRemoveAllFiles();
+    void OnCheckAllFiles();
+    void OnUnCheckAllFiles();
+    void OnShowContextMenu(const QPoint& pos);
+    void OnActivateRenameItem();
+    void OnSelectItemForPlayPause();
+
+private:
+    // Runs a command of the user's; what it throws is logged and shown, as no exception may leave a slot.
+    void RunListCommand(const char* what, const std::function<void()>& command);
+    // The context menu for the list's state, without a parent.
+    std::unique_ptr<QMenu> BuildContextMenu();
+    bool HasSelectedRows() const;
+    // The uid of the first selected row; empty without a selection.
+    std::string GetFirstSelectedFile() const;
+    // The first selected row's item has valid metadata, and may be checked for conversion.
+    struct SelectedItemFacts {
+        bool valid = false;
+        bool selectable = false;
+    };
+    SelectedItemFacts GetFirstSelectedItemFacts() const;
+
+    // The window's state, which all the topic files share.
+private:
     // The dragHereLabel's style sheet; %1 is the locale id that names the picture.
     const QString m_dragHereStyleTemplate;
     const QString m_platform;
