@@ -497,7 +497,8 @@ void MediaFileDataHelper::FillStreamList(const std::string& sourcePath, const Co
                                          QStringList& labels, PositionMap& positions, const LabelFunction& label,
                                          const QString& noStreamText, int& noStreamPosition)
 {
-    const DomainLocalizationManager core = Ordane::Core::GetLocalizationManagerForDomain(Ordane::Core::Overseer::MESSAGE_DOMAIN);
+    const DomainLocalizationManager core =
+        Ordane::Core::GetLocalizationManagerForDomain(Ordane::Core::Overseer::MESSAGE_DOMAIN);
     const DomainLocalizationManager languages =
         Ordane::Core::GetLocalizationManagerForDomain(Ordane::Core::LANGUAGES_MESSAGE_DOMAIN);
     labels.clear();

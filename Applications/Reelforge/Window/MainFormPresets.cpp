@@ -51,9 +51,8 @@ void MainForm::SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordan
         // An id that the storage no longer holds drops out.
         if (!preset)
             continue;
-        ui->preset->addItem(QStringLiteral("%1 (*.%2)")
-                                .arg(Ordane::Gui::Utf8ToQString(Ordane::Frontdoor::PresetStorage::LocalizedName(preset)),
-                                     Ordane::Gui::Utf8ToQString(preset->GetExtension())),
+        const QString name = Ordane::Gui::Utf8ToQString(Ordane::Frontdoor::PresetStorage::LocalizedName(preset));
+        ui->preset->addItem(QStringLiteral("%1 (*.%2)").arg(name, Ordane::Gui::Utf8ToQString(preset->GetExtension())),
                             Ordane::Gui::Utf8ToQString(preset->GetId()));
     }
 }
