@@ -45,6 +45,8 @@ namespace {
 
 // SDL's device takes its samples in callbacks of at most this many sample frames.
 constexpr long long kCallbackSamples = 2048;
+// The sound clock moves on by whole callbacks: a reading is that much behind the sound the device has taken.
+constexpr long long kSoundClockStep = kCallbackSamples * 1000000 / LosslessFixture::kSampleRate;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
@@ -66,6 +68,7 @@ struct Shown {
     long long frameTime;  // LLONG_MIN for a null frame
     int grey;             // the window's centre after the paint
     long long clock;      // the audio renderer's position at the display
+    bool soundPlaying;    // whether the sound played when the display began
 };
 
 // Wraps the output device's renderer: after each paint it notes the frame, the window's centre and the audio clock.
@@ -80,8 +83,10 @@ public:
 
     void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
     {
+        const bool soundPlaying = m_audio->IsPlaying();
         m_inner->DisplayImage(frame);
-        const Shown shown = {frame ? frame->GetTime() : LLONG_MIN, m_readCentre(), m_audio->GetCurrentPosition()};
+        const Shown shown = {frame ? frame->GetTime() : LLONG_MIN, m_readCentre(), m_audio->GetCurrentPosition(),
+                             soundPlaying};
         boost::lock_guard<boost::mutex> lock(m_mutex);
         m_shown.push_back(shown);
         m_changed.notify_all();
@@ -401,24 +406,37 @@ TEST_F(PlayerEndToEnd, PlaysTheFileInStepWithTheSoundClock)
         ASSERT_GT(frames[i], frames[i - 1]) << "frames out of order or shown twice at display " << i;
     ExpectWindowShowsTheStampedFrames(record);
 
+    // Until the sound plays, the player paces the pictures by the wall clock; once it plays, by the sound, whose
+    // clock moves on by whole callbacks. The video thread picks a frame before it displays it, so a frame is paced
+    // by the sound once the sound already played when an earlier display began.
     double sum = 0;
     long long worst = 0;
     int counted = 0;
+    int onTheSoundClock = 0;
+    bool soundPaces = false;
     for (const Shown& s : record) {
+        const bool pacedBySound = soundPaces;
+        soundPaces = soundPaces || s.soundPlaying;
         if (s.frameTime == LLONG_MIN)
             continue;
         const long long offset = s.clock - s.frameTime;
-        EXPECT_GE(offset, -1000) << "frame " << FrameAt(s.frameTime) << " shown before its time";
+        if (pacedBySound) {
+            EXPECT_GE(offset, -kSoundClockStep) << "frame " << FrameAt(s.frameTime) << " shown before its time";
+            ++onTheSoundClock;
+        }
         if (s.frameTime >= 1000000) {
+            // The sound plays within the first second.
+            EXPECT_TRUE(pacedBySound) << "frame " << FrameAt(s.frameTime) << " not paced by the sound";
             EXPECT_LE(offset, 500000) << "frame " << FrameAt(s.frameTime) << " shown late";
             sum += static_cast<double>(std::llabs(offset));
             worst = std::max(worst, std::llabs(offset));
             ++counted;
         }
     }
-    std::printf("PlayerEndToEnd: %zu of %d frames shown; audio clock minus time stamp after the first second: "
-                "mean %.1f ms, max %.1f ms\n",
-                frames.size(), LosslessFixture::kFrames, counted > 0 ? sum / counted / 1000.0 : 0.0, worst / 1000.0);
+    std::printf("PlayerEndToEnd: %zu of %d frames shown, %d paced by the sound; audio clock minus time stamp after "
+                "the first second: mean %.1f ms, max %.1f ms\n",
+                frames.size(), LosslessFixture::kFrames, onTheSoundClock, counted > 0 ? sum / counted / 1000.0 : 0.0,
+                worst / 1000.0);
 
     const std::vector<SampleRun> runs = CapturedSoundAfterTeardown();
     ASSERT_EQ(runs.size(), 1u) << "gaps or repeats: " << Describe(runs);
