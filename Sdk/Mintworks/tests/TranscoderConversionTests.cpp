@@ -179,14 +179,19 @@ protected:
 
     TranscoderModel& Model() { return transcoder.GetModel(); }
 
-    // Items of the files, converted with the preset into the folder, once analysed.
+    // Items of the files, converted with the preset into the folder, once analysed and their analysis reported.
+    // The model reads an item analysed before the change event that reports it is delivered: waiting for that
+    // event too keeps it from arriving after the caller clears the events, as if the run had changed the item.
     std::vector<std::string> AddAnalysed(const std::vector<std::string>& paths, const std::string& folder,
                                          const std::string& presetId = "mp4_h264_aac")
     {
         const std::vector<std::string> uids = Model().AddListItems(paths, folder, ShippedPreset(presetId), {}, {});
-        EXPECT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
-            return std::none_of(uids.begin(), uids.end(), [&](const std::string& uid) {
-                return Model().GetItem(uid).GetStatus() == Info::STATUS_ANALYZING;
+        EXPECT_TRUE(events.WaitFor([&](const std::vector<std::string>& lines) {
+            return std::all_of(uids.begin(), uids.end(), [&](const std::string& uid) {
+                // A new item's first change is its analysis.
+                return Model().GetItem(uid).GetStatus() != Info::STATUS_ANALYZING &&
+                       std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("changed", uid)) !=
+                           lines.end();
             });
         }));
         return uids;
