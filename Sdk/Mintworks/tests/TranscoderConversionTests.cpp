@@ -91,6 +91,26 @@ private:
     std::vector<Ordane::Progress> m_total;
 };
 
+// An item's reports: whole percents, each higher than the last, ending at 100.
+void ExpectRisingTo100(const std::vector<int>& percents)
+{
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end(), std::greater_equal<int>()), percents.end())
+        << "each percent once, rising";
+    EXPECT_EQ(percents.back(), 100);
+}
+
+// A run's total reports: never going back, ending at 100 with nothing left.
+void ExpectTotalRisingTo100(const std::vector<Ordane::Progress>& total)
+{
+    ASSERT_FALSE(total.empty());
+    EXPECT_TRUE(std::is_sorted(total.begin(), total.end(), [](const Ordane::Progress& a, const Ordane::Progress& b) {
+        return a.percent < b.percent;
+    }));
+    EXPECT_EQ(total.back().percent, 100);
+    EXPECT_EQ(total.back().remaining, 0);
+}
+
 // Whether libavformat's demuxer name ("mov,mp4,m4a,3gp,3g2,mj2") reads the preset's container back.
 bool DemuxerReads(const std::string& demuxer, std::string container)
 {
@@ -179,14 +199,19 @@ protected:
 
     TranscoderModel& Model() { return transcoder.GetModel(); }
 
-    // Items of the files, converted with the preset into the folder, once analysed.
+    // Items of the files, converted with the preset into the folder, once analysed and their analysis reported.
+    // The model reads an item analysed before the change event that reports it is delivered: waiting for that
+    // event too keeps it from arriving after the caller clears the events, as if the run had changed the item.
     std::vector<std::string> AddAnalysed(const std::vector<std::string>& paths, const std::string& folder,
                                          const std::string& presetId = "mp4_h264_aac")
     {
         const std::vector<std::string> uids = Model().AddListItems(paths, folder, ShippedPreset(presetId), {}, {});
-        EXPECT_TRUE(events.WaitFor([&](const std::vector<std::string>&) {
-            return std::none_of(uids.begin(), uids.end(), [&](const std::string& uid) {
-                return Model().GetItem(uid).GetStatus() == Info::STATUS_ANALYZING;
+        EXPECT_TRUE(events.WaitFor([&](const std::vector<std::string>& lines) {
+            return std::all_of(uids.begin(), uids.end(), [&](const std::string& uid) {
+                // A new item's first change is its analysis.
+                return Model().GetItem(uid).GetStatus() != Info::STATUS_ANALYZING &&
+                       std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("changed", uid)) !=
+                           lines.end();
             });
         }));
         return uids;
@@ -256,19 +281,9 @@ TEST_F(TranscoderConversionTest, EveryShippedPresetConvertsTheMovieInOneRun)
             EXPECT_EQ(output.GetStreamParameters(s).codecName, codecs[static_cast<std::size_t>(s)]);
         EXPECT_NEAR(DurationSeconds(output), 2.0, 0.1);
 
-        const std::vector<int> percents = progress.Item(uids[i]);
-        ASSERT_FALSE(percents.empty());
-        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
-        EXPECT_EQ(std::adjacent_find(percents.begin(), percents.end()), percents.end()) << "each percent once";
-        EXPECT_EQ(percents.back(), 100);
+        ExpectRisingTo100(progress.Item(uids[i]));
     }
-    const std::vector<Ordane::Progress> total = progress.Total();
-    ASSERT_FALSE(total.empty());
-    EXPECT_TRUE(std::is_sorted(total.begin(), total.end(), [](const Ordane::Progress& a, const Ordane::Progress& b) {
-        return a.percent < b.percent;
-    }));
-    EXPECT_EQ(total.back().percent, 100);
-    EXPECT_EQ(total.back().remaining, 0);
+    ExpectTotalRisingTo100(progress.Total());
     // Only the finished files are left: no temporary one.
     EXPECT_EQ(FilesIn(folder).size(), uids.size());
     EXPECT_EQ(events.Violations(), std::vector<std::string>());
@@ -701,13 +716,11 @@ TEST_F(TranscoderConversionTest, JoinModeConvertsTheCheckedItemsIntoTheJoinedIte
     EXPECT_EQ(FilesIn(folder), std::set<std::string>{"h264_aac.mp4"});
 
     EXPECT_EQ(events.Count("complete", joined), 1u);
-    const std::vector<int> percents = progress.Item(joined);
-    ASSERT_FALSE(percents.empty());
-    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
-    EXPECT_EQ(percents.back(), 100);
-    EXPECT_GT(percents.size(), 1u) << "progress through both members";
-    ASSERT_FALSE(progress.Total().empty());
-    EXPECT_EQ(progress.Total().back().percent, 100);
+    // The joined item reports as any item does. How many figures come before the end depends on the machine's pace
+    // (one at most every PROGRESS_INTERVAL of wall clock), so none is counted on; how the converter's share runs
+    // over the members is checked where it is made, in Pipeworks' JoinTests.
+    ExpectRisingTo100(progress.Item(joined));
+    ExpectTotalRisingTo100(progress.Total());
     // The members are read, not converted.
     for (const std::string& uid : uids) {
         EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
@@ -917,10 +930,7 @@ TEST_F(TranscoderListTest, FourItemsConvertTwoAtATimeEachWithItsOwnEvents)
         EXPECT_EQ(std::count(own.begin(), own.end(), "aborted"), 0);
         EXPECT_LT(std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("complete", uid)), end)
             << "the end of the run is reported after its last item";
-        const std::vector<int> percents = progress.Item(uid);
-        ASSERT_FALSE(percents.empty());
-        EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
-        EXPECT_EQ(percents.back(), 100);
+        ExpectRisingTo100(progress.Item(uid));
         EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
         outputs.insert(fs::path(item.GetDestinationFilePath()).filename().string());
     }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -376,8 +377,16 @@ public:
 
     void Run(int seeks)
     {
-        std::thread videoReader([this] { ReadVideo(); });
-        std::thread audioReader([this] { ReadAudio(); });
+        std::thread videoReader;
+        std::thread audioReader;
+        try {
+            videoReader = std::thread([this] { ReadVideo(); });
+            audioReader = std::thread([this] { ReadAudio(); });
+        } catch (const std::system_error& refused) {
+            // The system's answer, not the source's: without both readers there is nothing to check.
+            End(videoReader, audioReader);
+            GTEST_SKIP() << "No thread for a reader: " << refused.what();
+        }
         std::uint32_t random = 12345;
         for (int seek = 0; seek < seeks; ++seek) {
             random = random * 1103515245u + 12345u;
@@ -395,17 +404,25 @@ public:
             std::unique_lock<std::mutex> lock(m_progressMutex);
             m_progress.wait(lock, [this] { return m_videoReads >= kReadsPerSeek && m_audioReads >= kReadsPerSeek; });
         }
+        End(videoReader, audioReader);
+    }
+
+private:
+    static const int kReadsPerSeek = 4;
+
+    // Ends the run and joins the readers that were started.
+    void End(std::thread& videoReader, std::thread& audioReader)
+    {
         {
             std::lock_guard<std::mutex> lock(m_progressMutex);
             m_done = true;
         }
         m_progress.notify_all();
-        videoReader.join();
-        audioReader.join();
+        for (std::thread* reader : {&videoReader, &audioReader}) {
+            if (reader->joinable())
+                reader->join();
+        }
     }
-
-private:
-    static const int kReadsPerSeek = 4;
 
     // Waits for a generation after the one given; false when the run is over.
     bool NextGeneration(int& generation, avTime& target)
