@@ -717,8 +717,7 @@ TEST_F(TranscoderConversionTest, JoinModeConvertsTheCheckedItemsIntoTheJoinedIte
 
     EXPECT_EQ(events.Count("complete", joined), 1u);
     // The joined item reports as any item does. How many figures come before the end depends on the machine's pace
-    // (one at most every PROGRESS_INTERVAL of wall clock), so none is counted on; how the converter's share runs
-    // over the members is checked where it is made, in Pipeworks' JoinTests.
+    // (one at most every PROGRESS_INTERVAL of wall clock), so none is counted on.
     ExpectRisingTo100(progress.Item(joined));
     ExpectTotalRisingTo100(progress.Total());
     // The members are read, not converted.
