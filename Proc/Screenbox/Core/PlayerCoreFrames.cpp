@@ -259,6 +259,13 @@ bool PlayerCoreImpl::SkipTime(long long lag)
         return SeekInternal(0, videoTime == avTimeNone ? lag : videoTime + lag);
     }
     const double frameRate = m_pVideoStream->GetFrameRate();
+    // A pass that comes late near the end skips no further than the last frame, which is shown, not dropped.
+    const long long end = m_pVideoStream->GetDuration();
+    const long long videoTime = VideoTime();
+    if (end != avTimeNone && videoTime != avTimeNone && frameRate > 0) {
+        const long long lastFrame = end - static_cast<long long>(1000000.0 / frameRate);
+        lag = std::min(lag, std::max(lastFrame - videoTime, 0LL));
+    }
     const long long behind = static_cast<long long>(frameRate * lag / 1000000.0 + kFramesBehindRounding);
     return behind >= 2 ? SkipFramesByDuration(lag) : true;
 }

@@ -188,3 +188,21 @@ TEST(PlayerCoreTiming, TheWallClockRunsSmoothlyAcrossTwoToThe32Microseconds)
     }
     EXPECT_EQ(rig.video->FrameTimes().size(), 7u);
 }
+
+TEST(PlayerCoreTiming, ALateClockAtTheEndStillShowsTheLastFrame)
+{
+    // A loaded machine runs the video thread late: the pass after frame 40 comes when the clock is past the end.
+    for (const long long late : {380000LL, 400000LL, 1000000LL}) {
+        SCOPED_TRACE(late);
+        PlayerCoreRig rig;
+        rig.Install(MakeVideo(50), nullptr);
+        rig.Start();
+        rig.Tick(0);
+        rig.Tick(1600000);
+        rig.Tick(late);
+        rig.Tick();
+        const std::vector<long long> times = rig.video->FrameTimes();
+        ASSERT_FALSE(times.empty());
+        EXPECT_EQ(times.back(), 49 * 40000LL) << "frames shown: " << times.size();
+    }
+}
