@@ -14,14 +14,22 @@ rm -f stress/run-*.log
 
 stress-ng --cpu "$cores" --quiet &
 load=$!
-trap 'kill "$load" 2>/dev/null || true; wait "$load" 2>/dev/null || true' EXIT INT TERM
+suite=""
+# The load and a run under way end with the script; a signal ends the script, not just the run under way.
+trap '[ -z "$suite" ] || kill -- -"$suite" 2>/dev/null; kill "$load" 2>/dev/null; wait 2>/dev/null || true' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 started=$SECONDS
 for run in $(seq 1 "$runs"); do
     log=stress/run-$run.log
     began=$SECONDS
-    xvfb-run -a -s "-screen 0 1920x1080x24" \
-        ctest --output-on-failure --parallel $((2 * cores)) --timeout 600 "$@" >"$log" 2>&1 || true
+    # In the background and a process group of its own, so that a signal is handled at once and ends the whole run.
+    setsid xvfb-run -a -s "-screen 0 1920x1080x24" \
+        ctest --output-on-failure --parallel $((2 * cores)) --timeout 600 "$@" >"$log" 2>&1 &
+    suite=$!
+    wait "$suite" || true
+    suite=""
     summary=$(grep -E '^[0-9]+% tests passed' "$log" || echo "no summary (see $log)")
     echo "stress: run $run of $runs, $((SECONDS - began)) s: $summary"
 done
