@@ -179,7 +179,7 @@ std::string OutputFile::Commit(RunOutputNames& run)
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
-        Fail("The output [" + m_temporaryPath + "] cannot be written to the disk", error);
+        Fail("The output [" + m_destinationPath + "] cannot be written to the disk", error);
     }
     ::close(fd);
     std::lock_guard<std::mutex> lock(run.m_mutex);

@@ -361,6 +361,7 @@ std::string TranscodingRun::Convert(Conversion& conversion)
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
+    request.outputName = item.GetDestinationFilePath();
     conversion.acceleration = UsedAcceleration(copied, {});
     m_host.ReportUsedAcceleration(conversion.uid, conversion.acceleration);
     // Reported again only when the coders the converter really opened run on a device.

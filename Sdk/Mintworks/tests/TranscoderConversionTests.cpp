@@ -414,6 +414,54 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
     }
 }
 
+// How a run names its outputs where the user's folder holds something of their name, and in its failures.
+class OutputNamingTest : public TranscoderConversionTest {};
+
+TEST_F(OutputNamingTest, AFailureNamesTheSourceAndTheOutputsFinalPathNeverItsTemporaryFile)
+{
+    // The file is written under a hidden temporary name, which the user never sees.
+    const struct {
+        std::string name;
+        std::string source;
+        std::string preset;
+        std::string output;
+        // What the user changed in the item before the run.
+        std::function<void(TranscoderModel&, const std::string&)> change;
+        Ordane::Proc::TranscodingErrors code;
+    } cases[] = {
+        {"twoAudioTracksIntoMp3", MediaFixture("multitrack.mkv"), "mp3_128", "multitrack.mp3",
+         [](TranscoderModel& model, const std::string& uid) {
+             model.EnableAudioStreamForItem(uid, model.GetItem(uid).GetAudioStreamList().at(1), false);
+         },
+         Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT},
+        {"videoWithoutSoundIntoMp3", MediaFixture("video_only.mkv"), "mp3_128", "video_only.mp3", nullptr,
+         Ordane::Proc::NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET},
+        {"cutAfterTheEnd", MediaFixture("h264_aac.mp4"), "mp4_h264_aac", "h264_aac.mp4",
+         [](TranscoderModel& model, const std::string& uid) {
+             model.AddGlobalEffectForItem(uid, CutEntry(5000000, 6000000));
+         },
+         Ordane::Proc::TRANSCODING_EXCEPTION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = NewFolder(c.name);
+        Model().RemoveAllItems();
+        const std::string uid = AddAnalysed({c.source}, folder, c.preset)[0];
+        if (c.change)
+            c.change(Model(), uid);
+        ASSERT_TRUE(Convert());
+
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+        EXPECT_EQ(item.GetErrorCode(), c.code);
+        const std::string message = item.GetProcessingError().GetMessage();
+        EXPECT_NE(message.find("[" + folder + "/" + c.output + "]"), std::string::npos) << message;
+        EXPECT_NE(message.find("[" + c.source + "]"), std::string::npos) << message;
+        EXPECT_EQ(message.find(".part-"), std::string::npos) << message;
+        EXPECT_TRUE(FilesIn(folder).empty());
+    }
+}
+
 TEST_F(TranscoderConversionTest, OverwritingNeverReplacesTheSourceOfAnotherItem)
 {
     // movie.mkv's output is named movie.mp4, the source of the list's other item, checked or not; that item's
