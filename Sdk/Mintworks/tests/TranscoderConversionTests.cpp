@@ -417,6 +417,57 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
 // How a run names its outputs where the user's folder holds something of their name, and in its failures.
 class OutputNamingTest : public TranscoderConversionTest {};
 
+TEST_F(OutputNamingTest, AFolderOfTheOutputsNameIsKeptAndTheOutputTakesANumberedName)
+{
+    // A folder is no file to overwrite: overwriting or not, the output takes the first free numbered name, and the
+    // folder, what it holds and a file of a numbered name stay as they were.
+    const struct {
+        std::string name;
+        bool overwrite;
+        // A link to a folder elsewhere holds the name, rather than a folder.
+        bool link;
+        bool firstNumberTaken;
+        std::string output;
+    } cases[] = {
+        {"folderOverwriting", true, false, false, "movie (1).mp4"},
+        {"folderNotOverwriting", false, false, false, "movie (1).mp4"},
+        {"folderAndNumberedFileOverwriting", true, false, true, "movie (2).mp4"},
+        {"linkToAFolderOverwriting", true, true, false, "movie (1).mp4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.SetBool(Settings::overWriteExistingFiles, c.overwrite);
+        const std::string folder = NewFolder(c.name);
+        const std::string taken = folder + "/movie.mp4";
+        if (c.link) {
+            const std::string elsewhere = NewFolder(c.name + "-elsewhere");
+            fs::create_directory_symlink(elsewhere, taken);
+        } else {
+            fs::create_directory(taken);
+        }
+        Write(taken + "/inside.txt", "kept");
+        std::set<std::string> files = {"movie.mp4", c.output};
+        if (c.firstNumberTaken) {
+            Write(folder + "/movie (1).mp4", "older");
+            files.insert("movie (1).mp4");
+        }
+        Model().RemoveAllItems();
+        const std::string uid = AddAnalysed({CopyOfMovie(NewFolder(c.name + "-source") + "/movie.mp4")}, folder)[0];
+        ASSERT_TRUE(Convert());
+
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + c.output);
+        EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+        EXPECT_EQ(FilesIn(folder), files) << "no partial file is left";
+        EXPECT_TRUE(fs::is_directory(taken));
+        EXPECT_EQ(Contents(taken + "/inside.txt"), "kept");
+        if (c.firstNumberTaken) {
+            EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
+        }
+    }
+}
+
 TEST_F(OutputNamingTest, AFailureNamesTheSourceAndTheOutputsFinalPathNeverItsTemporaryFile)
 {
     // The file is written under a hidden temporary name, which the user never sees.
