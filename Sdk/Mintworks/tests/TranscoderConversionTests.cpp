@@ -91,6 +91,19 @@ private:
     std::vector<Ordane::Progress> m_total;
 };
 
+// A run's total progress reports: percent and elapsed time never going back, and the last one the end.
+void ExpectTotalRisingToTheEnd(const std::vector<Ordane::Progress>& total)
+{
+    ASSERT_FALSE(total.empty());
+    for (std::size_t i = 1; i < total.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(total[i].percent, total[i - 1].percent);
+        EXPECT_GE(total[i].elapsed, total[i - 1].elapsed);
+    }
+    EXPECT_EQ(total.back().percent, 100);
+    EXPECT_EQ(total.back().remaining, 0);
+}
+
 // Whether libavformat's demuxer name ("mov,mp4,m4a,3gp,3g2,mj2") reads the preset's container back.
 bool DemuxerReads(const std::string& demuxer, std::string container)
 {
@@ -1025,15 +1038,7 @@ TEST_F(TranscoderListTest, FourItemsConvertTwoAtATimeEachWithItsOwnEvents)
     }
     EXPECT_EQ(outputs, (std::set<std::string>{"a.mp4", "b.mp4", "c.mp4", "d.mp4"}));
     EXPECT_EQ(FilesIn(folder), outputs);
-    const std::vector<Ordane::Progress> total = progress.Total();
-    ASSERT_FALSE(total.empty());
-    for (std::size_t i = 1; i < total.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GE(total[i].percent, total[i - 1].percent);
-        EXPECT_GE(total[i].elapsed, total[i - 1].elapsed);
-    }
-    EXPECT_EQ(total.back().percent, 100);
-    EXPECT_EQ(total.back().remaining, 0);
+    ExpectTotalRisingToTheEnd(progress.Total());
     EXPECT_EQ(events.Violations(), std::vector<std::string>());
 }
 
@@ -1165,6 +1170,66 @@ TEST_F(TranscoderListTest, WithMultiCoreSupportOffItemsConvertOneAtATime)
     for (const std::string& uid : uids)
         EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_CONVERTED);
     EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+}
+
+// The run's total progress as the window shows it; one item at a time, so that the items end in list order.
+class RunTotalTest : public TranscoderConversionTest {
+protected:
+    RunTotalTest() { transcoder.SetItemsAtOnce(1); }
+};
+
+TEST_F(RunTotalTest, OnceEveryItemHasEndedTheTotalIsAHundredWhateverTheOutcomes)
+{
+    // Each item's outcome in list order. C: converted; F: failed at once (its folder would lie below a file); S:
+    // removed while the first item converts, so the run skips it.
+    const struct {
+        std::string name;
+        std::string outcomes;
+    } cases[] = {
+        {"theLastFourFail", "CFFFF"},
+        {"everyItemFails", "FFF"},
+        {"theLastIsSkipped", "CFS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().RemoveAllItems();
+        const std::string folder = NewFolder(c.name);
+        const std::string blocker = folder + "/file";
+        Write(blocker, "a regular file");
+        std::vector<std::string> uids;
+        for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+            const std::string source = CopyOfMovie(NewFolder(c.name + std::to_string(i)) + "/movie.mp4");
+            uids.push_back(AddAnalysed({source}, c.outcomes[i] == 'F' ? blocker + "/below" : folder)[0]);
+        }
+        std::atomic<bool> removed{false};
+        ProgressRecorder progress(Model(), [&](const std::string& uid) {
+            if (uid != uids[0] || removed.exchange(true))
+                return;
+            for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+                if (c.outcomes[i] == 'S')
+                    Model().RemoveItem(uids[i]);
+            }
+        });
+        events.Clear();
+        ASSERT_TRUE(Convert());
+
+        for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+            if (c.outcomes[i] == 'S') {
+                EXPECT_TRUE(item.GetUid().empty()) << "removed";
+            } else {
+                EXPECT_EQ(item.GetStatus(),
+                          c.outcomes[i] == 'C' ? Info::STATUS_CONVERTED : Info::STATUS_TRANSCODING_FAILED);
+            }
+        }
+        ExpectTotalRisingToTheEnd(progress.Total());
+        const std::vector<std::string> lines = events.Events();
+        const auto end = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("allCompleted:failed", ""));
+        ASSERT_NE(end, lines.end());
+        EXPECT_EQ(std::find(end, lines.end(), RecordingModelEvents::Line("total", "")), lines.end())
+            << "the total is told before the run's end";
+    }
 }
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)
