@@ -113,6 +113,13 @@ void RemoveIfStale(int directory, const std::string& folder, const std::string& 
     ::close(fd);
 }
 
+// A folder, or a link to one: no file that overwriting could replace.
+bool IsFolder(const std::string& path)
+{
+    boost::system::error_code error;
+    return fs::is_directory(path, error);
+}
+
 // The same file by its resolved path or, for files that exist, by device and inode (hard links, bind mounts).
 bool IsSameFile(const std::string& a, const std::string& b)
 {
@@ -129,7 +136,7 @@ bool IsSameFile(const std::string& a, const std::string& b)
 } // namespace
 
 OutputFile::OutputFile(const std::string& destinationPath, const std::vector<std::string>& kept, bool overwrite)
-    : m_destinationPath(destinationPath), m_kept(kept), m_overwrite(overwrite)
+    : m_destinationPath(destinationPath), m_kept(kept), m_overwrite(overwrite && !IsFolder(destinationPath))
 {
     const fs::path destination(destinationPath);
     // Never wherever the process happens to run.
@@ -179,7 +186,7 @@ std::string OutputFile::Commit(RunOutputNames& run)
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
-        Fail("The output [" + m_temporaryPath + "] cannot be written to the disk", error);
+        Fail("The output [" + m_destinationPath + "] cannot be written to the disk", error);
     }
     ::close(fd);
     std::lock_guard<std::mutex> lock(run.m_mutex);

@@ -9,9 +9,10 @@
 // temporary name in the destination folder and only renamed to its real name once complete, so a stopped or failed
 // conversion never leaves a partial file and never replaces anything. The kept files (the user's sources) and the
 // run's earlier outputs are never replaced, and with overwriting off no existing file is; with it on only the
-// destination itself is. The temporary file stays locked (flock) while its OutputFile lives, so that another run
-// can tell it from one that a killed program left (RemoveStaleTemporaryFiles); the lock is advisory and keeps no
-// one from writing or renaming the file.
+// destination itself is, when it is a file: a folder of that name, there when the conversion starts, is kept, and
+// the output takes a numbered name as without overwriting. The temporary file stays locked (flock) while its
+// OutputFile lives, so that another run can tell it from one that a killed program left (RemoveStaleTemporaryFiles);
+// the lock is advisory and keeps no one from writing or renaming the file.
 // Used by one thread (the item's conversion worker); the items of one run share its RunOutputNames.
 class OutputFile {
 public:
@@ -31,8 +32,8 @@ public:
     const std::string& GetTemporaryPath() const { return m_temporaryPath; }
 
     // Gives the complete file its name: the destination path, or with overwriting off (or when the destination is
-    // a kept file or one of the run's names) the first free NumberedPath; under the run's lock, so that two items
-    // of the run never take the same name. Answers that path and adds it to the run's names. Throws
+    // a kept file, one of the run's names or a folder) the first free NumberedPath; under the run's lock, so that
+    // two items of the run never take the same name. Answers that path and adds it to the run's names. Throws
     // Ordane::Proc::TranscodingException CAN_NOT_CREATE_OUTPUT_FILE; the temporary file is then still removed by
     // the destructor.
     std::string Commit(RunOutputNames& run);
@@ -54,6 +55,7 @@ private:
 
     const std::string m_destinationPath;
     const std::vector<std::string> m_kept;
+    // Overwriting asked for, and a file (or nothing) at the destination when the conversion starts.
     const bool m_overwrite;
     std::string m_temporaryPath;
     // The open temporary file, which holds its lock.

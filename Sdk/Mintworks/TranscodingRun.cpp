@@ -323,14 +323,26 @@ void TranscodingRun::ConvertItem(Conversion& conversion)
 
 void TranscodingRun::End(Conversion& conversion, Outcome outcome)
 {
+    bool report = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         conversion.ended = true;
         m_endedWeight += m_weights[conversion.index];
+        ++m_endedItems;
         if (outcome == FAILED)
             m_failed = true;
+        report = QueueTotalProgress();
     }
     m_changed.notify_all();
+    if (!report)
+        return;
+    // Told before the run's end, which the scheduler reports once it has joined the item's thread.
+    try {
+        ReportTotalProgress();
+    } catch (...) {
+        LOG(ERROR) << "The progress of the run cannot be reported: "
+                   << boost::current_exception_diagnostic_information();
+    }
 }
 
 Ordane::Proc::ConversionRequest TranscodingRun::MakeRequest(const TranscoderDataItemInfo& item,
@@ -361,6 +373,7 @@ std::string TranscodingRun::Convert(Conversion& conversion)
     // Removed on the way out unless committed, so a failure or a stop leaves no partial file.
     OutputFile output(item.GetDestinationFilePath(), kept, m_options.overwrite);
     request.outputPath = output.GetTemporaryPath();
+    request.outputName = item.GetDestinationFilePath();
     conversion.acceleration = UsedAcceleration(copied, {});
     m_host.ReportUsedAcceleration(conversion.uid, conversion.acceleration);
     // Reported again only when the coders the converter really opened run on a device.
@@ -389,17 +402,27 @@ void TranscodingRun::OnProgress(Conversion& conversion, double share)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         conversion.converted = std::min(share, 1.0);
-        double done = m_endedWeight;
-        for (const Conversion& other : m_conversions) {
-            if (!other.ended)
-                done += m_weights[other.index] * other.converted;
-        }
-        m_pendingTotal = ProgressOf(std::min(1.0, done / m_totalWeight), SecondsSince(m_runStart, now));
-        if (m_reportingTotal)
+        if (!QueueTotalProgress())
             return;
-        m_reportingTotal = true;
     }
     ReportTotalProgress();
+}
+
+bool TranscodingRun::QueueTotalProgress()
+{
+    const auto now = std::chrono::steady_clock::now();
+    double done = m_endedWeight;
+    for (const Conversion& other : m_conversions) {
+        if (!other.ended)
+            done += m_weights[other.index] * other.converted;
+    }
+    // Exactly the end, whatever the sum of the weights rounds to.
+    const double share = m_endedItems == m_uids.size() ? 1.0 : std::min(1.0, done / m_totalWeight);
+    m_pendingTotal = ProgressOf(share, SecondsSince(m_runStart, now));
+    if (m_reportingTotal)
+        return false;
+    m_reportingTotal = true;
+    return true;
 }
 
 void TranscodingRun::ReportTotalProgress()

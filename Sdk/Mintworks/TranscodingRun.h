@@ -133,9 +133,14 @@ private:
     std::string Convert(Conversion& conversion);
     // The converter's share of the item done, 0..1: reported as the item's and the run's progress.
     void OnProgress(Conversion& conversion, double share);
+    // m_mutex held: makes the run's progress now the latest figure to report, each item that ended counted whole,
+    // whatever its outcome; true when this thread is to report it (no other one does). The time is read under the
+    // lock, so that the figures' elapsed times follow their order.
+    bool QueueTotalProgress();
     // Reports the latest total progress until no newer one is waiting, unless another thread already does.
     void ReportTotalProgress();
     // Nothing of the run touches the item any more: StopItem returns, and the scheduler may start the next one.
+    // Then reports the total progress, 100 once every item has ended.
     void End(Conversion& conversion, Outcome outcome);
 
     ITranscodingRunHost& m_host;
@@ -166,6 +171,7 @@ private:
     // Guarded by m_mutex.
     std::list<Conversion> m_conversions;
     double m_endedWeight = 0;
+    std::size_t m_endedItems = 0;
     bool m_failed = false;
     std::optional<Ordane::Progress> m_pendingTotal;
     bool m_reportingTotal = false;

@@ -57,6 +57,8 @@ struct ConversionRequest {
     std::string watermarkPicture;
     // Where the file is written, exactly (the caller picks a temporary name and renames it).
     std::string outputPath;
+    // The output as failures name it: the path the caller gives the file once complete; empty: outputPath.
+    std::string outputName;
     // FFmpeg codec threads; 0 takes all cores.
     int threads = 0;
     // Deinterlaces interlaced video with the method (an FFmpeg deinterlacing filter's name: "yadif", "bwdif", ...).

@@ -147,9 +147,58 @@ struct WorkerEnd {
     int& running;
 };
 
+// The output as failures name it: its final name, never the temporary file it may be written as.
+const std::string& OutputName(const ConversionRequest& request)
+{
+    return request.outputName.empty() ? request.outputPath : request.outputName;
+}
+
+// The files of one source as failures name them: a DVD title's "a.vob + b.vob".
+std::string FilesText(const std::vector<std::string>& files)
+{
+    std::string text;
+    for (const std::string& file : files)
+        text += (text.empty() ? "" : " + ") + file;
+    return text;
+}
+
+// The sources of the segment's video and audio streams, each once, in their order.
+std::vector<std::vector<std::string>> SourcesOf(const ConversionSegment& segment)
+{
+    std::vector<std::vector<std::string>> files;
+    for (const auto* streams : {&segment.videoStreams, &segment.audioStreams}) {
+        for (const ConversionStream& stream : *streams) {
+            if (std::find(files.begin(), files.end(), stream.sourceFiles) == files.end())
+                files.push_back(stream.sourceFiles);
+        }
+    }
+    return files;
+}
+
+// The request's own streams and cut, which a join does not read.
+ConversionSegment OwnSegment(const ConversionRequest& request)
+{
+    return {request.videoStreams, request.audioStreams, request.cutStart, request.cutEnd};
+}
+
+// The conversion of the segment as failures name it: "the conversion of [a.mp4] into [/out/a.mp3]".
+std::string SegmentText(const ConversionRequest& request, const ConversionSegment& segment)
+{
+    std::string sources;
+    for (const std::vector<std::string>& files : SourcesOf(segment))
+        sources += (sources.empty() ? "" : ", ") + ("[" + FilesText(files) + "]");
+    return "the conversion " + (sources.empty() ? "" : "of " + sources + " ") + "into [" + OutputName(request) + "]";
+}
+
+// The whole request as failures name it; a join by its output alone.
+std::string ConversionText(const ConversionRequest& request)
+{
+    return request.join ? "the join into [" + OutputName(request) + "]" : SegmentText(request, OwnSegment(request));
+}
+
 [[noreturn]] void ThrowAborted(const ConversionRequest& request)
 {
-    ThrowTranscodingError(OPERATION_ABORTED, "", "The conversion into [" + request.outputPath + "] was stopped");
+    ThrowTranscodingError(OPERATION_ABORTED, "", "The conversion into [" + OutputName(request) + "] was stopped");
 }
 
 // Runs a step of a stream's filter chain: a failure there is the conversion's own, not the source's, and keeps
@@ -163,7 +212,7 @@ auto Filtering(const Conversion& run, const ConversionStream& stream, const Step
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
                               "Cannot filter the stream [" + std::to_string(stream.streamIndex) +
                                   "] of the media file [" + stream.sourceFiles.front() + "] into [" +
-                                  run.request.outputPath + "]: " + error.what());
+                                  OutputName(run.request) + "]: " + error.what());
     }
 }
 
@@ -523,12 +572,9 @@ void AddSubtitles(Conversion& run, const ConversionStream& stream)
 {
     if (run.stop.load())
         ThrowAborted(run.request);
-    std::string files;
-    for (const std::string& file : run.sourceFiles[source])
-        files += (files.empty() ? "" : " + ") + file;
     ThrowTranscodingError(SOURCE_FILE_IO_ERROR, "",
-                          "Cannot convert the media file [" + files + "] into [" + run.request.outputPath +
-                              "]: " + error.what());
+                          "Cannot convert the media file [" + FilesText(run.sourceFiles[source]) + "] into [" +
+                              OutputName(run.request) + "]: " + error.what());
 }
 
 // Writes a packet of an output stream from any thread.
@@ -802,15 +848,8 @@ avTime DurationOf(const Conversion& run)
 // The kept length of a join member, from its files' headers, for the progress of the whole join.
 avTime MemberDuration(const Conversion& run, const ConversionSegment& member)
 {
-    std::vector<std::vector<std::string>> files;
-    for (const auto* streams : {&member.videoStreams, &member.audioStreams}) {
-        for (const ConversionStream& stream : *streams) {
-            if (std::find(files.begin(), files.end(), stream.sourceFiles) == files.end())
-                files.push_back(stream.sourceFiles);
-        }
-    }
     avTime media = avTimeNone;
-    for (const std::vector<std::string>& input : files)
+    for (const std::vector<std::string>& input : SourcesOf(member))
         media = std::max(media, OpenSource(run, input)->GetDuration());
     return CutSpan(member, media);
 }
@@ -819,8 +858,9 @@ void CheckCut(const ConversionRequest& request, const ConversionSegment& segment
 {
     if (segment.cutStart != avTimeNone && segment.cutEnd != avTimeNone && segment.cutEnd <= segment.cutStart)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
-                              "The cut of [" + request.outputPath + "] ends at [" + std::to_string(segment.cutEnd) +
-                                  "] before it starts at [" + std::to_string(segment.cutStart) + "]");
+                              "In " + SegmentText(request, segment) + ", the cut ends at [" +
+                                  std::to_string(segment.cutEnd) + "] before it starts at [" +
+                                  std::to_string(segment.cutStart) + "]");
 }
 
 // Every member must give the output the same streams: some with video and some without, or a video preset
@@ -830,7 +870,7 @@ void CheckJoin(const ConversionRequest& request, bool videoPreset, bool audioPre
     const std::vector<ConversionSegment>& members = request.joinMembers;
     if (members.size() < 2)
         ThrowTranscodingError(NOT_ENOUGH_FILES_FOR_JOIN, "",
-                              "[" + request.outputPath + "] joins " + std::to_string(members.size()) +
+                              "[" + OutputName(request) + "] joins " + std::to_string(members.size()) +
                                   " file(s); a join needs two or more");
     const auto consistent = [&members](const std::vector<ConversionStream> ConversionSegment::*streams) {
         return std::all_of(members.begin(), members.end(), [&](const ConversionSegment& member) {
@@ -840,20 +880,20 @@ void CheckJoin(const ConversionRequest& request, bool videoPreset, bool audioPre
     if (videoPreset) {
         if (!consistent(&ConversionSegment::videoStreams))
             ThrowTranscodingError(INCONSISTENT_VIDEO_STREAMS_FOR_JOIN, "",
-                                  "The files joined into [" + request.outputPath +
+                                  "The files joined into [" + OutputName(request) +
                                       "] do not all have the same video streams");
         if (members.front().videoStreams.empty())
             ThrowTranscodingError(NO_VIDEO_STREAMS_FOR_VIDEO_JOIN, "",
-                                  "None of the files joined into [" + request.outputPath + "] has video");
+                                  "None of the files joined into [" + OutputName(request) + "] has video");
     }
     if (audioPreset) {
         if (!consistent(&ConversionSegment::audioStreams))
             ThrowTranscodingError(INCONSISTENT_AUDIO_STREAMS_FOR_JOIN, "",
-                                  "The files joined into [" + request.outputPath +
+                                  "The files joined into [" + OutputName(request) +
                                       "] do not all have the same audio streams");
         if (!videoPreset && members.front().audioStreams.empty())
             ThrowTranscodingError(NO_AUDIO_STREAMS_FOR_AUDIO_JOIN, "",
-                                  "None of the files joined into [" + request.outputPath + "] has audio");
+                                  "None of the files joined into [" + OutputName(request) + "] has audio");
     }
     for (const ConversionSegment& member : members)
         CheckCut(request, member);
@@ -933,7 +973,7 @@ void ConvertAll(Conversion& run)
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A conversion needs a preset")));
     const std::vector<Core::Property> video = StreamDescriptions(*request.preset, Conf::IPreset::STREAM_TYPE_VIDEO);
     const std::vector<Core::Property> audio = StreamDescriptions(*request.preset, Conf::IPreset::STREAM_TYPE_AUDIO);
-    const ConversionSegment own{request.videoStreams, request.audioStreams, request.cutStart, request.cutEnd};
+    const ConversionSegment own = OwnSegment(request);
     if (request.join) {
         CheckJoin(request, !video.empty(), !audio.empty());
     } else {
@@ -941,8 +981,8 @@ void ConvertAll(Conversion& run)
         // A preset without a video description makes an audio file: the source's pictures are not wanted.
         if (video.empty() && !audio.empty() && request.audioStreams.empty())
             ThrowTranscodingError(NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, "",
-                                  "The preset [" + request.preset->GetId() + "] makes audio, and [" +
-                                      request.outputPath + "] has no audio source");
+                                  "The preset [" + request.preset->GetId() + "] makes audio, and " +
+                                      SegmentText(request, own) + " has no audio source");
     }
     const ConversionSegment& first = request.join ? request.joinMembers.front() : own;
     const std::size_t videoCount = video.empty() ? 0 : first.videoStreams.size();
@@ -950,18 +990,19 @@ void ConvertAll(Conversion& run)
     const std::size_t subtitleCount = request.join ? 0 : request.subtitleStreams.size();
     if (videoCount + audioCount + subtitleCount == 0)
         ThrowTranscodingError(NO_ELIGIBLE_STREAMS, "",
-                              "Nothing of the sources of [" + request.outputPath + "] goes into the preset [" +
-                                  request.preset->GetId() + "]");
+                              "Nothing goes into the preset [" + request.preset->GetId() + "] in " +
+                                  SegmentText(request, first));
 
     const std::atomic<bool>& stop = run.stop;
     const std::string container = request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
-    run.output = std::make_unique<MediaOutput>(request.outputPath, container, [&stop] { return stop.load(); });
+    run.output = std::make_unique<MediaOutput>(
+        request.outputPath, container, [&stop] { return stop.load(); }, OutputName(request));
     const std::size_t mediaCount = videoCount + audioCount;
     // Told before any source is read: the muxer would refuse the second stream only at the header.
     if (mediaCount > 1 && run.output->HoldsOneStream())
         ThrowTranscodingError(TOO_MANY_STREAMS_FOR_FORMAT, "",
-                              "The container [" + container + "] holds one audio or video stream, and [" +
-                                  request.outputPath + "] is given " + std::to_string(mediaCount) +
+                              "The container [" + container + "] holds one audio or video stream, and " +
+                                  SegmentText(request, first) + " is given " + std::to_string(mediaCount) +
                                   ": keep only one of them enabled");
     SetUpSegment(run, first, video, audio);
     ReportCoders(run);
@@ -974,8 +1015,8 @@ void ConvertAll(Conversion& run)
     run.duration = DurationOf(run);
     if (first.cutStart != avTimeNone && run.duration <= 0)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
-                              "The cut of [" + request.outputPath + "] starts at [" + std::to_string(first.cutStart) +
-                                  "], after the end of its sources");
+                              "In " + SegmentText(request, first) + ", the cut starts at [" +
+                                  std::to_string(first.cutStart) + "], after the end of its sources");
     for (std::size_t i = 1; request.join && i < request.joinMembers.size(); ++i)
         run.duration += MemberDuration(run, request.joinMembers[i]);
     run.output->Open();
@@ -1037,13 +1078,13 @@ void MediaConverter::Run(const ProgressCallback& progress, const std::atomic<boo
         // The media classes fail this way for the sources: opening, reading, decoding and filtering them.
         if (stop.load())
             ThrowAborted(m_request);
-        ThrowTranscodingError(SOURCE_FILE_IO_ERROR, "", std::string("Cannot convert into [") + m_request.outputPath +
-                                                            "]: " + error.what());
+        ThrowTranscodingError(SOURCE_FILE_IO_ERROR, "",
+                              "Cannot complete " + ConversionText(m_request) + ": " + error.what());
     } catch (const std::bad_alloc&) {
-        ThrowTranscodingError(OUT_OF_MEMORY, "", "Out of memory converting into [" + m_request.outputPath + "]");
+        ThrowTranscodingError(OUT_OF_MEMORY, "", "Out of memory in " + ConversionText(m_request));
     } catch (const std::exception& error) {
-        ThrowTranscodingError(TRANSCODING_EXCEPTION, "", std::string("Cannot convert into [") + m_request.outputPath +
-                                                             "]: " + error.what());
+        ThrowTranscodingError(TRANSCODING_EXCEPTION, "",
+                              "Cannot complete " + ConversionText(m_request) + ": " + error.what());
     }
 }
 

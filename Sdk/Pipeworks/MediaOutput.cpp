@@ -72,13 +72,14 @@ void SetTagUnlessThere(AVStream& stream, const char* key, const char* value)
 
 } // namespace
 
-MediaOutput::MediaOutput(const std::string& path, const std::string& container, Interrupt interrupt)
-    : m_path(path), m_interrupt(std::move(interrupt))
+MediaOutput::MediaOutput(const std::string& path, const std::string& container, Interrupt interrupt,
+                         const std::string& name)
+    : m_path(path), m_name(name.empty() ? path : name), m_interrupt(std::move(interrupt))
 {
     const int error = avformat_alloc_output_context2(&m_context, nullptr, container.c_str(), path.c_str());
     if (error < 0 || !m_context)
         ThrowTranscodingError(error == AVERROR(ENOMEM) ? OUT_OF_MEMORY : TRANSCODING_EXCEPTION, "",
-                              "Cannot write the container [" + container + "] of the file [" + path + "] [" +
+                              "Cannot write the container [" + container + "] of the file [" + m_name + "] [" +
                                   FFmpegErrorText(error) + "]");
     m_context->interrupt_callback.callback = &MediaOutput::OnInterrupt;
     m_context->interrupt_callback.opaque = this;
@@ -104,7 +105,7 @@ void MediaOutput::Fail(const std::string& action, int error, bool creating) cons
     const TranscodingErrors code = error == AVERROR(ENOMEM) ? OUT_OF_MEMORY
                                    : written || creating    ? CAN_NOT_CREATE_OUTPUT_FILE
                                                             : TRANSCODING_EXCEPTION;
-    ThrowTranscodingError(code, "", "Cannot " + action + " the file [" + m_path + "] [" + FFmpegErrorText(error) + "]");
+    ThrowTranscodingError(code, "", "Cannot " + action + " the file [" + m_name + "] [" + FFmpegErrorText(error) + "]");
 }
 
 bool MediaOutput::TakesCodec(const std::string& codecId) const

@@ -32,8 +32,10 @@ public:
     typedef std::function<bool()> Interrupt;
     typedef std::map<std::string, std::string> Metadata;
 
-    // The container is FFmpeg's muxer name ("mp4", "matroska"); nothing is written before Open.
-    MediaOutput(const std::string& path, const std::string& container, Interrupt interrupt = Interrupt());
+    // The container is FFmpeg's muxer name ("mp4", "matroska"); nothing is written before Open. Failures name the
+    // file as name (the final path of a file written under a temporary one); empty: path.
+    MediaOutput(const std::string& path, const std::string& container, Interrupt interrupt = Interrupt(),
+                const std::string& name = std::string());
     ~MediaOutput();
     MediaOutput(const MediaOutput&) = delete;
     MediaOutput& operator=(const MediaOutput&) = delete;
@@ -101,6 +103,7 @@ private:
     [[noreturn]] void Fail(const std::string& action, int error, bool creating = false) const;
 
     const std::string m_path;
+    const std::string m_name;
     Interrupt m_interrupt;
     AVFormatContext* m_context = nullptr;
     std::vector<Source> m_sources;  // by output stream

@@ -100,13 +100,15 @@ void ExpectRisingTo100(const std::vector<int>& percents)
     EXPECT_EQ(percents.back(), 100);
 }
 
-// A run's total reports: never going back, ending at 100 with nothing left.
-void ExpectTotalRisingTo100(const std::vector<Ordane::Progress>& total)
+// A run's total progress reports: percent and elapsed time never going back, and the last one the end.
+void ExpectTotalRisingToTheEnd(const std::vector<Ordane::Progress>& total)
 {
     ASSERT_FALSE(total.empty());
-    EXPECT_TRUE(std::is_sorted(total.begin(), total.end(), [](const Ordane::Progress& a, const Ordane::Progress& b) {
-        return a.percent < b.percent;
-    }));
+    for (std::size_t i = 1; i < total.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(total[i].percent, total[i - 1].percent);
+        EXPECT_GE(total[i].elapsed, total[i - 1].elapsed);
+    }
     EXPECT_EQ(total.back().percent, 100);
     EXPECT_EQ(total.back().remaining, 0);
 }
@@ -283,7 +285,7 @@ TEST_F(TranscoderConversionTest, EveryShippedPresetConvertsTheMovieInOneRun)
 
         ExpectRisingTo100(progress.Item(uids[i]));
     }
-    ExpectTotalRisingTo100(progress.Total());
+    ExpectTotalRisingToTheEnd(progress.Total());
     // Only the finished files are left: no temporary one.
     EXPECT_EQ(FilesIn(folder).size(), uids.size());
     EXPECT_EQ(events.Violations(), std::vector<std::string>());
@@ -426,6 +428,105 @@ TEST_F(TranscoderConversionTest, AnExistingFileIsKeptUnlessOverwritingIsOn)
             EXPECT_EQ(Contents(folder + "/movie.mp4"), "old");
         }
         EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
+    }
+}
+
+// How a run names its outputs where the user's folder holds something of their name, and in its failures.
+class OutputNamingTest : public TranscoderConversionTest {};
+
+TEST_F(OutputNamingTest, AFolderOfTheOutputsNameIsKeptAndTheOutputTakesANumberedName)
+{
+    // A folder is no file to overwrite: overwriting or not, the output takes the first free numbered name, and the
+    // folder, what it holds and a file of a numbered name stay as they were.
+    const struct {
+        std::string name;
+        bool overwrite;
+        // A link to a folder elsewhere holds the name, rather than a folder.
+        bool link;
+        bool firstNumberTaken;
+        std::string output;
+    } cases[] = {
+        {"folderOverwriting", true, false, false, "movie (1).mp4"},
+        {"folderNotOverwriting", false, false, false, "movie (1).mp4"},
+        {"folderAndNumberedFileOverwriting", true, false, true, "movie (2).mp4"},
+        {"linkToAFolderOverwriting", true, true, false, "movie (1).mp4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.SetBool(Settings::overWriteExistingFiles, c.overwrite);
+        const std::string folder = NewFolder(c.name);
+        const std::string taken = folder + "/movie.mp4";
+        if (c.link) {
+            const std::string elsewhere = NewFolder(c.name + "-elsewhere");
+            fs::create_directory_symlink(elsewhere, taken);
+        } else {
+            fs::create_directory(taken);
+        }
+        Write(taken + "/inside.txt", "kept");
+        std::set<std::string> files = {"movie.mp4", c.output};
+        if (c.firstNumberTaken) {
+            Write(folder + "/movie (1).mp4", "older");
+            files.insert("movie (1).mp4");
+        }
+        Model().RemoveAllItems();
+        const std::string uid = AddAnalysed({CopyOfMovie(NewFolder(c.name + "-source") + "/movie.mp4")}, folder)[0];
+        ASSERT_TRUE(Convert());
+
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED) << item.GetProcessingError().GetMessage();
+        EXPECT_EQ(item.GetDestinationFilePath(), folder + "/" + c.output);
+        EXPECT_NEAR(OutputSeconds(item.GetDestinationFilePath()), 2.0, 0.1);
+        EXPECT_EQ(FilesIn(folder), files) << "no partial file is left";
+        EXPECT_TRUE(fs::is_directory(taken));
+        EXPECT_EQ(Contents(taken + "/inside.txt"), "kept");
+        if (c.firstNumberTaken) {
+            EXPECT_EQ(Contents(folder + "/movie (1).mp4"), "older");
+        }
+    }
+}
+
+TEST_F(OutputNamingTest, AFailureNamesTheSourceAndTheOutputsFinalPathNeverItsTemporaryFile)
+{
+    // The file is written under a hidden temporary name, which the user never sees.
+    const struct {
+        std::string name;
+        std::string source;
+        std::string preset;
+        std::string output;
+        // What the user changed in the item before the run.
+        std::function<void(TranscoderModel&, const std::string&)> change;
+        Ordane::Proc::TranscodingErrors code;
+    } cases[] = {
+        {"twoAudioTracksIntoMp3", MediaFixture("multitrack.mkv"), "mp3_128", "multitrack.mp3",
+         [](TranscoderModel& model, const std::string& uid) {
+             model.EnableAudioStreamForItem(uid, model.GetItem(uid).GetAudioStreamList().at(1), false);
+         },
+         Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT},
+        {"videoWithoutSoundIntoMp3", MediaFixture("video_only.mkv"), "mp3_128", "video_only.mp3", nullptr,
+         Ordane::Proc::NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET},
+        {"cutAfterTheEnd", MediaFixture("h264_aac.mp4"), "mp4_h264_aac", "h264_aac.mp4",
+         [](TranscoderModel& model, const std::string& uid) {
+             model.AddGlobalEffectForItem(uid, CutEntry(5000000, 6000000));
+         },
+         Ordane::Proc::TRANSCODING_EXCEPTION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = NewFolder(c.name);
+        Model().RemoveAllItems();
+        const std::string uid = AddAnalysed({c.source}, folder, c.preset)[0];
+        if (c.change)
+            c.change(Model(), uid);
+        ASSERT_TRUE(Convert());
+
+        const TranscoderDataItemInfo item = Model().GetItem(uid);
+        ASSERT_EQ(item.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+        EXPECT_EQ(item.GetErrorCode(), c.code);
+        const std::string message = item.GetProcessingError().GetMessage();
+        EXPECT_NE(message.find("[" + folder + "/" + c.output + "]"), std::string::npos) << message;
+        EXPECT_NE(message.find("[" + c.source + "]"), std::string::npos) << message;
+        EXPECT_EQ(message.find(".part-"), std::string::npos) << message;
+        EXPECT_TRUE(FilesIn(folder).empty());
     }
 }
 
@@ -719,7 +820,7 @@ TEST_F(TranscoderConversionTest, JoinModeConvertsTheCheckedItemsIntoTheJoinedIte
     // The joined item reports as any item does. How many figures come before the end depends on the machine's pace
     // (one at most every PROGRESS_INTERVAL of wall clock), so none is counted on.
     ExpectRisingTo100(progress.Item(joined));
-    ExpectTotalRisingTo100(progress.Total());
+    ExpectTotalRisingToTheEnd(progress.Total());
     // The members are read, not converted.
     for (const std::string& uid : uids) {
         EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
@@ -935,15 +1036,7 @@ TEST_F(TranscoderListTest, FourItemsConvertTwoAtATimeEachWithItsOwnEvents)
     }
     EXPECT_EQ(outputs, (std::set<std::string>{"a.mp4", "b.mp4", "c.mp4", "d.mp4"}));
     EXPECT_EQ(FilesIn(folder), outputs);
-    const std::vector<Ordane::Progress> total = progress.Total();
-    ASSERT_FALSE(total.empty());
-    for (std::size_t i = 1; i < total.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GE(total[i].percent, total[i - 1].percent);
-        EXPECT_GE(total[i].elapsed, total[i - 1].elapsed);
-    }
-    EXPECT_EQ(total.back().percent, 100);
-    EXPECT_EQ(total.back().remaining, 0);
+    ExpectTotalRisingToTheEnd(progress.Total());
     EXPECT_EQ(events.Violations(), std::vector<std::string>());
 }
 
@@ -1075,6 +1168,66 @@ TEST_F(TranscoderListTest, WithMultiCoreSupportOffItemsConvertOneAtATime)
     for (const std::string& uid : uids)
         EXPECT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_CONVERTED);
     EXPECT_EQ(events.Count("allCompleted:ok"), 1u);
+}
+
+// The run's total progress as the window shows it; one item at a time, so that the items end in list order.
+class RunTotalTest : public TranscoderConversionTest {
+protected:
+    RunTotalTest() { transcoder.SetItemsAtOnce(1); }
+};
+
+TEST_F(RunTotalTest, OnceEveryItemHasEndedTheTotalIsAHundredWhateverTheOutcomes)
+{
+    // Each item's outcome in list order. C: converted; F: failed at once (its folder would lie below a file); S:
+    // removed while the first item converts, so the run skips it.
+    const struct {
+        std::string name;
+        std::string outcomes;
+    } cases[] = {
+        {"theLastFourFail", "CFFFF"},
+        {"everyItemFails", "FFF"},
+        {"theLastIsSkipped", "CFS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model().RemoveAllItems();
+        const std::string folder = NewFolder(c.name);
+        const std::string blocker = folder + "/file";
+        Write(blocker, "a regular file");
+        std::vector<std::string> uids;
+        for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+            const std::string source = CopyOfMovie(NewFolder(c.name + std::to_string(i)) + "/movie.mp4");
+            uids.push_back(AddAnalysed({source}, c.outcomes[i] == 'F' ? blocker + "/below" : folder)[0]);
+        }
+        std::atomic<bool> removed{false};
+        ProgressRecorder progress(Model(), [&](const std::string& uid) {
+            if (uid != uids[0] || removed.exchange(true))
+                return;
+            for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+                if (c.outcomes[i] == 'S')
+                    Model().RemoveItem(uids[i]);
+            }
+        });
+        events.Clear();
+        ASSERT_TRUE(Convert());
+
+        for (std::size_t i = 0; i < c.outcomes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const TranscoderDataItemInfo item = Model().GetItem(uids[i]);
+            if (c.outcomes[i] == 'S') {
+                EXPECT_TRUE(item.GetUid().empty()) << "removed";
+            } else {
+                EXPECT_EQ(item.GetStatus(),
+                          c.outcomes[i] == 'C' ? Info::STATUS_CONVERTED : Info::STATUS_TRANSCODING_FAILED);
+            }
+        }
+        ExpectTotalRisingToTheEnd(progress.Total());
+        const std::vector<std::string> lines = events.Events();
+        const auto end = std::find(lines.begin(), lines.end(), RecordingModelEvents::Line("allCompleted:failed", ""));
+        ASSERT_NE(end, lines.end());
+        EXPECT_EQ(std::find(end, lines.end(), RecordingModelEvents::Line("total", "")), lines.end())
+            << "the total is told before the run's end";
+    }
 }
 
 TEST(TranscoderShutdownTest, DestroyingTheTranscoderMidRunStopsAndJoinsTheWorker)

@@ -329,6 +329,75 @@ TEST(MediaConverterTest, FailuresCarryTheCodeOfWhatFailed)
     }
 }
 
+TEST(MediaConverterTest, FailuresNameTheOutputByItsNameNotTheFileWritten)
+{
+    // The caller writes the file under a temporary name and renames it once complete: failures name it by the
+    // name it would have had, and the source where they are of the conversion rather than of the file.
+    const std::string multitrack = MediaFixture("multitrack.mkv");
+    const std::string silent = MediaFixture("video_only.mkv");
+    const std::string interlaced = MediaFixture("interlaced.mkv");
+    const std::string movie = MediaFixture("h264_aac.mp4");
+    const struct {
+        std::string name;
+        ConversionRequest request;
+        std::string source;
+        TranscodingErrors code;
+    } cases[] = {
+        {"two audio streams into MP3", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp3_128"), "");
+             request.videoStreams = {SourceStream(multitrack, 0)};
+             request.audioStreams = {SourceStream(multitrack, 1), SourceStream(multitrack, 2)};
+             return request;
+         }(), multitrack, TOO_MANY_STREAMS_FOR_FORMAT},
+        {"audio preset, silent source", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp3_128"), "");
+             request.videoStreams = {SourceStream(silent, 0)};
+             request.audioStreams.clear();
+             return request;
+         }(), silent, NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET},
+        {"cut after the end", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp4_h264_aac"), "");
+             request.cutStart = 5000000;
+             return request;
+         }(), movie, TRANSCODING_EXCEPTION},
+        {"cut ending before its start", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp4_h264_aac"), "");
+             request.cutStart = 1500000;
+             request.cutEnd = 500000;
+             return request;
+         }(), movie, TRANSCODING_EXCEPTION},
+        {"a filter without its device", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp4_h264_aac"), "");
+             request.videoStreams = {SourceStream(interlaced, 0)};
+             request.audioStreams.clear();
+             request.autoDeinterlace = true;
+             request.deinterlaceMethod = "deinterlace_vaapi";
+             return request;
+         }(), interlaced, TRANSCODING_EXCEPTION},
+        // The file's own failure names the file alone.
+        {"output folder below a file", [&] {
+             ConversionRequest request = MovieRequest(ShippedPreset("mp4_h264_aac"), "");
+             request.outputPath = movie + "/.out.mp4.part-AbCd12";
+             request.outputName = movie + "/out.mp4";
+             return request;
+         }(), "", CAN_NOT_CREATE_OUTPUT_FILE},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.request.outputName.empty()) {
+            c.request.outputPath = OutputPath(".out.mp4.part-AbCd12");
+            c.request.outputName = OutputPath("out.mp4");
+        }
+        const RunResult result = RunConversion(c.request);
+        EXPECT_EQ(result.code, c.code) << result.message;
+        EXPECT_NE(result.message.find("[" + c.request.outputName + "]"), std::string::npos) << result.message;
+        EXPECT_EQ(result.message.find(c.request.outputPath), std::string::npos) << result.message;
+        if (!c.source.empty()) {
+            EXPECT_NE(result.message.find("[" + c.source + "]"), std::string::npos) << result.message;
+        }
+    }
+}
+
 TEST(MediaConverterTest, ATruncatedSourceFailsNamingIt)
 {
     // Its header promises media that the file no longer holds: the conversion does not pass off a part as the whole.
