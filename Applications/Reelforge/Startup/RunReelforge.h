@@ -10,9 +10,10 @@
 
 // The program's whole run: builds the services in their fixed order, runs the window block and shuts down; the
 // last catch site of the program. Answers the exit code: -1 for a configuration error (an Ordane::Exception while
-// the services are built), 1 for any other failure before the event loop has returned, the event loop's result
-// (1 instead of 0 when the shutdown of the core fails after it) otherwise. Main thread, which becomes the GUI
-// thread; Qt takes its own options out of argc and argv.
+// the services are built), 1 for any other failure before the event loop has returned, 128 plus the signal's number
+// when an ending signal closed the window (RunMainWindow), the event loop's result (1 instead of 0 when the shutdown
+// of the core fails after it) otherwise. SIGPIPE is ignored. Main thread, which becomes the GUI thread; Qt takes its
+// own options out of argc and argv.
 int RunReelforge(int& argc, char** argv, const StartupHooks& hooks);
 
 // The arguments after the program's name, in their order, decoded from UTF-8; nothing is filtered or made absolute.

@@ -237,6 +237,9 @@ public:
     void ArmErrorReporter();
     void DisarmErrorReporter();
     void InstallExportWidgets(const QList<QWidget*>& widgets);
+    // What a close answered with Yes does, without the question: the run stopped and every window closed. Once the
+    // quit is approved, it does nothing more.
+    void Quit();
 
 public slots:
     void ShowErrorBox(const QString& caption, const QString& message) const;

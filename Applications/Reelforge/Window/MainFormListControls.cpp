@@ -185,13 +185,20 @@ bool MainForm::OnQuit()
         if (answer != QMessageBox::Yes)
             return false;
     }
+    Quit();
+    return true;
+}
+
+void MainForm::Quit()
+{
+    if (m_quitApproved)
+        return;
     m_quitApproved = true;
     disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SIGNAL(ShowPlayer(bool)));
     disconnect(ui->playerContainer, SIGNAL(visibilityChanged(bool)), this, SLOT(OnPlayerVisibilityChanges()));
     if (m_transcoder)
         m_transcoder->Stop();
     QApplication::closeAllWindows();
-    return true;
 }
 
 void MainForm::ResetProgressControls()

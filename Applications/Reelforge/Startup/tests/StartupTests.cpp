@@ -1,12 +1,25 @@
 // Each case runs the whole program in its own process (ctest), on the offscreen platform with the isolated user
-// folders.
+// folders; the signal cases run it in a child process of their own, which they send the signal.
+
+#include <signal.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <boost/filesystem.hpp>
 #include <boost/function.hpp>
@@ -16,10 +29,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
@@ -29,6 +45,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Sdk/Beacon/ApplicationBeacon.h"
+#include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Strings.h"
 #include "Sdk/Overseer/Overseer.h"
 #include "tests/support/LogRecorder.h"
@@ -55,19 +72,35 @@ struct ProgramRun {
     std::vector<Alert> alerts;
 };
 
+// The program's argc and argv: its name, then the arguments.
+class ProgramArguments {
+public:
+    explicit ProgramArguments(const std::vector<std::string>& arguments) : m_storage{"Reelforge"}
+    {
+        m_storage.insert(m_storage.end(), arguments.begin(), arguments.end());
+        for (std::string& argument : m_storage)
+            m_argv.push_back(argument.data());
+        m_argv.push_back(nullptr);
+        argc = static_cast<int>(m_storage.size());
+    }
+    ProgramArguments(const ProgramArguments&) = delete;
+    ProgramArguments& operator=(const ProgramArguments&) = delete;
+
+    char** argv() { return m_argv.data(); }
+
+    int argc;
+
+private:
+    std::vector<std::string> m_storage;
+    std::vector<char*> m_argv;
+};
+
 // Runs the program with the arguments after its name; every alert is read and closed with OK. The window is
 // handed to windowShown after its first show, and the event loop ends right after.
 ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& resourcesRoot = std::string(),
                       const boost::function<void(MainForm&)>& windowShown = {})
 {
-    std::vector<std::string> storage = {"Reelforge"};
-    storage.insert(storage.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = static_cast<int>(storage.size());
-
+    ProgramArguments program(arguments);
     ProgramRun run;
     StartupHooks hooks;
     hooks.resourcesRoot = resourcesRoot;
@@ -84,7 +117,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     };
     LogRecorder infos(google::GLOG_INFO);
     LogRecorder errors(google::GLOG_ERROR);
-    run.result = RunReelforge(argc, argv.data(), hooks);
+    run.result = RunReelforge(program.argc, program.argv(), hooks);
     run.infos = infos.Messages();
     run.errors = errors.Messages();
     return run;
@@ -336,5 +369,228 @@ TEST_F(StartupWindowTest, HandsTheCommandLineFilesToTheListInOrder)
     EXPECT_NE(titles[0].find("first"), std::string::npos) << titles[0];
     EXPECT_NE(titles[1].find("\xC3\xA9t\xC3\xA9"), std::string::npos) << titles[1];
 }
+
+// Generous for the start, the analysis and the first steps of a conversion on a busy machine; a case that waits
+// this long has failed.
+const std::chrono::milliseconds kPatience(60000);
+
+// Waits until the descriptor can be read, or kPatience has passed: false then.
+bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd ready = {fd, POLLIN, 0};
+        const int answer = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (answer > 0)
+            return true;
+        if (answer == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// The names made in a folder, as inotify reports them from the watch's construction on.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::string& folder) : m_fd(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        EXPECT_GE(::inotify_add_watch(m_fd, folder.c_str(), IN_CREATE), 0) << folder;
+    }
+    ~FolderWatch() { ::close(m_fd); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    // The first name made that holds the part; empty when none came within kPatience.
+    std::string WaitForName(const std::string& part)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (WaitReadable(m_fd, deadline)) {
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = ::read(m_fd, events, sizeof events);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                const std::string name = event->len > 0 ? event->name : "";
+                if (name.find(part) != std::string::npos)
+                    return name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return std::string();
+    }
+
+private:
+    const int m_fd;
+};
+
+// The program run as main runs it, in a child process of the test over the same isolated folders, with the hooks
+// of the child's start-up: windowShown after the first show, every alert closed with OK.
+class ChildProgram {
+public:
+    ChildProgram(const std::vector<std::string>& arguments, const boost::function<void(MainForm&)>& windowShown)
+    {
+        // The child holds the writing end until it ends; its own children, which exec, do not.
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "No pipe: " << std::strerror(errno);
+            return;
+        }
+        // Nothing buffered is written twice.
+        std::fflush(nullptr);
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ends[0]);
+            Run(arguments, windowShown);
+        }
+        ::close(ends[1]);
+        m_ended = ends[0];
+        EXPECT_GT(m_pid, 0) << std::strerror(errno);
+    }
+
+    ~ChildProgram()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_ended >= 0)
+            ::close(m_ended);
+    }
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    bool Signal(int number) const { return m_pid > 0 && ::kill(m_pid, number) == 0; }
+
+    // The status waitpid gives once the child has ended; false when it has not ended within kPatience.
+    bool WaitForEnd(int& status)
+    {
+        if (m_pid <= 0 || !WaitReadable(m_ended, std::chrono::steady_clock::now() + kPatience))
+            return false;
+        const bool reaped = ::waitpid(m_pid, &status, 0) == m_pid;
+        m_pid = -1;
+        return reaped;
+    }
+
+private:
+    [[noreturn]] static void Run(const std::vector<std::string>& arguments,
+                                 const boost::function<void(MainForm&)>& windowShown)
+    {
+        ProgramArguments program(arguments);
+        StartupHooks hooks;
+        hooks.windowShown = windowShown;
+        hooks.alertAnswerer = [](QMessageBox& box) {
+            // No test assertion reaches the parent from here: the alert goes to the test's output.
+            std::fprintf(stderr, "Alert in the program: %s\n", box.text().toUtf8().constData());
+            if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+                ok->click();
+            else
+                box.reject();
+        };
+        // As main returns: the static objects end too.
+        std::exit(RunReelforge(program.argc, program.argv(), hooks));
+    }
+
+    pid_t m_pid = -1;
+    // The pipe's reading end, which reports the child's end.
+    int m_ended = -1;
+};
+
+// Clicks the button once, from a zero-timer after it has been enabled (the window enables START once the list holds
+// media it can convert).
+class ClickOnceEnabled : public QObject {
+public:
+    explicit ClickOnceEnabled(QAbstractButton& button) : QObject(&button), m_button(button)
+    {
+        m_button.installEventFilter(this);
+        ClickLater();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ClickLater();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void ClickLater()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_button.isEnabled())
+                return;
+            m_button.removeEventFilter(this);
+            m_button.click();
+            deleteLater();
+        });
+    }
+
+    QAbstractButton& m_button;
+};
+
+// Sets the output folder and starts the conversion as soon as the window allows it.
+void ConvertInto(MainForm& window, const QString& folder)
+{
+    window.GetDestinationComboBox()->setEditText(folder);
+    new ClickOnceEnabled(*window.findChild<QAbstractButton*>("start"));
+}
+
+// How a process ended, told from its waitpid status.
+std::string Ending(int status)
+{
+    if (WIFEXITED(status))
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "waitpid status " + std::to_string(status);
+}
+
+struct EndingSignal {
+    const char* label;
+    int number;
+};
+
+void PrintTo(const EndingSignal& signal, std::ostream* out)
+{
+    *out << signal.label;
+}
+
+class StartupSignalsTest : public StartupTest, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(StartupSignalsTest, MidConversionTheProgramStopsTheRunRemovesItsFileAndEndsWithTheSignalsStatus)
+{
+    const int number = GetParam().number;
+    const std::string folder = Ordane::Testing::TemporaryDirectory() + "/signal-output";
+    fs::create_directories(folder);
+    ASSERT_TRUE(SettingsManager("Reelforge", "Ordane").GetByteArray(Settings::appWindowGeometry).empty());
+
+    FolderWatch watch(folder);
+    // Ten seconds of 1080p: the conversion is far from its end when its output file is made.
+    ChildProgram program({Ordane::Testing::MediaFixture("h264_1080p_gop12.mp4")},
+                         [folder](MainForm& window) { ConvertInto(window, QString::fromStdString(folder)); });
+    const std::string partial = watch.WaitForName(".part-");
+    ASSERT_FALSE(partial.empty()) << "The conversion has not begun";
+    ASSERT_EQ(partial.front(), '.') << partial;
+    ASSERT_TRUE(program.Signal(number));
+    int status = 0;
+    ASSERT_TRUE(program.WaitForEnd(status)) << "The program is still running";
+
+    EXPECT_EQ(Ending(status), "exit status " + std::to_string(128 + number));
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>());
+    // The window's close saved its geometry into the settings file.
+    EXPECT_FALSE(SettingsManager("Reelforge", "Ordane").GetByteArray(Settings::appWindowGeometry).empty());
+}
+
+const EndingSignal kEndingSignals[] = {
+    {"Terminate", SIGTERM},
+    {"Interrupt", SIGINT},
+    {"HangUp", SIGHUP},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartupSignals, StartupSignalsTest, ::testing::ValuesIn(kEndingSignals),
+                         [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.label; });
 
 } // namespace

@@ -36,6 +36,17 @@ using namespace Ordane::Testing::ListControls;
 
 namespace {
 
+// A question the window may ask is answered No; asked tells whether it came.
+void AnswerNoIfAsked(bool& asked)
+{
+    AnswerModal<AlertBox>(
+        [&asked](AlertBox* box) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+        },
+        true);
+}
+
 TEST_F(ListControlsTest, TheStatusWordSetsPagesEnablingBlockAndHintState)
 {
     const struct {
@@ -196,12 +207,7 @@ TEST_F(ListControlsTest, StopAsksAsTheSettingSays)
     Invoke("OnConvertStopClicked");
     QSignalSpy stops(window.get(), &MainForm::ConvertStopClicked);
     bool asked = false;
-    AnswerModal<AlertBox>(
-        [&](AlertBox* box) {
-            asked = true;
-            box->button(QMessageBox::No)->click();
-        },
-        true);
+    AnswerNoIfAsked(asked);
     Invoke("OnConvertStopClicked");
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked);
@@ -223,12 +229,7 @@ TEST_F(ListControlsQuitTest, IdleQuitsWithoutAQuestion)
 {
     window->show();
     bool asked = false;
-    AnswerModal<AlertBox>(
-        [&](AlertBox* box) {
-            asked = true;
-            box->button(QMessageBox::No)->click();
-        },
-        true);
+    AnswerNoIfAsked(asked);
     EXPECT_TRUE(Quit());
     EXPECT_FALSE(asked);
     EXPECT_FALSE(window->isVisible());
@@ -265,6 +266,26 @@ TEST_F(ListControlsQuitTest, ConvertingAsksOnceAndNoKeepsTheWindowAndTheRun)
     answer(QMessageBox::No);
     EXPECT_TRUE(Quit());
     EXPECT_EQ(questions.size(), 2u);
+    host.EndTranscoding(false, {});
+    QCoreApplication::processEvents();
+}
+
+// The ending signals' way out: the close answered with Yes, without the question.
+TEST_F(ListControlsQuitTest, QuitWhileConvertingAsksNothingAndTheWindowStaysFreeToClose)
+{
+    Add(1);
+    TranscoderModelRunHost host(Model());
+    host.BeginTranscoding();
+    window->show();
+    bool asked = false;
+    AnswerNoIfAsked(asked);
+
+    window->Quit();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Quit());
+    EXPECT_FALSE(asked);
     host.EndTranscoding(false, {});
     QCoreApplication::processEvents();
 }
