@@ -312,6 +312,7 @@ FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const Medi
     filters.pixelAspect = parameters.pixelAspect;
     filters.frameRate = parameters.frameRate;
     filters.rotation = parameters.rotation;
+    filters.colour = parameters.colour;
     filters.filters = StreamFilters(description, stream);
     filters.trimStart = run.segment->cutStart;
     filters.trimEnd = run.segment->cutEnd;
