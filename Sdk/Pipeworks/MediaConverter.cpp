@@ -29,6 +29,7 @@ extern "C" {
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/MasteringMetadata.h"
 #include "Sdk/Pipeworks/MediaDecoder.h"
 #include "Sdk/Pipeworks/MediaEncoder.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
@@ -425,6 +426,10 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         track->channelLayout = graph.GetChannelLayout();
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);
+    // Pictures that keep their high dynamic range keep how they were graded.
+    if (video && graph.GetColour().IsHighDynamicRange())
+        run.output->AddMasteringMetadata(track->output, MasteringMetadata::Read(*OpenSource(run, stream.sourceFiles),
+                                                                                static_cast<int>(stream.streamIndex)));
     return track;
 }
 

@@ -15,6 +15,7 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
+#include <libavutil/mastering_display_metadata.h>
 #include <libavutil/pixdesc.h>
 }
 
@@ -327,6 +328,31 @@ std::function<void(const Outcome&)> ToneMappedIntoBt709(int left, int right)
     };
 }
 
+// hdr10.mp4 in 10 bits: its code values, its tags, and its mastering display and light levels as the stream's side
+// data.
+void KeepsTheHdr10(const Outcome& outcome)
+{
+    const MediaStreamParameters video = StreamsOf(outcome).at(0);
+    EXPECT_EQ(video.pixelFormat, "yuv422p10le");
+    EXPECT_EQ(ColourOf(video.colour), "bt2020/smpte2084/bt2020nc/tv");
+    EXPECT_NEAR(LumaAt(outcome.output, 0.25, 0.5), 509, 2);
+    EXPECT_NEAR(LumaAt(outcome.output, 0.75, 0.5), 723, 2);
+    const OpenedFile file(outcome.output);
+    ASSERT_NE(file.Get(), nullptr);
+    const AVPacketSideData* display = SideData(*file.Get()->streams[0], AV_PKT_DATA_MASTERING_DISPLAY_METADATA);
+    ASSERT_NE(display, nullptr);
+    const auto& mastering = *reinterpret_cast<const AVMasteringDisplayMetadata*>(display->data);
+    EXPECT_DOUBLE_EQ(av_q2d(mastering.max_luminance), 1000.0);
+    EXPECT_DOUBLE_EQ(av_q2d(mastering.min_luminance), 0.0001);
+    EXPECT_NEAR(av_q2d(mastering.display_primaries[1][0]), 0.265, 0.0001) << "green x";
+    EXPECT_NEAR(av_q2d(mastering.white_point[0]), 0.3127, 0.0001);
+    const AVPacketSideData* light = SideData(*file.Get()->streams[0], AV_PKT_DATA_CONTENT_LIGHT_LEVEL);
+    ASSERT_NE(light, nullptr);
+    const auto& levels = *reinterpret_cast<const AVContentLightMetadata*>(light->data);
+    EXPECT_EQ(levels.MaxCLL, 1000u);
+    EXPECT_EQ(levels.MaxFALL, 400u);
+}
+
 // kSdrHalves' luma codes, as the preset keeps them today.
 void KeepsTheSdrLuma(const Outcome& outcome)
 {
@@ -401,6 +427,8 @@ const SourceCase kCases[] = {
      Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(150, 220)},
     {"HlgToH264IsToneMappedIntoBt709", {CopyOf("hlg.mp4")}, "source.mp4", "mp4_h264_aac", nullptr,
      Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(200, 230)},
+    {"Hdr10ToProResKeepsItsTagsAndMastering", {CopyOf("hdr10.mp4")}, "source.mp4", "mov_prores_pcm", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &KeepsTheHdr10},
     {"SdrBt709ToH264KeepsItsLuma", {kSdrHalves}, "source.mp4", "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE,
      &KeepsTheSdrLuma},
     {"TaggedMp3WithItsCoverToMp3", {kTaggedMusic}, "source.mp3", "mp3_128", nullptr, Ordane::Proc::NO_ERROR_CODE,
