@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Sdk/Keystone/Ratio.h"
+#include "Sdk/Pipeworks/ColourDescription.h"
 
 struct AVFilterContext;
 struct AVFilterGraph;
@@ -41,6 +42,9 @@ public:
     std::string GetPixelFormat() const;
     // 0/1 when the chain does not know the rate.
     Core::Ratio GetFrameRate() const;
+    // How the pictures' code values are to be read where the chain knows it: tone-mapped into BT.709, or with the
+    // source's high dynamic range kept; else nothing is told.
+    const ColourDescription& GetColour() const { return m_colour; }
     // Audio:
     int GetSampleRate() const;
     // FFmpeg's sample format name ("fltp").
@@ -60,6 +64,7 @@ private:
     AVFilterGraph* m_graph = nullptr;
     AVFilterContext* m_source = nullptr;  // owned by the graph
     AVFilterContext* m_sink = nullptr;    // owned by the graph
+    ColourDescription m_colour;
 };
 
 } // namespace Proc

@@ -90,6 +90,40 @@ std::vector<int> SampleFormats(const std::vector<std::string>& names)
     return formats;
 }
 
+// The consumer takes nothing but pictures of 8 bits or fewer per sample: SDR ones.
+bool TakesOnlyEightBits(const std::vector<std::string>& names)
+{
+    const std::vector<int> formats = PixelFormats(names);
+    return !formats.empty() && std::all_of(formats.begin(), formats.end(), [](int format) {
+        const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+        return pixels->nb_components > 0 && !(pixels->flags & AV_PIX_FMT_FLAG_HWACCEL) &&
+               std::all_of(pixels->comp, pixels->comp + pixels->nb_components,
+                           [](const AVComponentDescriptor& component) { return component.depth <= 8; });
+    });
+}
+
+// Pictures of red, green and blue samples, or of a palette of them.
+bool IsRgb(const std::string& name)
+{
+    const AVPixFmtDescriptor* pixels = av_pix_fmt_desc_get(av_get_pix_fmt(name.c_str()));
+    return pixels && (pixels->flags & (AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_PAL));
+}
+
+// Names as libavfilter's list options take them.
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : "|") + name;
+    return list;
+}
+
+// A tag of a colour description, or what an untold one stands for.
+std::string Told(const std::string& value, const char* otherwise)
+{
+    return value.empty() ? otherwise : value;
+}
+
 int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
 {
     const char* name = option.name.c_str();
@@ -235,6 +269,35 @@ void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
     Append("setsar", {{"sar", std::string("1")}});
 }
 
+void FilterGraphBuilder::AppendToneMap(const VideoSettings& settings)
+{
+    const ColourDescription& source = settings.colour;
+    if (!source.IsHighDynamicRange())
+        return;
+    if (!TakesOnlyEightBits(settings.pixelFormats)) {
+        m_result->m_colour = source;
+        return;
+    }
+    const bool rgb = IsRgb(settings.pixelFormats.front());
+    const ColourDescription sdr{"bt709", "bt709", rgb ? "gbr" : "bt709", rgb ? "pc" : "tv"};
+    // tonemap works on linear light, here in BT.709's primaries. What the source leaves untold is what HDR10 and
+    // HLG pictures are: BT.2020, limited range.
+    Append("zscale", {{"transferin", source.transfer},
+                      {"primariesin", Told(source.primaries, "bt2020")},
+                      {"matrixin", Told(source.matrix, "bt2020nc")},
+                      {"rangein", Told(source.range, "tv")},
+                      {"transfer", std::string("linear")},
+                      {"primaries", sdr.primaries},
+                      {"npl", SDR_WHITE_LUMINANCE}});
+    Append("format", {{"pix_fmts", std::string("gbrpf32le")}});
+    Append("tonemap", {{"tonemap", std::string(TONE_MAP_CURVE)}});
+    // Straight into the consumer's YUV formats, so that no later conversion reads the pictures with another matrix;
+    // a consumer of RGB or palette pictures takes planar RGB, which libavfilter turns into its own at the sink.
+    Append("zscale", {{"transfer", sdr.transfer}, {"matrix", sdr.matrix}, {"range", sdr.range}});
+    Append("format", {{"pix_fmts", rgb ? std::string("gbrp") : Joined(settings.pixelFormats)}});
+    m_result->m_colour = sdr;
+}
+
 void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
 {
     const Core::Property& frameRate = LastFilter(settings.filters, IFilterFrameRate::CLASS_ID);
@@ -266,6 +329,7 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     AppendTrim("trim", settings.trimStart, settings.trimEnd);
     AppendDeinterlace(settings.deinterlaceMethod);
     AppendResize(VideoEffectStages::AppendRotate(*this, AppendTurn(settings, settings.rotation)));
+    AppendToneMap(settings);
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);
@@ -289,10 +353,10 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
     if (!settings.channelLayouts.empty()) {
-        std::string layouts;
+        std::vector<std::string> layouts;
         for (std::uint64_t layout : settings.channelLayouts)
-            layouts += (layouts.empty() ? "" : "|") + LayoutName(layout, 0);
-        sink.push_back({"ch_layouts", layouts});
+            layouts.push_back(LayoutName(layout, 0));
+        sink.push_back({"ch_layouts", Joined(layouts)});
     }
     return Finish("abuffersink", sink);
 }

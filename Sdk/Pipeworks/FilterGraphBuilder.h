@@ -9,6 +9,7 @@
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Ratio.h"
+#include "Sdk/Pipeworks/ColourDescription.h"
 
 struct AVFilterContext;
 
@@ -30,6 +31,7 @@ class FilterGraph;
 //                   after it works on what the user sees)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
 //   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
+//   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709)
 //   -> colour      (IEffectColorBalance of IFilterApplyEffectsVideo)
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
@@ -54,6 +56,8 @@ public:
         Core::Ratio frameRate{0, 1};
         // Degrees the pictures are turned clockwise to be shown (MediaStreamParameters::rotation).
         int rotation = 0;
+        // How the decoded code values are to be read (MediaStreamParameters::colour).
+        ColourDescription colour;
         // Filter descriptions, each named by its class id: the preset stream's, then the item's. Of each class the
         // last one counts.
         std::vector<Core::Property> filters;
@@ -91,6 +95,12 @@ public:
         std::variant<std::string, long long, double, Core::Ratio, std::vector<int>> value;
     };
 
+    // The tone map's light of the SDR white, cd/m2 (zscale's nominal peak), and its curve: libavfilter's mobius
+    // keeps the tones up to well below that white as they are and rolls off the highlights, where hable would
+    // show a 100 cd/m2 white as a light grey.
+    static constexpr double SDR_WHITE_LUMINANCE = 100.0;
+    static constexpr const char* TONE_MAP_CURVE = "mobius";
+
     FilterGraphBuilder() = default;
     FilterGraphBuilder(const FilterGraphBuilder&) = delete;
     FilterGraphBuilder& operator=(const FilterGraphBuilder&) = delete;
@@ -119,6 +129,9 @@ private:
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendResize(const VideoSettings& settings);
+    // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
+    // a consumer of deeper pictures keeps a high dynamic range.
+    void AppendToneMap(const VideoSettings& settings);
     void AppendFrameRate(const VideoSettings& settings);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.

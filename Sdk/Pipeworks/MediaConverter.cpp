@@ -29,6 +29,7 @@ extern "C" {
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/MasteringMetadata.h"
 #include "Sdk/Pipeworks/MediaDecoder.h"
 #include "Sdk/Pipeworks/MediaEncoder.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
@@ -361,6 +362,7 @@ FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const Medi
     filters.pixelAspect = parameters.pixelAspect;
     filters.frameRate = parameters.frameRate;
     filters.rotation = parameters.rotation;
+    filters.colour = parameters.colour;
     filters.filters = StreamFilters(description, stream);
     filters.trimStart = run.segment->cutStart;
     filters.trimEnd = run.segment->cutEnd;
@@ -473,6 +475,10 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         track->channelLayout = graph.GetChannelLayout();
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);
+    // Pictures that keep their high dynamic range keep how they were graded.
+    if (video && graph.GetColour().IsHighDynamicRange())
+        run.output->AddMasteringMetadata(track->output, MasteringMetadata::Read(*OpenSource(run, stream.sourceFiles),
+                                                                                static_cast<int>(stream.streamIndex)));
     return track;
 }
 

@@ -16,7 +16,9 @@ namespace Proc {
 // one after the other into the encoders made for the first. A stream's filter chain is built again, into the same
 // encoder, when its decoded frames change size, format or channels (libavfilter cannot follow such a change). Where
 // the container stores them, the output also takes the tags and cover pictures of its main source (that of the first
-// video or audio stream) and the file attachments (fonts) of the sources of its subtitles.
+// video or audio stream) and the file attachments (fonts) of the sources of its subtitles. A video stream that keeps
+// a PQ or HLG source's depth keeps its colour tags and mastering metadata; one tone-mapped into 8 bits is tagged
+// BT.709 (FilterGraphBuilder).
 //
 // Run is called on the caller's worker thread, which reads the sources, and returns when the file is complete; each
 // decoded stream and each encoder has a worker thread of its own for the run, joined before Run returns. Failures throw

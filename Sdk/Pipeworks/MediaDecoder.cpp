@@ -57,6 +57,23 @@ MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads
     context.release();
 }
 
+bool MediaDecoder::DecodeFirstFrame(MediaInput& input, int streamIndex, MediaFrame& frame)
+{
+    // One thread gives the first picture out as soon as it is decoded.
+    MediaDecoder decoder(input, streamIndex, 1);
+    MediaPacket packet;
+    while (input.ReadPacket(packet)) {
+        if (packet.GetStreamIndex() != streamIndex)
+            continue;
+        // A packet that the decoder refuses for now waits behind a picture that is ready.
+        decoder.SendPacket(packet);
+        if (decoder.ReceiveFrame(frame))
+            return true;
+    }
+    decoder.SendEnd();
+    return decoder.ReceiveFrame(frame);
+}
+
 MediaDecoder::~MediaDecoder()
 {
     av_frame_free(&m_received);

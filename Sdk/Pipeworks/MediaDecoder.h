@@ -29,6 +29,10 @@ public:
     MediaDecoder(const MediaDecoder&) = delete;
     MediaDecoder& operator=(const MediaDecoder&) = delete;
 
+    // Reads the input on from where it is to the stream's first picture, and decodes it with a default decoder of one
+    // thread; false when none decodes.
+    static bool DecodeFirstFrame(MediaInput& input, int streamIndex, MediaFrame& frame);
+
     int GetStreamIndex() const { return m_streamIndex; }
     // Sets what the opened decoder says its frames will be over the container's parameters: an audio decoder
     // picks its sample format when it opens. The frames may still differ, and tell it (MediaFrame::Describe).

@@ -32,6 +32,14 @@ std::vector<T> ListOf(const T* values, End end)
     return list;
 }
 
+// The tag of FFmpeg's name; an empty or unknown name leaves it unspecified.
+template <class Tag>
+Tag TagOf(const std::string& name, Tag unspecified, int (*from)(const char*))
+{
+    const int tag = name.empty() ? -1 : from(name.c_str());
+    return tag < 0 ? unspecified : static_cast<Tag>(tag);
+}
+
 struct FrameDeleter {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
@@ -117,6 +125,12 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
         m_context->framerate = rate;
         // Codecs such as MPEG-4 part 2 take no time base finer than 1/65535 s: one tick per frame suits all.
         m_context->time_base = rate.num > 0 && rate.den > 0 ? av_inv_q(rate) : AVRational{1, 1000};
+        // Encoders write these into the stream's headers, muxers into the container's.
+        const ColourDescription& colour = frames.GetColour();
+        m_context->color_primaries = TagOf(colour.primaries, AVCOL_PRI_UNSPECIFIED, &av_color_primaries_from_name);
+        m_context->color_trc = TagOf(colour.transfer, AVCOL_TRC_UNSPECIFIED, &av_color_transfer_from_name);
+        m_context->colorspace = TagOf(colour.matrix, AVCOL_SPC_UNSPECIFIED, &av_color_space_from_name);
+        m_context->color_range = TagOf(colour.range, AVCOL_RANGE_UNSPECIFIED, &av_color_range_from_name);
     } else {
         m_context->sample_fmt = static_cast<AVSampleFormat>(av_buffersink_get_format(sink));
         m_context->sample_rate = av_buffersink_get_sample_rate(sink);

@@ -53,7 +53,7 @@ public:
     std::vector<int> GetSampleRates() const;
     std::vector<std::uint64_t> GetChannelLayouts() const;
 
-    // Opens the encoder for the frames that come out of the graph.
+    // Opens the encoder for the frames that come out of the graph, their colours tagged as the graph tells them.
     void Open(const FilterGraph& frames, const Settings& settings);
 
     // Hands the encoder a frame (its time counted from the output's start); the frame is left empty. Audio of any

@@ -12,6 +12,7 @@ class DecodedVideoStream;
 class FilterGraph;
 class FramePixelConverter;
 class FrameScaler;
+class MasteringMetadata;
 class MediaDataVideo;
 class MediaDecoder;
 class MediaEncoder;
@@ -45,6 +46,7 @@ private:
     friend class FilterGraph;
     friend class FramePixelConverter;
     friend class FrameScaler;
+    friend class MasteringMetadata;
     friend class MediaDataVideo;
     friend class MediaDecoder;
     friend class MediaEncoder;

@@ -119,6 +119,24 @@ int RotationOf(const AVStream* stream)
     return static_cast<int>((turn % 4 + 4) % 4) * 90;
 }
 
+// FFmpeg's name of a tag, empty for an unspecified one (which FFmpeg names "unknown").
+template <class Tag>
+std::string TagName(Tag tag, Tag unspecified, const char* (*name)(Tag))
+{
+    const char* text = tag == unspecified ? nullptr : name(tag);
+    return text ? text : "";
+}
+
+ColourDescription ColourOf(const AVCodecParameters& codec)
+{
+    ColourDescription colour;
+    colour.primaries = TagName(codec.color_primaries, AVCOL_PRI_UNSPECIFIED, &av_color_primaries_name);
+    colour.transfer = TagName(codec.color_trc, AVCOL_TRC_UNSPECIFIED, &av_color_transfer_name);
+    colour.matrix = TagName(codec.color_space, AVCOL_SPC_UNSPECIFIED, &av_color_space_name);
+    colour.range = TagName(codec.color_range, AVCOL_RANGE_UNSPECIFIED, &av_color_range_name);
+    return colour;
+}
+
 } // namespace
 
 MediaInput::MediaInput(const std::string& path, Interrupt interrupt) : m_name(path), m_interrupt(std::move(interrupt))
@@ -259,6 +277,7 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
         parameters.pixelFormat = format ? format : "";
         parameters.interlaced = codec->field_order != AV_FIELD_UNKNOWN && codec->field_order != AV_FIELD_PROGRESSIVE;
         parameters.rotation = RotationOf(stream);
+        parameters.colour = ColourOf(*codec);
     }
     if (parameters.kind == MediaStreamParameters::KIND_AUDIO) {
         parameters.channelLayout = LayoutMask(codec->ch_layout);

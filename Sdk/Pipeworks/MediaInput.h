@@ -14,6 +14,7 @@ namespace Ordane {
 namespace Proc {
 
 class DecodedMediaSource;
+class MasteringMetadata;
 class MediaDecoder;
 class MediaOutput;
 class MediaPacket;
@@ -73,6 +74,7 @@ public:
 
 private:
     friend class DecodedMediaSource;
+    friend class MasteringMetadata;
     friend class MediaDecoder;
     friend class MediaOutput;
     friend class SubtitleConverter;

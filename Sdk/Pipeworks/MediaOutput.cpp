@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/avstring.h>
 }
 
+#include "Sdk/Pipeworks/MasteringMetadata.h"
 #include "Sdk/Pipeworks/MediaEncoder.h"
 #include "Sdk/Pipeworks/MediaErrors.h"
 #include "Sdk/Pipeworks/MediaInput.h"
@@ -63,6 +64,14 @@ const CoverFormat* CoverFormatOf(const AVStream& stream)
                                         return format.codec == stream.codecpar->codec_id;
                                     });
     return found == std::end(kCoverFormats) ? nullptr : found;
+}
+
+void AddSideData(AVStream& stream, AVPacketSideDataType type, const void* data, std::size_t size)
+{
+    uint8_t* copy = av_stream_new_side_data(&stream, type, size);
+    if (!copy)
+        throw std::bad_alloc();
+    std::memcpy(copy, data, size);
 }
 
 void SetTagUnlessThere(AVStream& stream, const char* key, const char* value)
@@ -190,13 +199,8 @@ int MediaOutput::AddStream(const MediaInput& input, int streamIndex, avTime star
     stream->sample_aspect_ratio = source->sample_aspect_ratio;
     stream->disposition = source->disposition;
     // The pictures are stored as they were, so they are shown as they were: a phone's display matrix stays.
-    for (int i = 0; i < source->nb_side_data; ++i) {
-        const AVPacketSideData& data = source->side_data[i];
-        uint8_t* copy = av_stream_new_side_data(stream, data.type, data.size);
-        if (!copy)
-            throw std::bad_alloc();
-        std::memcpy(copy, data.data, data.size);
-    }
+    for (int i = 0; i < source->nb_side_data; ++i)
+        AddSideData(*stream, source->side_data[i].type, source->side_data[i].data, source->side_data[i].size);
     const avTime inputStart = input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time;
     Source& packets = m_sources.back();
     packets.offset = ToTimeBase(inputStart + (start == avTimeNone ? 0 : start), source->time_base);
@@ -216,6 +220,13 @@ int MediaOutput::AddStream(const SubtitleConverter& converter, const Metadata& m
     stream->time_base = AV_TIME_BASE_Q;
     m_sources.push_back({AV_TIME_BASE_Q.num, AV_TIME_BASE_Q.den});
     return index;
+}
+
+void MediaOutput::AddMasteringMetadata(int stream, const MasteringMetadata& metadata)
+{
+    for (const auto& data : metadata.m_sideData)
+        AddSideData(*m_context->streams[stream], static_cast<AVPacketSideDataType>(data.first), data.second.data(),
+                    data.second.size());
 }
 
 void MediaOutput::CopyMetadata(const MediaInput& input)

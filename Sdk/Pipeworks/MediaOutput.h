@@ -14,6 +14,7 @@ struct AVStream;
 namespace Ordane {
 namespace Proc {
 
+class MasteringMetadata;
 class MediaEncoder;
 class MediaInput;
 class MediaPacket;
@@ -56,6 +57,10 @@ public:
     int AddStream(const MediaEncoder& encoder, const Metadata& metadata);
     int AddStream(const MediaInput& input, int streamIndex, avTime start, avTime end);
     int AddStream(const SubtitleConverter& converter, const Metadata& metadata);
+
+    // Stores with an encoded stream how its HDR pictures were graded, where the container keeps that (MP4, MOV,
+    // Matroska); before Open.
+    void AddMasteringMetadata(int stream, const MasteringMetadata& metadata);
 
     // Takes the input's container tags (title, artist, album, ...), but those that describe the input's own file.
     void CopyMetadata(const MediaInput& input);

@@ -6,6 +6,7 @@
 
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Ratio.h"
+#include "Sdk/Pipeworks/ColourDescription.h"
 
 namespace Ordane {
 namespace Proc {
@@ -39,6 +40,8 @@ struct MediaStreamParameters {
     // Degrees the stored pictures are turned clockwise to be shown upright (the stream's display matrix, as
     // phones record portrait video): 0, 90, 180 or 270. Width, height and pixel aspect are the stored pictures'.
     int rotation = 0;
+    // How the pictures' code values are to be read, as the stream tells.
+    ColourDescription colour;
 
     // Audio. The layout is a mask of speaker positions (Conf::ChannelLayout); a stream that names no positions
     // gets the usual layout of its channel count.

@@ -65,6 +65,22 @@ if missing red.mp4; then
         "$(tmp red.mp4)"
     mv -f "$(tmp red.mp4)" red.mp4
 fi
+# 1 s of 10-bit BT.2020 HEVC in two flat halves, of that transfer, the halves' luma codes and more x265 parameters.
+hevc_hdr() {
+    if missing $1; then
+        ff -f lavfi -i "color=gray:s=320x180:d=1:r=25,format=yuv420p10le,geq=lum='if(lt(X,W/2),$3)':cb=512:cr=512" \
+            -f lavfi -i sine=d=1 -pix_fmt yuv420p10le -c:v libx265 -preset ultrafast -tag:v hvc1 \
+            -x265-params "$4repeat-headers=1:colorprim=bt2020:transfer=$2:colormatrix=bt2020nc:log-level=error" \
+            -color_primaries bt2020 -color_trc $2 -colorspace bt2020nc -c:a aac "$(tmp $1)"
+        mv -f "$(tmp $1)" $1
+    fi
+}
+# PQ: 509 is 100 cd/m2 and 723 is 1000 cd/m2; mastered at 1000 cd/m2, the light levels in the stream as phones write
+# them.
+hevc_hdr hdr10.mp4 smpte2084 509,723 \
+    "hdr10=1:master-display=G(13250,34500)B(7500,3000)R(34000,16000)WP(15635,16450)L(10000000,1):max-cll=1000,400:"
+# HLG: 721 is its reference white, 940 its peak.
+hevc_hdr hlg.mp4 arib-std-b67 721,940 ""
 if missing interlaced.mkv; then
     # Top field first, each field from its own moment of a scrolling picture, so that it combs unless deinterlaced.
     ff -f lavfi -i "testsrc=size=320x240:rate=50:duration=1" \

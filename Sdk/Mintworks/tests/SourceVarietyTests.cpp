@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
+#include <libavutil/mastering_display_metadata.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
@@ -24,6 +28,8 @@ extern "C" {
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/FindFontFile.h"
+#include "Sdk/Pipeworks/MediaDataVideo.h"
+#include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
@@ -274,6 +280,86 @@ void KeepsTheSubtitlesFont(const Outcome& outcome)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.extradata), data.extradata_size), Contents(font));
 }
 
+// The luma code of the file's first picture at a point given as shares of its width and height, in the picture's
+// own depth.
+int LumaAt(const std::string& path, double x, double y)
+{
+    MediaInput input(path);
+    input.FindStreamInfo();
+    Ordane::Proc::MediaFrame frame;
+    if (!DecodeFirstFrame(input, 0, frame))
+        throw std::runtime_error("No picture in " + path);
+    const auto picture = Ordane::Proc::MediaDataVideo::Create(frame);
+    const AVFrame& planes = *picture->GetAVFrame();
+    const uint8_t* row = planes.data[0] + static_cast<int>(y * planes.height) * planes.linesize[0];
+    const int column = static_cast<int>(x * planes.width);
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(planes.format));
+    return format->comp[0].depth > 8 ? AV_RL16(row + 2 * column) : row[column];
+}
+
+std::string ColourOf(const Ordane::Proc::ColourDescription& colour)
+{
+    return colour.primaries + "/" + colour.transfer + "/" + colour.matrix + "/" + colour.range;
+}
+
+const AVPacketSideData* SideData(const AVStream& stream, AVPacketSideDataType type)
+{
+    const auto end = stream.side_data + stream.nb_side_data;
+    const auto found = std::find_if(stream.side_data, end, [type](const AVPacketSideData& data) {
+        return data.type == type;
+    });
+    return found == end ? nullptr : found;
+}
+
+// An HDR source in two halves (TestEnvironment's hdr10.mp4, hlg.mp4) for an 8-bit preset: the output is tagged
+// BT.709, carries no mastering metadata, and the halves come out at least that bright (8-bit luma).
+std::function<void(const Outcome&)> ToneMappedIntoBt709(int left, int right)
+{
+    return [left, right](const Outcome& outcome) {
+        const MediaStreamParameters video = StreamsOf(outcome).at(0);
+        EXPECT_EQ(video.pixelFormat, "yuv420p");
+        EXPECT_EQ(ColourOf(video.colour), "bt709/bt709/bt709/tv");
+        EXPECT_GE(LumaAt(outcome.output, 0.25, 0.5), left);
+        EXPECT_GE(LumaAt(outcome.output, 0.75, 0.5), right);
+        const OpenedFile file(outcome.output);
+        ASSERT_NE(file.Get(), nullptr);
+        EXPECT_EQ(SideData(*file.Get()->streams[0], AV_PKT_DATA_MASTERING_DISPLAY_METADATA), nullptr);
+        EXPECT_EQ(SideData(*file.Get()->streams[0], AV_PKT_DATA_CONTENT_LIGHT_LEVEL), nullptr);
+    };
+}
+
+// hdr10.mp4 in 10 bits: its code values, its tags, and its mastering display and light levels as the stream's side
+// data.
+void KeepsTheHdr10(const Outcome& outcome)
+{
+    const MediaStreamParameters video = StreamsOf(outcome).at(0);
+    EXPECT_EQ(video.pixelFormat, "yuv422p10le");
+    EXPECT_EQ(ColourOf(video.colour), "bt2020/smpte2084/bt2020nc/tv");
+    EXPECT_NEAR(LumaAt(outcome.output, 0.25, 0.5), 509, 2);
+    EXPECT_NEAR(LumaAt(outcome.output, 0.75, 0.5), 723, 2);
+    const OpenedFile file(outcome.output);
+    ASSERT_NE(file.Get(), nullptr);
+    const AVPacketSideData* display = SideData(*file.Get()->streams[0], AV_PKT_DATA_MASTERING_DISPLAY_METADATA);
+    ASSERT_NE(display, nullptr);
+    const auto& mastering = *reinterpret_cast<const AVMasteringDisplayMetadata*>(display->data);
+    EXPECT_DOUBLE_EQ(av_q2d(mastering.max_luminance), 1000.0);
+    EXPECT_DOUBLE_EQ(av_q2d(mastering.min_luminance), 0.0001);
+    EXPECT_NEAR(av_q2d(mastering.display_primaries[1][0]), 0.265, 0.0001) << "green x";
+    EXPECT_NEAR(av_q2d(mastering.white_point[0]), 0.3127, 0.0001);
+    const AVPacketSideData* light = SideData(*file.Get()->streams[0], AV_PKT_DATA_CONTENT_LIGHT_LEVEL);
+    ASSERT_NE(light, nullptr);
+    const auto& levels = *reinterpret_cast<const AVContentLightMetadata*>(light->data);
+    EXPECT_EQ(levels.MaxCLL, 1000u);
+    EXPECT_EQ(levels.MaxFALL, 400u);
+}
+
+// kSdrHalves' luma codes, as the preset keeps them today.
+void KeepsTheSdrLuma(const Outcome& outcome)
+{
+    EXPECT_NEAR(LumaAt(outcome.output, 0.25, 0.5), 110, 1);
+    EXPECT_NEAR(LumaAt(outcome.output, 0.75, 0.5), 200, 1);
+}
+
 const std::string kMp2 = "-f lavfi -i sine=d=1 -c:a mp2 ";
 // At a rate that MPEG-2 takes.
 const std::string kSmallVideo = "-f lavfi -i testsrc=s=160x120:r=25:d=1 ";
@@ -287,6 +373,15 @@ const std::string kTaggedMusic = "-f lavfi -i sine=d=1 -f lavfi -i color=c=blue:
                                  "-c:a libmp3lame -c:v mjpeg -disposition:v attached_pic -id3v2_version 3 "
                                  "-metadata title='Blue Tone' -metadata artist='The Testers' -metadata album=Fixtures "
                                  "source.mp3";
+std::string CopyOf(const std::string& fixture)
+{
+    return "-i '" + MediaFixture(fixture) + "' -c copy source.mp4";
+}
+// An SDR picture of BT.709 in two halves of luma 110 and 200.
+const std::string kSdrHalves = "-f lavfi -i \"color=gray:s=320x180:d=1:r=25,format=yuv420p,"
+                               "geq=lum='if(lt(X,W/2),110,200)':cb=128:cr=128\" -f lavfi -i sine=d=1 -c:v libx264 "
+                               "-preset ultrafast -color_primaries bt709 -color_trc bt709 -colorspace bt709 -c:a aac "
+                               "source.mp4";
 const std::string kTwoAudioTracks =
     "-f lavfi -i sine=f=440:d=1 -f lavfi -i sine=f=880:d=1 -map 0 -map 1 -c:a aac source.mkv";
 
@@ -322,6 +417,20 @@ const SourceCase kCases[] = {
      Ordane::Proc::NO_ERROR_CODE, PixelFormat("vp9", "yuv420p")},
     {"TenBitFourTwoTwoToProResKeepsIt", {kProRes}, "source.mov", "mov_prores_pcm", nullptr,
      Ordane::Proc::NO_ERROR_CODE, PixelFormat("prores", "yuv422p10le")},
+    // A phone's HDR video for presets of 8-bit SDR: where it is not tone-mapped, PQ's 100 cd/m2 comes out at 128
+    // and its 1000 cd/m2 at 181, HLG's reference white at 180.
+    {"Hdr10ToH264IsToneMappedIntoBt709", {CopyOf("hdr10.mp4")}, "source.mp4", "mp4_h264_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(150, 220)},
+    {"Hdr10ToHevcIsToneMappedIntoBt709", {CopyOf("hdr10.mp4")}, "source.mp4", "mp4_hevc_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(150, 220)},
+    {"Hdr10ToVp9IsToneMappedIntoBt709", {CopyOf("hdr10.mp4")}, "source.mp4", "webm_vp9_opus", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(150, 220)},
+    {"HlgToH264IsToneMappedIntoBt709", {CopyOf("hlg.mp4")}, "source.mp4", "mp4_h264_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, ToneMappedIntoBt709(200, 230)},
+    {"Hdr10ToProResKeepsItsTagsAndMastering", {CopyOf("hdr10.mp4")}, "source.mp4", "mov_prores_pcm", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &KeepsTheHdr10},
+    {"SdrBt709ToH264KeepsItsLuma", {kSdrHalves}, "source.mp4", "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE,
+     &KeepsTheSdrLuma},
     {"TaggedMp3WithItsCoverToMp3", {kTaggedMusic}, "source.mp3", "mp3_128", nullptr, Ordane::Proc::NO_ERROR_CODE,
      KeepsTagsAndCover("")},
     {"TaggedMp3WithItsCoverToM4a", {kTaggedMusic}, "source.mp3", "m4a_aac_256", nullptr, Ordane::Proc::NO_ERROR_CODE,

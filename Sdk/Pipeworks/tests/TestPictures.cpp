@@ -48,14 +48,7 @@ double MeanLuma(const RgbImage& image)
 
 bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
 {
-    MediaDecoder decoder(input, stream, 1);
-    MediaPacket packet;
-    while (input.ReadPacket(packet)) {
-        if (packet.GetStreamIndex() == stream && decoder.SendPacket(packet) && decoder.ReceiveFrame(frame))
-            return true;
-    }
-    decoder.SendEnd();
-    return decoder.ReceiveFrame(frame);
+    return MediaDecoder::DecodeFirstFrame(input, stream, frame);
 }
 
 int DecodeLastFrame(MediaInput& input, int stream, MediaFrame& frame)
