@@ -95,8 +95,9 @@ struct Route {
 // but what the workers own (above); the output's writes are serialised by outputMutex.
 struct Conversion {
     Conversion(const ConversionRequest& request, const MediaConverter::ProgressCallback& progress,
-               const std::atomic<bool>& stop, const MediaConverter::CodersCallback& opened)
-        : request(request), progress(progress), stop(stop), opened(opened)
+               const std::atomic<bool>& stop, const MediaConverter::CodersCallback& opened,
+               const MediaConverter::ReadCallback& read)
+        : request(request), progress(progress), stop(stop), opened(opened), read(read)
     {
     }
 
@@ -104,6 +105,7 @@ struct Conversion {
     const MediaConverter::ProgressCallback& progress;
     const std::atomic<bool>& stop;
     const MediaConverter::CodersCallback& opened;
+    const MediaConverter::ReadCallback& read;
     std::vector<MediaConverter::Coder> coders;
     std::unique_ptr<MediaOutput> output;
     std::mutex outputMutex;
@@ -798,28 +800,58 @@ std::vector<std::size_t> ReadingOrder(const Conversion& run)
     return order;
 }
 
-// Reads the source to its end, each packet into its route, from the cut's start; then tells its routes' workers
-// that nothing follows.
+// The routes of the source that must pass the segment's end before its reading stops: its video and audio ones.
+// Subtitles may say nothing for a long while, so they are waited for only in a source of nothing else.
+std::vector<Route*> RoutesToPass(const Conversion& run, std::size_t source)
+{
+    std::vector<Route*> media, all;
+    for (const std::unique_ptr<Route>& route : run.routes) {
+        if (route->source != source)
+            continue;
+        all.push_back(route.get());
+        if (run.sources[source]->GetStreamParameters(route->stream).kind != MediaStreamParameters::KIND_SUBTITLE)
+            media.push_back(route.get());
+    }
+    return media.empty() ? all : media;
+}
+
+// Reads the source, each packet into its route, from the cut's start; then tells its routes' workers that nothing
+// follows. Packets come in decoding order and none is shown before it is decoded, so a route's first packet decoded at
+// or after the cut's end and all that follow are cut away: the route has passed the end, gets nothing more, and the
+// reading stops once every route to wait for has passed it.
 void ReadSource(Conversion& run, std::size_t source)
 {
     MediaInput& input = *run.sources[source];
+    const avTime cutEnd = run.segment->cutEnd;
+    std::vector<Route*> toPass = RoutesToPass(run, source);
+    std::set<const Route*> passed;
     try {
         const avTime cutStart = run.segment->cutStart;
         if (cutStart != avTimeNone && cutStart > 0 && HasMediaRoutes(run, source))
             input.Seek(cutStart);
-        while (true) {
+        while (cutEnd == avTimeNone || !toPass.empty()) {
             CheckStop(run);
             Report(run);
             auto packet = std::make_unique<MediaPacket>();
             if (!input.ReadPacket(*packet))
                 break;
             const int stream = packet->GetStreamIndex();
+            const avTime time = input.GetPacketTime(*packet);
+            if (run.read)
+                run.read(stream, time);
             const auto route = std::find_if(run.routes.begin(), run.routes.end(),
                                             [source, stream](const std::unique_ptr<Route>& r) {
                                                 return r->source == source && r->stream == stream;
                                             });
-            if (route != run.routes.end())
-                Dispatch(run, **route, packet);
+            if (route == run.routes.end() || passed.count(route->get()))
+                continue;
+            if (cutEnd != avTimeNone && time != avTimeNone && time >= cutEnd) {
+                passed.insert(route->get());
+                (*route)->packets.Close();
+                toPass.erase(std::remove(toPass.begin(), toPass.end(), route->get()), toPass.end());
+                continue;
+            }
+            Dispatch(run, **route, packet);
         }
     } catch (const Core::IOException& error) {
         ThrowSourceError(run, source, error);
@@ -1071,9 +1103,9 @@ MediaConverter::MediaConverter(const ConversionRequest& request) : m_request(req
 MediaConverter::~MediaConverter() = default;
 
 void MediaConverter::Run(const ProgressCallback& progress, const std::atomic<bool>& stop,
-                         const CodersCallback& opened)
+                         const CodersCallback& opened, const ReadCallback& read)
 {
-    Conversion run(m_request, progress, stop, opened);
+    Conversion run(m_request, progress, stop, opened, read);
     try {
         Convert(run);
     } catch (const TranscodingException&) {

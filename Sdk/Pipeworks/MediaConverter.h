@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
 
 namespace Ordane {
@@ -18,7 +19,8 @@ namespace Proc {
 // the container stores them, the output also takes the tags and cover pictures of its main source (that of the first
 // video or audio stream) and the file attachments (fonts) of the sources of its subtitles. A video stream that keeps
 // a PQ or HLG source's depth keeps its colour tags and mastering metadata; one tone-mapped into 8 bits is tagged
-// BT.709 (FilterGraphBuilder).
+// BT.709 (FilterGraphBuilder). A cut's sources are read only until each of their streams has passed its end, so what
+// follows the cut costs neither time nor memory.
 //
 // Run is called on the caller's worker thread, which reads the sources, and returns when the file is complete; each
 // decoded stream and each encoder has a worker thread of its own for the run, joined before Run returns. Failures throw
@@ -45,6 +47,9 @@ public:
     // Every video and audio coder opened so far; called on the thread of Run once the output's are open, before
     // anything is written, and again when a join member has opened its decoders.
     typedef std::function<void(const std::vector<Coder>&)> CodersCallback;
+    // Each packet read from the sources: its stream's index in its source and MediaInput::GetPacketTime's time; called
+    // on the thread of Run. How far a run reads can be measured so.
+    typedef std::function<void(int stream, avTime time)> ReadCallback;
 
     explicit MediaConverter(const ConversionRequest& request);
     ~MediaConverter();
@@ -54,7 +59,7 @@ public:
     // stop is polled between packets and by libavformat's interrupt callbacks, so a stop ends the run at once; any
     // thread may raise it while Run reads it.
     void Run(const ProgressCallback& progress, const std::atomic<bool>& stop,
-             const CodersCallback& opened = CodersCallback());
+             const CodersCallback& opened = CodersCallback(), const ReadCallback& read = ReadCallback());
 
     // Packets queued for each decoded stream's worker, and filtered frames for each encoder's: enough to keep every
     // stage busy, few enough that a 1080p run holds only a handful of pictures more than a one-thread loop.

@@ -340,5 +340,14 @@ bool MediaInput::ReadPacket(MediaPacket& packet)
     return true;
 }
 
+avTime MediaInput::GetPacketTime(const MediaPacket& packet) const
+{
+    const AVPacket* read = packet.m_packet;
+    if (read->dts == AV_NOPTS_VALUE)
+        return avTimeNone;
+    const std::int64_t start = m_context->start_time == AV_NOPTS_VALUE ? 0 : m_context->start_time;
+    return av_rescale_q(read->dts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
+}
+
 } // namespace Proc
 } // namespace Ordane

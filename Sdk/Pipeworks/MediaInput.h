@@ -71,6 +71,9 @@ public:
     // The next packet of any stream; false at the end of the media. A file that ends before the media its index
     // promises (a cut-off copy) fails there.
     bool ReadPacket(MediaPacket& packet);
+    // When a packet read from this input is decoded, counted from the media's start as Seek's positions are;
+    // avTimeNone when it does not tell (some containers give only the time it is shown, which can come later).
+    avTime GetPacketTime(const MediaPacket& packet) const;
 
 private:
     friend class DecodedMediaSource;

@@ -4,7 +4,9 @@
 //   (stream copy) mode against "ffmpeg -c copy"; where HandBrakeCLI is on the PATH, the clip with it too (x264 at the
 //   same bitrate and size, its default preset);
 // - a list of six generated 10 s 1280x720 25 fps clips against the ffmpeg commands one after another and three at a
-//   time.
+//   time;
+// - a 2 s trim at the start of a generated 90 s 1920x1080 25 fps clip against the whole conversion of that clip, both
+//   through the Transcoder with the preset: its time and peak memory should follow the cut, not the source.
 // Prints the best wall time of a few runs of each, the speed ratio to ffmpeg, the processor time and utilisation
 // (cpu / (wall x cores)) of that run, and the peak resident memory (ru_maxrss of the child; for the list, the
 // Transcoder's peak divided by the items it converts at once, against the largest peak of one ffmpeg command).
@@ -39,6 +41,7 @@
 #include "Sdk/Mintworks/ConcurrencyRule.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 
@@ -53,6 +56,10 @@ const int kRuns = 4;
 const int kListRuns = 2;
 const int kListItems = 6;
 const int kReferencesAtOnce = 3;
+// The long clip's whole conversion takes long: one run of it and of its trim.
+const int kTrimRuns = 1;
+const int kLongClipSeconds = 90;
+const avTime kTrimEnd = 2000000;
 const char* const kPreset = "mp4_h264_aac";
 // What the preset's encoders are given for these clips: its automatic video bitrate (8 Mbit/s at 1080p30, scaled to
 // the picture and to 25 fps), its audio bitrate, libx264's and FFmpeg AAC's defaults otherwise.
@@ -262,9 +269,10 @@ private:
 };
 
 // Converts the files through the Transcoder into the folder, with the settings as the program's defaults and
-// overwriting on; the times are the run's, from Start to its end.
+// overwriting on, each cut from its start to cutEnd (avTimeNone: whole); the times are the run's, from Start to its
+// end.
 bool ConvertList(const std::vector<std::string>& inputs, const std::string& folder, bool lossless, double& seconds,
-                 double& cpuSeconds)
+                 double& cpuSeconds, avTime cutEnd = avTimeNone)
 {
     Testing::MemorySettingsManager settings;
     settings.SetBool(Settings::enableMultiCoreSupport, true);
@@ -279,6 +287,10 @@ bool ConvertList(const std::vector<std::string>& inputs, const std::string& fold
     if (!waiter.WaitForAnalysis(uids)) {
         std::fprintf(stderr, "The clips were not analysed\n");
         return false;
+    }
+    if (cutEnd != avTimeNone) {
+        for (const std::string& uid : uids)
+            model.AddGlobalEffectForItem(uid, Testing::CutEntry(0, cutEnd));
     }
     const double cpuBefore = CpuSecondsOfThisProcess();
     const auto start = std::chrono::steady_clock::now();
@@ -349,16 +361,18 @@ int main()
     const std::string oursFolder = (folder / "ours").string();
     const std::string reference = (folder / "reference.mp4").string();
 
-    const auto makeClip = [](const std::string& size, int seconds, const std::string& path) {
+    const auto makeClip = [](const std::string& size, int seconds, const std::string& path,
+                             const std::string& x264Preset = "veryfast") {
         const std::string duration = std::to_string(seconds);
         return RunCommand(Ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=" + size + ":rate=25:duration=" + duration,
                                   "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration,
-                                  "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                  "-c:v", "libx264", "-preset", x264Preset, "-pix_fmt", "yuv420p", "-c:a", "aac",
                                   "-b:a", "160k", "-shortest", path}))
             .ok;
     };
     std::vector<std::string> clips;
-    bool made = makeClip("1920x1080", 20, input);
+    const std::string longClip = (folder / "long.mp4").string();
+    bool made = makeClip("1920x1080", 20, input) && makeClip("1920x1080", kLongClipSeconds, longClip, "ultrafast");
     for (int i = 0; i < kListItems && made; ++i) {
         clips.push_back((folder / ("clip" + std::to_string(i) + ".mp4")).string());
         made = makeClip("1280x720", 10, clips.back());
@@ -380,7 +394,7 @@ int main()
                 "best of %d runs; the Transcoder converts %zu at once\n",
                 kRuns, kListItems, kListRuns, listAtOnce);
 
-    std::vector<Measure> single, copy, list;
+    std::vector<Measure> single, copy, list, trim;
     Compare(kRuns,
             {[&] {
                  return RunChild([&](double& seconds, double& cpu) {
@@ -405,8 +419,20 @@ int main()
              },
              [&] { return RunCommands(references, 1); }, [&] { return RunCommands(references, kReferencesAtOnce); }},
             list);
+    Compare(kTrimRuns,
+            {[&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({longClip}, oursFolder, false, seconds, cpu, kTrimEnd);
+                 });
+             },
+             [&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({longClip}, oursFolder, false, seconds, cpu);
+                 });
+             }},
+            trim);
     int failed = 0;
-    for (const std::vector<Measure>* measures : {&single, &copy, &list}) {
+    for (const std::vector<Measure>* measures : {&single, &copy, &list, &trim}) {
         for (const Measure& measure : *measures)
             failed += measure.ok ? 0 : 1;
     }
@@ -418,6 +444,11 @@ int main()
     PrintRow("6x720p list vs ffmpeg one by one", list[0], list[1], static_cast<long>(listAtOnce));
     PrintRow("6x720p list vs ffmpeg 3 at a time", list[0], list[2], static_cast<long>(listAtOnce));
     std::printf("(list peak: the Transcoder's peak / %zu items at once, against one ffmpeg command's)\n", listAtOnce);
+    PrintRow("2 s trim of 90 s 1080p vs its whole", trim[0], trim[1]);
+    std::printf("(trim: %d run each of the trim and of the whole %d s clip through the Transcoder; trim / whole: time "
+                "%.3f, peak memory %.2f)\n",
+                kTrimRuns, kLongClipSeconds, trim[1].seconds > 0 ? trim[0].seconds / trim[1].seconds : 0.0,
+                trim[1].peakKilobytes > 0 ? static_cast<double>(trim[0].peakKilobytes) / trim[1].peakKilobytes : 0.0);
 
     const std::string handBrake = FindOnPath("HandBrakeCLI");
     if (handBrake.empty()) {
@@ -439,7 +470,8 @@ int main()
         PrintRow("1080p MP4 H.264/AAC vs HandBrakeCLI", second[0], second[1]);
         failed += second[0].ok && second[1].ok ? 0 : 1;
     }
-    std::printf("goals: 1080p speed >= 1.0, copy speed >= 0.9, list speed vs one by one >= 1.6, memory <= 1.2\n");
+    std::printf("goals: 1080p speed >= 1.0, copy speed >= 0.9, list speed vs one by one >= 1.6, memory <= 1.2; trim "
+                "time <= 0.2 of the whole's (speed >= 5), trim memory <= 1.0\n");
     if (failed)
         std::printf("%d of the figures failed\n", failed);
 

@@ -27,6 +27,8 @@ std::string TemporaryDirectory();
 // quarters clockwise from the top left), cover.mp3 (2 s with a 64x64 blue cover picture),
 // interlaced.mkv (1 s, 320x240 H.264, interlaced, top field first), sine_10s.wav (10 s, stereo 16-bit PCM at
 // 44.1 kHz),
+// h264_aac_10s.mp4 (10 s, 320x240 at 25 fps, H.264 with B-frames and a key frame every 2 s, AAC), subtitled_10s.mkv
+// (its streams and SubRip lines at 0.2 s and 8 s),
 // dvd/VIDEO_TS/ (MPEG-2 and MP2 program streams: the menu VTS_01_0.VOB, 0.5 s; title set 1, one 2 s stream cut at a
 // pack boundary into VTS_01_1.VOB and VTS_01_2.VOB; title set 2, VTS_02_1.VOB, 0.5 s),
 // lossless.nut (10 s, 320x240 at 25 fps, FFV1, frame k of luma k mod 256; 48 kHz stereo PCM s16 whose sample n holds

@@ -111,6 +111,21 @@ if missing sine_10s.wav; then
     ff -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=10" -ac 2 -c:a pcm_s16le "$(tmp sine_10s.wav)"
     mv -f "$(tmp sine_10s.wav)" sine_10s.wav
 fi
+if missing h264_aac_10s.mp4; then
+    # 10 s with B-frames and a key frame every 2 s, long enough that reading past a short cut shows.
+    ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" -f lavfi -i "sine=frequency=440:duration=10" \
+        -c:v libx264 -preset ultrafast -bf 2 -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k "$(tmp h264_aac_10s.mp4)"
+    mv -f "$(tmp h264_aac_10s.mp4)" h264_aac_10s.mp4
+fi
+if missing subtitled_10s.mkv; then
+    # The same streams with SubRip lines at 0.2 s and 8 s.
+    printf '1\n00:00:00,200 --> 00:00:00,800\nEarly line\n\n2\n00:00:08,000 --> 00:00:09,000\nLate line\n' \
+        > "$(tmp subtitles_10s.srt)"
+    ff -i h264_aac_10s.mp4 -i "$(tmp subtitles_10s.srt)" -map 0 -map 1 -c:v copy -c:a copy -c:s srt \
+        "$(tmp subtitled_10s.mkv)"
+    rm -f "$(tmp subtitles_10s.srt)"
+    mv -f "$(tmp subtitled_10s.mkv)" subtitled_10s.mkv
+fi
 if missing lossless.nut; then
     # 10 s at 25 fps whose frame k has the luma k mod 256, with 48 kHz stereo samples that hold their own index n:
     # left n mod 32768, right n / 32768.

@@ -73,7 +73,8 @@ std::string OutputPath(const std::string& name)
     return TemporaryDirectory() + "/" + name;
 }
 
-RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgress)
+RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgress,
+                        const Proc::MediaConverter::ReadCallback& read)
 {
     RunResult result;
     std::atomic<bool> stop(false);
@@ -85,7 +86,7 @@ RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgr
                 if (stopAtProgress)
                     stop = true;
             },
-            stop, [&](const std::vector<Proc::MediaConverter::Coder>& coders) { result.coders = coders; });
+            stop, [&](const std::vector<Proc::MediaConverter::Coder>& coders) { result.coders = coders; }, read);
     } catch (const Proc::TranscodingException& error) {
         result.code = error.GetProcessingError().GetErrorCode();
         result.codecId = error.GetProcessingError().GetCodecID();

@@ -36,8 +36,10 @@ struct RunResult {
     // The coders of the run's last report of them.
     std::vector<Proc::MediaConverter::Coder> coders;
 };
-// Runs the conversion; the stop flag is raised at the first progress report when stopAtProgress is set.
-RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgress = false);
+// Runs the conversion; the stop flag is raised at the first progress report when stopAtProgress is set. read is told
+// of each packet the run reads.
+RunResult RunConversion(const Proc::ConversionRequest& request, bool stopAtProgress = false,
+                        const Proc::MediaConverter::ReadCallback& read = Proc::MediaConverter::ReadCallback());
 
 // Seconds, from the container's or else the stream's duration.
 double DurationSeconds(const Proc::MediaInput& media);
