@@ -120,14 +120,27 @@ public:
     // Waits until a frame of that time stamp or later was shown.
     bool WaitForFrame(long long time) const
     {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, boost::chrono::seconds(30), [&] {
-            return std::any_of(m_shown.begin(), m_shown.end(), [&](const Shown& s) { return s.frameTime >= time; });
-        });
+        return WaitForDisplay([time](const Shown& s) { return s.frameTime >= time; }, 0);
+    }
+    // Waits until, from that display on, a frame of that time stamp or later was shown with the sound played that
+    // far: the pictures run on the wall clock until the sound starts, and a loaded machine may start it late.
+    bool WaitForFrameAndSound(long long time, std::size_t from = 0) const
+    {
+        return WaitForDisplay([time](const Shown& s) { return s.frameTime >= time && s.clock >= time; }, from);
     }
 
 private:
     ~RecordingOutput() override = default;
+
+    template <typename Predicate>
+    bool WaitForDisplay(Predicate shows, std::size_t from) const
+    {
+        boost::unique_lock<boost::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, boost::chrono::seconds(30), [&] {
+            return m_shown.size() > from && std::any_of(m_shown.begin() + static_cast<std::ptrdiff_t>(from),
+                                                        m_shown.end(), shows);
+        });
+    }
 
     const boost::intrusive_ptr<Proc::IVideoRenderer> m_inner;
     const boost::intrusive_ptr<Proc::IAudioRenderer> m_audio;
@@ -450,12 +463,12 @@ TEST_F(PlayerEndToEnd, SeeksStepsAndResumesAtTheShownFrame)
     if (!UpOnOpenGL())
         GTEST_SKIP() << kNoAudio;
     Start();
-    ASSERT_TRUE(m_output->WaitForFrame(LosslessFixture::kFrameDuration * 25));
+    ASSERT_TRUE(m_output->WaitForFrameAndSound(LosslessFixture::kFrameDuration * 25));
 
     m_observer.Clear();
     const std::size_t beforeSeek = m_output->Count();
     m_control->SetPosition(4000000);
-    ASSERT_TRUE(m_output->WaitForFrame(4000000 + LosslessFixture::kFrameDuration * 10));
+    ASSERT_TRUE(m_output->WaitForFrameAndSound(4000000 + LosslessFixture::kFrameDuration * 10, beforeSeek));
     const std::vector<Shown> afterSeek = m_output->Record(beforeSeek);
     const std::vector<int> frames = Frames(afterSeek);
     const auto target = std::find_if(frames.begin(), frames.end(), [](int frame) { return frame >= 100; });
@@ -477,8 +490,10 @@ TEST_F(PlayerEndToEnd, SeeksStepsAndResumesAtTheShownFrame)
     EXPECT_EQ(Step(&Proc::IPlayerControl::GoToNextFrame), std::vector<int>({103}));
     EXPECT_EQ(Step(&Proc::IPlayerControl::GoToPrevFrame), std::vector<int>({102}));
 
+    // Played on from frame 102, past frame 115: what the player showed before the pause does not count.
+    const std::size_t beforeResume = m_output->Count();
     Start();
-    ASSERT_TRUE(m_output->WaitForFrame(LosslessFixture::kFrameDuration * 115));
+    ASSERT_TRUE(m_output->WaitForFrameAndSound(LosslessFixture::kFrameDuration * 115, beforeResume));
     Pause();
 
     const std::vector<SampleRun> runs = CapturedSoundAfterTeardown();
