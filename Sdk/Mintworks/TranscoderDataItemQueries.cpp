@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Pipeworks/FormatLookup.h"
 
 bool HasValidMetadata(const ITranscoderDataItemInfo& item)
 {
@@ -44,6 +46,15 @@ std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInf
         files.push_back((*titleFiles)[i].GetString());
     files.erase(std::remove(files.begin(), files.end(), std::string()), files.end());
     return files;
+}
+
+bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset)
+{
+    if (!preset)
+        return false;
+    const Ordane::Core::Property* container =
+        preset->GetProperty().FindChild(Ordane::Conf::IFormatFile::TAG_CONTAINER);
+    return container && Ordane::Proc::DoesMuxerTakeSubtitles(container->GetString());
 }
 
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item)
