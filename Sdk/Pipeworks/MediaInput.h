@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,11 @@ public:
     // The next packet of any stream; false at the end of the media. A file that ends before the media its index
     // promises (a cut-off copy) fails there.
     bool ReadPacket(MediaPacket& packet);
+    // Bits per second of each of the streams, measured from the packets read on from the reading position: those
+    // that start less than span after the first packet's time, at most packetLimit packets of any stream, or what is
+    // left of the media. A stream without a packet that tells its time is left out. The reading position is then
+    // wherever the reading stopped. Throws std::out_of_range for an index outside the streams, and as ReadPacket.
+    std::map<int, long long> MeasureBitrates(const std::vector<int>& streams, avTime span, int packetLimit);
 
 private:
     friend class DecodedMediaSource;
