@@ -63,12 +63,14 @@ std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const IT
     std::pair<long long, long long> total(0, 0);
     if (!preset)
         return total;
+    bool unknown = false;
     const auto add = [&](const std::string& type, const Ordane::Frontdoor::ConstStreamInfoList& enabled) {
         const auto indices = preset->GetStreamIndices(type);
         for (std::size_t i = 0; i < indices.size() && !enabled.empty(); ++i) {
             const auto range = Ordane::Frontdoor::CalculateBitrateRangeStream(
                 enabled[std::min(i, enabled.size() - 1)], preset->GetProperty(),
                 preset->GetStreamDescription(indices[i]));
+            unknown = unknown || range.second <= 0;
             // A stream's estimate never lowers the total below another's.
             total.first += std::max(0LL, std::min(range.first, range.second));
             total.second += std::max(0LL, range.second);
@@ -76,5 +78,5 @@ std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const IT
     };
     add(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO, item.GetEnabledVideoStreams());
     add(Ordane::Conf::IPreset::STREAM_TYPE_AUDIO, item.GetEnabledAudioStreams());
-    return total;
+    return unknown ? std::make_pair(0LL, 0LL) : total;
 }

@@ -25,5 +25,6 @@ std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInf
 bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset);
 // The lowest and highest total bitrate (bits per second) of the item's output: the sum over its effective preset's
 // output streams of Frontdoor::CalculateBitrateRangeStream, each made from the item's enabled stream of its kind
-// in order (the first when there are fewer); (0, 0) without a preset.
+// in order (the first when there are fewer); (0, 0) without a preset, or when the estimate of one of them rests
+// on a bitrate that the analysis could not tell (a part would pass for the whole).
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item);
