@@ -21,8 +21,10 @@ extern "C" {
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Frontdoor/StreamInfoEx.h"
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/FindFontFile.h"
@@ -125,14 +127,19 @@ std::vector<MediaStreamParameters> StreamsOf(const Outcome& outcome)
     return streams;
 }
 
+std::vector<std::string> CodecsOf(const std::vector<MediaStreamParameters>& streams)
+{
+    std::vector<std::string> codecs;
+    for (const MediaStreamParameters& stream : streams)
+        codecs.push_back(stream.codecName);
+    return codecs;
+}
+
 // The output has exactly these codecs, as long as the source.
 std::function<void(const Outcome&)> Converts(const std::vector<std::string>& codecs, double seconds)
 {
     return [codecs, seconds](const Outcome& outcome) {
-        std::vector<std::string> written;
-        for (const MediaStreamParameters& stream : StreamsOf(outcome))
-            written.push_back(stream.codecName);
-        EXPECT_EQ(written, codecs);
+        EXPECT_EQ(CodecsOf(StreamsOf(outcome)), codecs);
         MediaInput output(outcome.output);
         output.FindStreamInfo();
         EXPECT_NEAR(DurationSeconds(output), seconds, 0.15);
@@ -277,6 +284,22 @@ void KeepsTheSubtitlesFont(const Outcome& outcome)
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.extradata), data.extradata_size), Contents(font));
 }
 
+// Matroska and MPEG program streams state no bitrate per stream (MPEG-2 video's header gives none when variable):
+// the analysis measures each from its packets, and the size estimate of a preset that follows the source's
+// bitrate, the animated GIF's, builds on it.
+void EstimatesOnMeasuredBitrates(const Outcome& outcome)
+{
+    const auto streams = {outcome.item.GetEnabledVideoStreams(), outcome.item.GetEnabledAudioStreams()};
+    for (const Ordane::Frontdoor::ConstStreamInfoList& enabled : streams) {
+        for (const auto& stream : enabled)
+            EXPECT_GT(Ordane::Frontdoor::GetOriginalFormatCodec(stream)[Ordane::Conf::IFormatCodec::TAG_BITRATE]
+                          .GetInt64(),
+                      0);
+    }
+    EXPECT_GT(GetTranscoderDataItemTotalOutputBitrate(outcome.item).first, 0);
+    EXPECT_EQ(CodecsOf(StreamsOf(outcome)), std::vector<std::string>{"gif"});
+}
+
 const std::string kMp2 = "-f lavfi -i sine=d=1 -c:a mp2 ";
 // At a rate that MPEG-2 takes.
 const std::string kSmallVideo = "-f lavfi -i testsrc=s=160x120:r=25:d=1 ";
@@ -340,6 +363,11 @@ const SourceCase kCases[] = {
       "' -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + kDefaultFont +
       " -metadata:s:t mimetype=application/x-truetype-font source.mkv"},
      "source.mkv", "mkv_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, &KeepsTheSubtitlesFont},
+    {"MkvToGifIsEstimatedFromMeasuredBitrates",
+     {kSmallVideo + "-f lavfi -i sine=d=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac source.mkv"},
+     "source.mkv", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, &EstimatesOnMeasuredBitrates},
+    {"VobToGifIsEstimatedFromMeasuredBitrates", {kSmallVideo + kMp2 + "-c:v mpeg2video -f vob source.vob"},
+     "source.vob", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, &EstimatesOnMeasuredBitrates},
     {"TwoAudioTracksIntoMp3AreRefused", {kTwoAudioTracks}, "source.mkv", "mp3_128", &WithTheSecondAudioTrack,
      Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
     {"TwoAudioTracksIntoWavAreRefused", {kTwoAudioTracks}, "source.mkv", "wav_pcm", &WithTheSecondAudioTrack,
@@ -476,14 +504,6 @@ protected:
         Model().UpdateCustomizedPresetForItem(uid, preset);
     }
 };
-
-std::vector<std::string> CodecsOf(const std::vector<MediaStreamParameters>& streams)
-{
-    std::vector<std::string> codecs;
-    for (const MediaStreamParameters& stream : streams)
-        codecs.push_back(stream.codecName);
-    return codecs;
-}
 
 // The language tags of the audio and subtitle streams.
 std::vector<std::string> LanguagesOf(const std::vector<MediaStreamParameters>& streams)
