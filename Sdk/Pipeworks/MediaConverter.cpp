@@ -515,7 +515,7 @@ bool AddSubtitles(Conversion& run, const ConversionStream& stream)
     if (!text || target == targets.end()) {
         LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store the subtitles ["
                   << parameters.codecName << "] of the stream [" << stream.streamIndex << "] of the media file ["
-                  << stream.sourceFiles.front() << "]: [" << run.request.outputPath << "] is made without them";
+                  << stream.sourceFiles.front() << "]: they are left out of [" << run.request.outputPath << "]";
         return false;
     }
     route->stream = static_cast<int>(stream.streamIndex);

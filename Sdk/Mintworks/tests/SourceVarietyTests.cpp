@@ -550,6 +550,11 @@ TEST_P(SourceVarietyWindowStepsTest, ConvertsWhatTheOutputCanHold)
     Model().ResetCustomizedPresetForItem(uid);
     ASSERT_EQ(Model().GetItem(uid).GetPreset(), preset);
     ASSERT_EQ(Model().GetItem(uid).GetEnabledSubtitleStreams().size(), 1u) << "the analysis's choice stays";
+    // The request holds the subtitle stream only where the output keeps it.
+    const bool subtitled = std::any_of(c.codecs.begin(), c.codecs.end(), [](const std::string& codec) {
+        return codec == "mov_text" || codec == "subrip";
+    });
+    EXPECT_EQ(MakeConversionRequest(Model().GetItem(uid)).subtitleStreams.size(), subtitled ? 1u : 0u);
     Ordane::Testing::LogRecorder info(google::GLOG_INFO);
     Convert();
 
@@ -572,9 +577,6 @@ TEST_P(SourceVarietyWindowStepsTest, ConvertsWhatTheOutputCanHold)
     output.FindStreamInfo();
     EXPECT_NEAR(DurationSeconds(output), 2.0, 0.15);
     const std::vector<std::string> lines = info.Messages();
-    const bool subtitled = std::any_of(streams.begin(), streams.end(), [](const MediaStreamParameters& stream) {
-        return stream.kind == MediaStreamParameters::KIND_SUBTITLE;
-    });
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("left out") != std::string::npos; }),
               subtitled ? 0 : 1);
