@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <glog/logging.h>
+
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/StreamInfoEx.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
@@ -99,8 +102,16 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
     Ordane::Proc::ConversionRequest request;
     request.videoStreams = StreamsOf(item, item.GetEnabledVideoStreams(), item.GetVideoEffectList());
     request.audioStreams = StreamsOf(item, item.GetEnabledAudioStreams(), {});
-    request.subtitleStreams = StreamsOf(item, item.GetEnabledSubtitleStreams(), {});
     request.preset = item.GetPreset();
+    // The subtitles enabled under an earlier preset stay enabled, for a later one that takes them again; the row
+    // offers no chooser to drop them.
+    const ConstStreamInfoList subtitles = item.GetEnabledSubtitleStreams();
+    if (PresetTakesSubtitles(request.preset))
+        request.subtitleStreams = StreamsOf(item, subtitles, {});
+    else if (!subtitles.empty())
+        LOG(INFO) << "The preset [" << (request.preset ? request.preset->GetId() : "") << "] stores no subtitles: the "
+                  << subtitles.size() << " subtitle stream(s) enabled for the item [" << item.GetTitle()
+                  << "] are left out";
     const Cut cut = CutOf(item);
     // An interval that keeps nothing fails the item rather than giving an empty file.
     if (cut.end != avTimeNone && cut.end <= std::max<avTime>(cut.start, 0))

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CalculateBitrateRangeStream.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Pipeworks/FormatLookup.h"
 
 bool HasValidMetadata(const ITranscoderDataItemInfo& item)
 {
@@ -46,18 +48,29 @@ std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInf
     return files;
 }
 
+bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset)
+{
+    if (!preset)
+        return false;
+    const Ordane::Core::Property* container =
+        preset->GetProperty().FindChild(Ordane::Conf::IFormatFile::TAG_CONTAINER);
+    return container && Ordane::Proc::DoesMuxerTakeSubtitles(container->GetString());
+}
+
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item)
 {
     const auto preset = item.GetPreset();
     std::pair<long long, long long> total(0, 0);
     if (!preset)
         return total;
+    bool unknown = false;
     const auto add = [&](const std::string& type, const Ordane::Frontdoor::ConstStreamInfoList& enabled) {
         const auto indices = preset->GetStreamIndices(type);
         for (std::size_t i = 0; i < indices.size() && !enabled.empty(); ++i) {
             const auto range = Ordane::Frontdoor::CalculateBitrateRangeStream(
                 enabled[std::min(i, enabled.size() - 1)], preset->GetProperty(),
                 preset->GetStreamDescription(indices[i]));
+            unknown = unknown || range.second <= 0;
             // A stream's estimate never lowers the total below another's.
             total.first += std::max(0LL, std::min(range.first, range.second));
             total.second += std::max(0LL, range.second);
@@ -65,5 +78,5 @@ std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const IT
     };
     add(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO, item.GetEnabledVideoStreams());
     add(Ordane::Conf::IPreset::STREAM_TYPE_AUDIO, item.GetEnabledAudioStreams());
-    return total;
+    return unknown ? std::make_pair(0LL, 0LL) : total;
 }

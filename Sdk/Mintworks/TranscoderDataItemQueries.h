@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <boost/intrusive_ptr.hpp>
+
+#include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 
 // What callers ask of an item snapshot. Safe on any thread.
@@ -17,7 +20,11 @@ bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item);
 // Every file the item reads or may come to read: its source (a DVD's title files), each stream's file (added
 // subtitle files), its watermark picture; an empty path is left out.
 std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInfo& item);
+// Whether the preset's container stores subtitles at all; false for a null preset. The analysis enables an item's
+// first subtitle stream only then, and a request takes the enabled ones only then.
+bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset);
 // The lowest and highest total bitrate (bits per second) of the item's output: the sum over its effective preset's
 // output streams of Frontdoor::CalculateBitrateRangeStream, each made from the item's enabled stream of its kind
-// in order (the first when there are fewer); (0, 0) without a preset.
+// in order (the first when there are fewer); (0, 0) without a preset, or when the estimate of one of them rests
+// on a bitrate that the analysis could not tell (a part would pass for the whole).
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item);

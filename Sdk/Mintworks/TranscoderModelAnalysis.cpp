@@ -8,11 +8,10 @@
 
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
-#include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
-#include "Sdk/Pipeworks/FormatLookup.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
 using Ordane::Core::Property;
 using Ordane::Frontdoor::ConstStreamInfoList;
@@ -20,18 +19,6 @@ using Ordane::Frontdoor::ExtractionResult;
 using Ordane::Frontdoor::IMediaInfoExtractor;
 using Ordane::Frontdoor::MediaSourceInfo;
 using Ordane::Frontdoor::StreamInfoBase;
-
-namespace {
-
-bool ContainerTakesSubtitles(const TranscoderModel::PresetPtr& preset)
-{
-    if (!preset)
-        return false;
-    const Property* container = preset->GetProperty().FindChild(Ordane::Conf::IFormatFile::TAG_CONTAINER);
-    return container && Ordane::Proc::DoesMuxerTakeSubtitles(container->GetString());
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
 // The analyser and what it is asked
@@ -176,7 +163,7 @@ void TranscoderModel::ApplyAnalysis(Item& item, const ExtractionResult& result)
     item.streams[SUBTITLES].insert(item.streams[SUBTITLES].end(), external.begin(), external.end());
     for (int kind = VIDEO; kind <= SUBTITLES; ++kind) {
         item.enabled[kind].clear();
-        const bool wanted = kind != SUBTITLES || ContainerTakesSubtitles(EffectivePreset(item));
+        const bool wanted = kind != SUBTITLES || PresetTakesSubtitles(EffectivePreset(item));
         if (wanted && !item.streams[kind].empty())
             item.enabled[kind].push_back(item.streams[kind].front());
     }

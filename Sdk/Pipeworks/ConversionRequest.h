@@ -40,7 +40,8 @@ struct ConversionRequest {
     // The output streams, in this order: video, audio, subtitles. The n-th video (audio) stream is encoded by the
     // preset's n-th video (audio) description, or by its last one; a preset without a video description makes an
     // audio file and takes no video stream. Subtitles from a separate file name that file; text subtitles go into
-    // the container's text codec, and a subtitle stream the container cannot store fails the conversion.
+    // the container's text codec, and a subtitle stream (and the attached files of its source) that the container
+    // cannot store is left out, logged at INFO.
     std::vector<ConversionStream> videoStreams;
     std::vector<ConversionStream> audioStreams;
     std::vector<ConversionStream> subtitleStreams;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <boost/throw_exception.hpp>
+#include <glog/logging.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -299,13 +300,17 @@ MediaStreamParameters ParametersOf(const MediaInput& input, const ConversionStre
     return parameters;
 }
 
+std::string ContainerOf(const ConversionRequest& request)
+{
+    return request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
+}
+
 void CheckContainerTakes(const Conversion& run, const std::string& codecId)
 {
     if (!run.output->TakesCodec(codecId))
         ThrowTranscodingError(UNSUPPORTED_CODEC_BY_FORMAT, codecId,
-                              "The container [" + run.request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER]
-                                                      .GetString() +
-                                  "] cannot store the codec [" + codecId + "]");
+                              "The container [" + ContainerOf(run.request) + "] cannot store the codec [" + codecId +
+                                  "]");
 }
 
 // The implementations to try for a codec, in the policy's order: ENCODER_NOT_EXISTS (DECODER_NOT_EXISTS) when
@@ -546,8 +551,9 @@ bool IsTextSubtitle(const std::string& codecId)
 }
 
 // Text subtitles are copied when the container takes them as they are and nothing is cut, else converted into
-// the first text codec it takes; bitmap subtitles can only be copied.
-void AddSubtitles(Conversion& run, const ConversionStream& stream)
+// the first text codec it takes; bitmap subtitles can only be copied. Subtitles that the container cannot store
+// are left out, as the output's other streams do not need them; false then.
+bool AddSubtitles(Conversion& run, const ConversionStream& stream)
 {
     auto route = std::make_unique<Route>();
     MediaInput& input = SourceOf(run, stream, route->source);
@@ -556,24 +562,25 @@ void AddSubtitles(Conversion& run, const ConversionStream& stream)
     const bool text = IsTextSubtitle(parameters.codecName);
     if (run.output->TakesCodec(parameters.codecName) && (!text || !cut)) {
         AddCopy(run, stream, MediaStreamParameters::KIND_SUBTITLE);
-        return;
+        return true;
     }
     std::vector<std::string> targets = {parameters.codecName, run.output->GetSubtitleCodec()};
     targets.insert(targets.end(), std::begin(kTextSubtitleCodecs), std::end(kTextSubtitleCodecs));
     const auto target = std::find_if(targets.begin(), targets.end(), [&run](const std::string& codec) {
         return !codec.empty() && IsTextSubtitle(codec) && run.output->TakesCodec(codec);
     });
-    if (!text || target == targets.end())
-        ThrowTranscodingError(UNSUPPORTED_STREAM_TYPE_BY_FORMAT, parameters.codecName,
-                              "The container [" + run.request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER]
-                                                      .GetString() +
-                                  "] cannot store the subtitles [" + parameters.codecName + "] of the media file [" +
-                                  stream.sourceFiles.front() + "]");
+    if (!text || target == targets.end()) {
+        LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store the subtitles ["
+                  << parameters.codecName << "] of the stream [" << stream.streamIndex << "] of the media file ["
+                  << stream.sourceFiles.front() << "]: they are left out of [" << run.request.outputPath << "]";
+        return false;
+    }
     route->stream = static_cast<int>(stream.streamIndex);
     route->subtitles =
         std::make_unique<SubtitleConverter>(input, route->stream, *target, run.request.cutStart, run.request.cutEnd);
     route->output = run.output->AddStream(*route->subtitles, parameters.metadata);
     run.routes.push_back(std::move(route));
+    return true;
 }
 
 [[noreturn]] void ThrowSourceError(const Conversion& run, std::size_t source, const Core::IOException& error)
@@ -962,17 +969,23 @@ void AddMainSourceExtras(Conversion& run)
     run.output->AddCoverPictures(main);
 }
 
-// Styled subtitles name fonts that their file carries as attachments.
-void AddSubtitleAttachments(Conversion& run)
+// Styled subtitles name fonts that their file carries as attachments; the subtitles that go into the output are
+// those of the streams given.
+void AddSubtitleAttachments(Conversion& run, const std::vector<const ConversionStream*>& subtitles)
 {
     std::set<std::size_t> sources;
-    for (const ConversionStream& stream : run.request.subtitleStreams) {
-        const auto found = std::find(run.sourceFiles.begin(), run.sourceFiles.end(), stream.sourceFiles);
+    for (const ConversionStream* stream : subtitles) {
+        const auto found = std::find(run.sourceFiles.begin(), run.sourceFiles.end(), stream->sourceFiles);
         if (found != run.sourceFiles.end())
             sources.insert(static_cast<std::size_t>(found - run.sourceFiles.begin()));
     }
-    for (std::size_t source : sources)
-        run.output->AddAttachments(*run.sources[source]);
+    for (std::size_t source : sources) {
+        const int leftOut = run.output->AddAttachments(*run.sources[source]);
+        if (leftOut > 0)
+            LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store attached files: the "
+                      << leftOut << " of the media file [" << run.sourceFiles[source].front() << "] are left out of ["
+                      << run.request.outputPath << "]";
+    }
 }
 
 void ReportCoders(const Conversion& run)
@@ -1004,6 +1017,13 @@ void ReadSegment(Conversion& run)
     CheckStop(run);
 }
 
+[[noreturn]] void ThrowNothingEligible(const ConversionRequest& request)
+{
+    ThrowTranscodingError(NO_ELIGIBLE_STREAMS, "",
+                          "Nothing goes into the preset [" + request.preset->GetId() + "] in " +
+                              SegmentText(request, request.join ? request.joinMembers.front() : OwnSegment(request)));
+}
+
 void ConvertAll(Conversion& run)
 {
     const ConversionRequest& request = run.request;
@@ -1027,9 +1047,7 @@ void ConvertAll(Conversion& run)
     const std::size_t audioCount = audio.empty() ? 0 : first.audioStreams.size();
     const std::size_t subtitleCount = request.join ? 0 : request.subtitleStreams.size();
     if (videoCount + audioCount + subtitleCount == 0)
-        ThrowTranscodingError(NO_ELIGIBLE_STREAMS, "",
-                              "Nothing goes into the preset [" + request.preset->GetId() + "] in " +
-                                  SegmentText(request, first));
+        ThrowNothingEligible(request);
 
     const std::atomic<bool>& stop = run.stop;
     const std::string container = request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
@@ -1044,12 +1062,17 @@ void ConvertAll(Conversion& run)
                                   ": keep only one of them enabled");
     SetUpSegment(run, first, video, audio);
     ReportCoders(run);
-    for (std::size_t i = 0; i < subtitleCount; ++i)
-        AddSubtitles(run, request.subtitleStreams[i]);
+    std::vector<const ConversionStream*> subtitles;
+    for (std::size_t i = 0; i < subtitleCount; ++i) {
+        if (AddSubtitles(run, request.subtitleStreams[i]))
+            subtitles.push_back(&request.subtitleStreams[i]);
+    }
+    if (mediaCount + subtitles.size() == 0)
+        ThrowNothingEligible(request);
     if (mediaCount > 0)
         AddMainSourceExtras(run);
-    if (subtitleCount > 0)
-        AddSubtitleAttachments(run);
+    if (!subtitles.empty())
+        AddSubtitleAttachments(run, subtitles);
     run.duration = DurationOf(run);
     if (first.cutStart != avTimeNone && run.duration <= 0)
         ThrowTranscodingError(TRANSCODING_EXCEPTION, "",

@@ -28,8 +28,9 @@ namespace Proc {
 // SOURCE_FILE_IO_ERROR; the filter chain or an encoder: TRANSCODING_EXCEPTION with FFmpeg's reason; the output file:
 // CAN_NOT_CREATE_OUTPUT_FILE; a coder missing from the build, or none of the allowed ones working on
 // this machine: ENCODER_NOT_EXISTS or DECODER_NOT_EXISTS; every implementation disabled by the request's policy:
-// ALL_ENCODERS_DISABLED or ALL_DECODERS_DISABLED; members that cannot be joined: the join codes 18 to 22; a codec or
-// subtitle stream the container cannot store: UNSUPPORTED_CODEC_BY_FORMAT or UNSUPPORTED_STREAM_TYPE_BY_FORMAT;
+// ALL_ENCODERS_DISABLED or ALL_DECODERS_DISABLED; members that cannot be joined: the join codes 18 to 22; a codec
+// the container cannot store: UNSUPPORTED_CODEC_BY_FORMAT (subtitles it cannot store are left out, and nothing
+// left to write is NO_ELIGIBLE_STREAMS);
 // more audio and video streams than it holds: TOO_MANY_STREAMS_FOR_FORMAT, before the file is created);
 // a stop throws it with OPERATION_ABORTED. The output file is left where it is on failure: the caller removes it.
 class MediaConverter {

@@ -349,5 +349,46 @@ avTime MediaInput::GetPacketTime(const MediaPacket& packet) const
     return av_rescale_q(read->dts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
 }
 
+std::map<int, long long> MediaInput::MeasureBitrates(const std::vector<int>& streams, avTime span, int packetLimit)
+{
+    struct Sample {
+        long long bytes = 0;
+        avTime start = avTimeNone;
+        avTime end = avTimeNone;
+    };
+    std::map<int, Sample> samples;
+    for (int index : streams)
+        samples[StreamAt(index)->index];
+    avTime first = avTimeNone;
+    MediaPacket packet;
+    for (int packets = 0; packets < packetLimit && ReadPacket(packet); ++packets) {
+        const AVPacket& read = *packet.m_packet;
+        const auto found = samples.find(read.stream_index);
+        if (found == samples.end())
+            continue;
+        const AVRational timeBase = m_context->streams[read.stream_index]->time_base;
+        const avTime start = ToMicroseconds(read.pts != AV_NOPTS_VALUE ? read.pts : read.dts, timeBase);
+        if (start != avTimeNone) {
+            first = first == avTimeNone ? start : std::min(first, start);
+            if (start - first >= span)
+                break;
+        }
+        Sample& sample = found->second;
+        sample.bytes += read.size;
+        if (start == avTimeNone)
+            continue;
+        const avTime end = start + std::max<avTime>(ToMicroseconds(read.duration, timeBase), 0);
+        sample.start = sample.start == avTimeNone ? start : std::min(sample.start, start);
+        sample.end = sample.end == avTimeNone ? end : std::max(sample.end, end);
+    }
+    std::map<int, long long> bitrates;
+    for (const auto& [index, sample] : samples) {
+        if (sample.start != avTimeNone && sample.end > sample.start)
+            bitrates[index] = static_cast<long long>(static_cast<double>(sample.bytes) * 8 * 1000000 /
+                                                     static_cast<double>(sample.end - sample.start));
+    }
+    return bitrates;
+}
+
 } // namespace Proc
 } // namespace Ordane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ public:
     // When a packet read from this input is decoded, counted from the media's start as Seek's positions are;
     // avTimeNone when it does not tell (some containers give only the time it is shown, which can come later).
     avTime GetPacketTime(const MediaPacket& packet) const;
+    // Bits per second of each of the streams, measured from the packets read on from the reading position: those
+    // that start less than span after the first packet's time, at most packetLimit packets of any stream, or what is
+    // left of the media. A stream without a packet that tells its time is left out. The reading position is then
+    // wherever the reading stopped. Throws std::out_of_range for an index outside the streams, and as ReadPacket.
+    std::map<int, long long> MeasureBitrates(const std::vector<int>& streams, avTime span, int packetLimit);
 
 private:
     friend class DecodedMediaSource;

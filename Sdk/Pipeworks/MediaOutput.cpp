@@ -277,14 +277,19 @@ void MediaOutput::AddCoverPictures(const MediaInput& input)
     }
 }
 
-void MediaOutput::AddAttachments(const MediaInput& input)
+int MediaOutput::AddAttachments(const MediaInput& input)
 {
-    if (std::strcmp(m_context->oformat->name, kAttachmentMuxer) != 0)
-        return;
+    const bool stored = std::strcmp(m_context->oformat->name, kAttachmentMuxer) == 0;
+    int leftOut = 0;
     for (int index = 0; index < input.GetStreamCount(); ++index) {
-        if (input.StreamAt(index)->codecpar->codec_type == AVMEDIA_TYPE_ATTACHMENT)
+        if (input.StreamAt(index)->codecpar->codec_type != AVMEDIA_TYPE_ATTACHMENT)
+            continue;
+        if (stored)
             NewStreamLike(input, index);
+        else
+            ++leftOut;
     }
+    return leftOut;
 }
 
 void MediaOutput::Open()

@@ -68,8 +68,8 @@ public:
     // FLAC and MPEG-4, as file attachments in Matroska; elsewhere they are left out. Written at Open.
     void AddCoverPictures(const MediaInput& input);
     // Adds the input's file attachments (the fonts that styled subtitles name) where the container stores them
-    // (Matroska).
-    void AddAttachments(const MediaInput& input);
+    // (Matroska); answers how many of them the container left out.
+    int AddAttachments(const MediaInput& input);
 
     // Creates the file and writes its header.
     void Open();

@@ -21,6 +21,7 @@ std::string TemporaryDirectory();
 // H.264 and AAC), sine.mp3 (2 s), video_only.mkv (2 s, H.264), empty.mp4 (0 bytes), text.mp4 (a text file),
 // truncated.mp4 (the first part of h264_aac.mp4), subtitles.srt and subtitles.ass (two lines), multitrack.mkv (2 s:
 // H.264; AAC "eng" "Main mix" and Vorbis "ger" "Kommentar", both mono; SubRip "eng" "English" and "fre" "Français"),
+// two_languages.mkv (2 s: H.264; AAC "eng" and "deu"; SubRip "eng" and "deu"),
 // red.mp4 (1 s, solid red, 320x180), hdr10.mp4 and hlg.mp4 (1 s, 320x180 10-bit BT.2020 HEVC and AAC, PQ with the
 // mastering display and light levels in the stream, HLG; each in two flat halves, PQ's 100 and 1000 cd/m2, HLG's
 // reference white and peak), logo.png (48x32, green), quadrants.png (64x48: red, green, white and blue

@@ -59,6 +59,15 @@ if missing multitrack.mkv; then
         -metadata:s:s:1 language=fre -metadata:s:s:1 title="Français" "$(tmp multitrack.mkv)"
     mv -f "$(tmp multitrack.mkv)" multitrack.mkv
 fi
+if missing two_languages.mkv; then
+    # Streams 0 video, 1 and 2 AAC "eng" and "deu", 3 and 4 SubRip "eng" and "deu": a film with two dubs.
+    ff -f lavfi -i "$video" -f lavfi -i "$audio" -f lavfi -i "sine=frequency=660:sample_rate=44100:duration=2" \
+        -i subtitles.srt -i subtitles.srt -map 0 -map 1 -map 2 -map 3 -map 4 \
+        -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac -b:a 96k -c:s srt \
+        -metadata:s:a:0 language=eng -metadata:s:a:1 language=deu \
+        -metadata:s:s:0 language=eng -metadata:s:s:1 language=deu "$(tmp two_languages.mkv)"
+    mv -f "$(tmp two_languages.mkv)" two_languages.mkv
+fi
 if missing red.mp4; then
     # 16:9, so a 4:3 preview box gets bars above and below.
     ff -f lavfi -i "color=c=red:size=320x180:rate=25:duration=1" -c:v libx264 -preset ultrafast -pix_fmt yuv420p \

@@ -100,6 +100,13 @@ QWidget* DialogParent()
     return nullptr;
 }
 
+// A bitrate that the analysis could not tell is shown as none, not as 0.
+QString BitrateText(const Ordane::Core::Property& description)
+{
+    const long long bitrate = description[IFormatCodec::TAG_BITRATE].GetInt64();
+    return bitrate > 0 ? Ordane::Gui::FormatBitrate(bitrate) : QString();
+}
+
 } // namespace
 
 MediaFileDataHelper::MediaFileDataHelper(const std::string& uid, TranscoderModel& model,
@@ -276,6 +283,9 @@ QVariant MediaFileDataHelper::GetAcceleration() const
 QVariant MediaFileDataHelper::GetOutputSize() const
 {
     const std::pair<long long, long long> bitrates = GetTranscoderDataItemTotalOutputBitrate(m_item);
+    // An analysed item whose estimate is not known shows none rather than 0 bytes.
+    if (bitrates.second <= 0 && HasValidMetadata(m_item))
+        return QVariant();
     // Whole seconds: a part second is dropped.
     const long long seconds = m_model.GetMediaDuration(m_uid) / 1000000;
     return QVariant::fromValue(SizePair(static_cast<quint64>(bitrates.first * seconds / 8),
@@ -522,7 +532,7 @@ QString MediaFileDataHelper::GetLabelForVideoStream(const std::string&, const Do
         .arg(Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()))
         .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64())
         .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64())
-        .arg(Ordane::Gui::FormatBitrate(description[IFormatCodec::TAG_BITRATE].GetInt64()))
+        .arg(BitrateText(description))
         .simplified();
 }
 
@@ -534,7 +544,7 @@ QString MediaFileDataHelper::GetLabelForAudioStream(const std::string&, const Do
     return QStringLiteral("%1 %2 %3")
         .arg(Translated(languages, MetadataText(description, IFormatCodec::TAG_LANGUAGE)),
              Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()),
-             Ordane::Gui::FormatBitrate(description[IFormatCodec::TAG_BITRATE].GetInt64()))
+             BitrateText(description))
         .simplified();
 }
 

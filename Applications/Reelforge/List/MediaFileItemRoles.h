@@ -22,7 +22,7 @@ enum MediaFileItemRoles {
     ItemStatusRole = Qt::UserRole + 9,                  // ITranscoderDataItemInfo::Statuses
     ItemProgressRole = Qt::UserRole + 10,               // int, percent
     ItemAccelerationRole = Qt::UserRole + 11,           // ITranscoderDataItemInfo::TranscodingAccelerationCapabilities
-    ItemOutputSizeRole = Qt::UserRole + 12,             // SizePair
+    ItemOutputSizeRole = Qt::UserRole + 12,             // SizePair; none when no estimate is known
     ItemOutputSizeAdjustableRole = Qt::UserRole + 13,   // bool
     ItemSelectedRole = Qt::UserRole + 14,               // bool: checked for conversion
     ItemSelectableRole = Qt::UserRole + 15,             // bool

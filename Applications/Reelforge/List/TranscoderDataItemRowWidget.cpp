@@ -443,12 +443,15 @@ void TranscoderDataItemRowWidget::UpdateOutputFileSize()
         return;
 
     const QVariant value = Role(ItemOutputSizeRole);
-    const SizePair sizes = value.canConvert<SizePair>() ? value.value<SizePair>() : SizePair(0, 0);
-    const quint64 smaller = std::min(sizes.first, sizes.second);
-    const quint64 larger = std::max(sizes.first, sizes.second);
-    const QString low = FileSizeText(smaller);
-    const QString high = FileSizeText(larger);
-    ChangeTextLabel(label, low == high ? low : tr("%1 - %2").arg(low, high));
+    if (value.canConvert<SizePair>()) {
+        const SizePair sizes = value.value<SizePair>();
+        const QString low = FileSizeText(std::min(sizes.first, sizes.second));
+        const QString high = FileSizeText(std::max(sizes.first, sizes.second));
+        ChangeTextLabel(label, low == high ? low : tr("%1 - %2").arg(low, high));
+    } else {
+        // No estimate is known.
+        ChangeTextLabel(label, QString());
+    }
 
     label.setProperty(ExtendedLabel::CLICKABLE.c_str(), Role(ItemOutputSizeAdjustableRole).toBool());
     label.style()->unpolish(&label);

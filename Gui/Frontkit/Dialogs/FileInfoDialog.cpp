@@ -118,7 +118,9 @@ void FileInfoDialog::setVideoFrameRate(double rate)
 
 void FileInfoDialog::setVideoBitRate(long long bitRate)
 {
-    m_ui->videoBitRate->setText(FormatBitrate(bitRate));
+    // The analysis tells none it could not measure; the form's "Unknown" then stays.
+    if (bitRate > 0)
+        m_ui->videoBitRate->setText(FormatBitrate(bitRate));
 }
 
 void FileInfoDialog::setAudioCodecName(const QString& name)
@@ -144,7 +146,9 @@ void FileInfoDialog::setAudioSampleRate(long long rate)
 
 void FileInfoDialog::setAudioBitRate(long long bitRate)
 {
-    m_ui->audioBitRate->setText(FormatBitrate(bitRate));
+    // The analysis tells none it could not measure; the form's "Unknown" then stays.
+    if (bitRate > 0)
+        m_ui->audioBitRate->setText(FormatBitrate(bitRate));
 }
 
 void FileInfoDialog::showEvent(QShowEvent* event)

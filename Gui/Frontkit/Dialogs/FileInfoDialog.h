@@ -32,12 +32,14 @@ public:
     // Whole seconds; a negative duration shows as 0.
     void setVideoDuration(qint64 seconds);
     void setVideoFrameRate(double rate);
+    // Bits per second; 0 or less leaves it unknown.
     void setVideoBitRate(long long bitRate);
     void setAudioCodecName(const QString& name);
     void setAudioChannelCount(int count);
     // Whole seconds; a negative duration shows as 0.
     void setAudioDuration(qint64 seconds);
     void setAudioSampleRate(long long rate);
+    // Bits per second; 0 or less leaves it unknown.
     void setAudioBitRate(long long bitRate);
 
 protected:

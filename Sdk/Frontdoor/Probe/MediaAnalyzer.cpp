@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -182,6 +183,7 @@ Core::Property MediaAnalyzer::AnalyzeFile(long long size) const
     }
     Core::Property tree = Describe(*input, size);
     AddPreview(*input, tree);
+    AddMeasuredBitrates(*input, tree);
     return tree;
 }
 
@@ -222,6 +224,7 @@ Core::Property MediaAnalyzer::AnalyzeDvd() const
     for (const std::string& file : *titleFiles)
         files.CreateChildT("", file);
     AddPreview(*title, tree);
+    AddMeasuredBitrates(*title, tree);
     return tree;
 }
 
@@ -317,6 +320,38 @@ void MediaAnalyzer::AddPreview(Proc::MediaInput& input, Core::Property& tree) co
         tree.SetChildT(MediaSourceInfo::PREVIEW_DATA, image.pixels);
     } catch (const Core::IOException&) {
         // A picture that cannot be decoded leaves the source without a preview, not damaged.
+    }
+}
+
+void MediaAnalyzer::AddMeasuredBitrates(Proc::MediaInput& input, Core::Property& tree)
+{
+    Core::Property& descriptions = tree.SetChild(MediaSourceInfo::STREAMS);
+    // The descriptions of the streams to measure, by stream index.
+    std::map<int, std::size_t> unstated;
+    for (std::size_t i = 0; i < descriptions.Count(); ++i) {
+        const Core::Property& description = descriptions[i];
+        const bool media = description.GetName() == Conf::IFormatCodecVideo::TAG_FORMAT_CODEC_VIDEO ||
+                           description.GetName() == Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO;
+        if (media && !description.ChildExists(Conf::IFormatCodec::TAG_BITRATE))
+            unstated[static_cast<int>(description[MediaSourceInfo::STREAM_INDEX].GetInt64())] = i;
+    }
+    if (unstated.empty())
+        return;
+    std::vector<int> streams;
+    for (const auto& entry : unstated)
+        streams.push_back(entry.first);
+    std::map<int, long long> measured;
+    try {
+        // The preview may have read on from elsewhere.
+        input.Seek(0);
+        measured = input.MeasureBitrates(streams, BITRATE_SAMPLE, BITRATE_PACKET_LIMIT);
+    } catch (const Core::IOException&) {
+        // A source that cannot be read again from its start keeps its bitrates unknown, and is not damaged.
+        return;
+    }
+    for (const auto& [stream, bitrate] : measured) {
+        if (bitrate > 0)
+            descriptions.GetChild(unstated.at(stream)).SetChildT(Conf::IFormatCodec::TAG_BITRATE, bitrate);
     }
 }
 

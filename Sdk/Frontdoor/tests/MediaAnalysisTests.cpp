@@ -202,14 +202,48 @@ TEST(MediaAnalysisTest, TellsEachTracksLanguageTitleSoundAndBitrate)
     const Property& video = source->GetStreamDescription(0);
     EXPECT_EQ(video[IFormatCodecVideo::TAG_FPS].GetRatio(), (Ordane::Core::Ratio{25, 1}));
     EXPECT_FALSE(source->GetProperty().ChildExists(MediaSourceInfo::PREVIEW_DATA));
-    // Matroska keeps no bitrate per stream: it is unknown, but a lone stream's is the whole file's.
-    EXPECT_FALSE(video.ChildExists(IFormatCodec::TAG_BITRATE));
+    // Matroska keeps no bitrate per stream: it is measured (below), and a lone stream's is the whole file's.
+    EXPECT_GT(video[IFormatCodec::TAG_BITRATE].GetInt64(), 0);
     const auto lone = Analysed(MediaFixture("video_only.mkv"), Property(""));
     ASSERT_TRUE(lone);
     EXPECT_GT(lone->GetStreamDescription(0)[IFormatCodec::TAG_BITRATE].GetInt64(), 0);
     const auto mp4 = Analysed(MediaFixture("h264_aac.mp4"), Property(""));
     ASSERT_TRUE(mp4);
     EXPECT_NEAR(mp4->GetStreamDescription(1)[IFormatCodec::TAG_BITRATE].GetInt64(), 96000, 5000);
+}
+
+TEST(MediaAnalysisTest, ABitrateTheContainerDoesNotStateIsMeasuredFromThePacketsOrLeftUnknown)
+{
+    // The MPEG-4 file states its streams' bitrates; the Matroska files hold the same video encoded alike, and AAC at
+    // 96 kb/s; the DVD's MPEG-2 video is encoded at 400 kb/s and its MP2 sound states 128 kb/s.
+    const auto mp4 = Analysed(MediaFixture("h264_aac.mp4"));
+    ASSERT_TRUE(mp4);
+    const long long video = mp4->GetStreamDescription(0)[IFormatCodec::TAG_BITRATE].GetInt64();
+    ASSERT_GT(video, 0);
+    const struct {
+        std::string fixture;
+        // 0: none is told.
+        std::vector<long long> bitrates;
+        double tolerance;
+    } cases[] = {
+        {"two_languages.mkv", {video, 96000, 96000, 0, 0}, 0.05},
+        {"multitrack.mkv", {video, 96000}, 0.05},
+        {"dvd", {400000, 128000}, 0.2},
+        // A raw stream's packets tell no time, and the file no duration.
+        {"no_timestamps.h264", {0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto source = Analysed(MediaFixture(c.fixture));
+        ASSERT_TRUE(source);
+        ASSERT_GE(source->GetStreamCount(), c.bitrates.size());
+        for (std::size_t i = 0; i < c.bitrates.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Property& stream = source->GetStreamDescription(i);
+            ASSERT_EQ(stream.ChildExists(IFormatCodec::TAG_BITRATE), c.bitrates[i] > 0) << "never 0";
+            EXPECT_NEAR(stream[IFormatCodec::TAG_BITRATE].GetInt64(), c.bitrates[i], c.bitrates[i] * c.tolerance);
+        }
+    }
 }
 
 TEST(MediaAnalysisTest, ThePreviewIsTheWholePictureInTheAskedSizeWithBlackBars)

@@ -19,12 +19,16 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Frontdoor/StreamInfoEx.h"
+#include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/FindFontFile.h"
@@ -34,6 +38,7 @@ extern "C" {
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/TestPictures.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane::Testing;
@@ -128,14 +133,19 @@ std::vector<MediaStreamParameters> StreamsOf(const Outcome& outcome)
     return streams;
 }
 
+std::vector<std::string> CodecsOf(const std::vector<MediaStreamParameters>& streams)
+{
+    std::vector<std::string> codecs;
+    for (const MediaStreamParameters& stream : streams)
+        codecs.push_back(stream.codecName);
+    return codecs;
+}
+
 // The output has exactly these codecs, as long as the source.
 std::function<void(const Outcome&)> Converts(const std::vector<std::string>& codecs, double seconds)
 {
     return [codecs, seconds](const Outcome& outcome) {
-        std::vector<std::string> written;
-        for (const MediaStreamParameters& stream : StreamsOf(outcome))
-            written.push_back(stream.codecName);
-        EXPECT_EQ(written, codecs);
+        EXPECT_EQ(CodecsOf(StreamsOf(outcome)), codecs);
         MediaInput output(outcome.output);
         output.FindStreamInfo();
         EXPECT_NEAR(DurationSeconds(output), seconds, 0.15);
@@ -360,6 +370,22 @@ void KeepsTheSdrLuma(const Outcome& outcome)
     EXPECT_NEAR(LumaAt(outcome.output, 0.75, 0.5), 200, 1);
 }
 
+// Matroska and MPEG program streams state no bitrate per stream (MPEG-2 video's header gives none when variable):
+// the analysis measures each from its packets, and the size estimate of a preset that follows the source's
+// bitrate, the animated GIF's, builds on it.
+void EstimatesOnMeasuredBitrates(const Outcome& outcome)
+{
+    const auto streams = {outcome.item.GetEnabledVideoStreams(), outcome.item.GetEnabledAudioStreams()};
+    for (const Ordane::Frontdoor::ConstStreamInfoList& enabled : streams) {
+        for (const auto& stream : enabled)
+            EXPECT_GT(Ordane::Frontdoor::GetOriginalFormatCodec(stream)[Ordane::Conf::IFormatCodec::TAG_BITRATE]
+                          .GetInt64(),
+                      0);
+    }
+    EXPECT_GT(GetTranscoderDataItemTotalOutputBitrate(outcome.item).first, 0);
+    EXPECT_EQ(CodecsOf(StreamsOf(outcome)), std::vector<std::string>{"gif"});
+}
+
 const std::string kMp2 = "-f lavfi -i sine=d=1 -c:a mp2 ";
 // At a rate that MPEG-2 takes.
 const std::string kSmallVideo = "-f lavfi -i testsrc=s=160x120:r=25:d=1 ";
@@ -446,16 +472,20 @@ const SourceCase kCases[] = {
       "' -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + kDefaultFont +
       " -metadata:s:t mimetype=application/x-truetype-font source.mkv"},
      "source.mkv", "mkv_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, &KeepsTheSubtitlesFont},
+    {"MkvToGifIsEstimatedFromMeasuredBitrates",
+     {kSmallVideo + "-f lavfi -i sine=d=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac source.mkv"},
+     "source.mkv", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, &EstimatesOnMeasuredBitrates},
+    {"VobToGifIsEstimatedFromMeasuredBitrates", {kSmallVideo + kMp2 + "-c:v mpeg2video -f vob source.vob"},
+     "source.vob", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, &EstimatesOnMeasuredBitrates},
     {"TwoAudioTracksIntoMp3AreRefused", {kTwoAudioTracks}, "source.mkv", "mp3_128", &WithTheSecondAudioTrack,
      Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
     {"TwoAudioTracksIntoWavAreRefused", {kTwoAudioTracks}, "source.mkv", "wav_pcm", &WithTheSecondAudioTrack,
      Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
 };
 
-// Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.
-class SourceVarietyTest : public ::testing::TestWithParam<SourceCase> {
-protected:
-    SourceVarietyTest()
+// The engine as the program makes it, with the real analysis.
+struct AnalysingEngine {
+    AnalysingEngine()
         : queue(MediaInfoExtractorQueue::Create(
               Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
           transcoder(settings, {0, 0, 0, 0})
@@ -463,6 +493,15 @@ protected:
         transcoder.SetMediaInfoExtractionQueue(queue);
     }
 
+    MemorySettingsManager settings;
+    boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
+    Transcoder transcoder;
+    RecordingModelEvents events{transcoder.GetModel()};
+};
+
+// Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.
+class SourceVarietyTest : public ::testing::TestWithParam<SourceCase>, protected AnalysingEngine {
+protected:
     // The case's source, made in a new folder of its own.
     std::string MakeSource(const SourceCase& c)
     {
@@ -480,10 +519,6 @@ protected:
         return folder + "/" + c.source;
     }
 
-    MemorySettingsManager settings;
-    boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
-    Transcoder transcoder;
-    RecordingModelEvents events{transcoder.GetModel()};
     std::string folder;
 };
 
@@ -511,5 +546,152 @@ TEST_P(SourceVarietyTest, ConvertsAsUsersExpect)
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceVarietyTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+// A film with two dubs and two subtitle streams, taken through the window's steps into another preset.
+struct WindowStepsCase {
+    std::string name;
+    std::string presetId;
+    // "No Audio" chosen in the row instead of the German track.
+    bool withoutAudio = false;
+    // The code the last conversion fails with; NO_ERROR_CODE when it converts.
+    Ordane::Proc::TranscodingErrors code = Ordane::Proc::NO_ERROR_CODE;
+    // The codecs the output holds, in its order.
+    std::vector<std::string> codecs;
+    // The language tags of the output's audio and subtitle streams, where the container keeps them; empty: none
+    // is checked.
+    std::vector<std::string> languages;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowStepsCase& c)
+{
+    return out << c.name;
+}
+
+const WindowStepsCase kWindowStepsCases[] = {
+    {"IntoMp3", "mp3_192", false, Ordane::Proc::NO_ERROR_CODE, {"mp3"}, {}},
+    // MPEG-4 audio stores timed text, as a conversion of the file straight into it has.
+    {"IntoM4a", "m4a_aac_256", false, Ordane::Proc::NO_ERROR_CODE, {"aac", "mov_text"}, {"deu", "eng"}},
+    {"IntoFlac", "flac", false, Ordane::Proc::NO_ERROR_CODE, {"flac"}, {}},
+    {"IntoWav", "wav_pcm", false, Ordane::Proc::NO_ERROR_CODE, {"pcm_s16le"}, {}},
+    {"IntoMp4", "mp4_h264_aac", false, Ordane::Proc::NO_ERROR_CODE, {"h264", "aac", "mov_text"}, {"deu", "eng"}},
+    {"IntoMkv", "mkv_h264_aac", false, Ordane::Proc::NO_ERROR_CODE, {"h264", "aac", "subrip"}, {"deu", "eng"}},
+    // An audio preset needs sound, which subtitles are not.
+    {"WithoutAudioIntoMp3", "mp3_192", true, Ordane::Proc::NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, {}, {}},
+};
+
+// The window's steps through the engine's model: the file added under the MKV preset (whose analysis enables the
+// first subtitle stream), the German track chosen in the row, an output size set, converted into MKV; then the
+// window's preset changed and the conversion started again.
+class SourceVarietyWindowStepsTest : public ::testing::TestWithParam<WindowStepsCase>, protected AnalysingEngine {
+protected:
+    TranscoderModel& Model() { return transcoder.GetModel(); }
+
+    // Runs the checked items and waits for the run's end.
+    void Convert()
+    {
+        const auto ends = [](const std::vector<std::string>& lines) {
+            return std::count_if(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return line.rfind("allCompleted:", 0) == 0; });
+        };
+        const auto before = ends(events.Events());
+        transcoder.Start();
+        ASSERT_TRUE(events.WaitFor([&](const std::vector<std::string>& lines) { return ends(lines) > before; }));
+    }
+
+    // What the output size popup applies: a constant video bitrate in a marked copy of the item's preset.
+    void SetOutputSize(const std::string& uid, long long videoBitrate)
+    {
+        const auto preset = Model().GetItem(uid).GetPreset()->Clone();
+        const std::uint32_t video = preset->GetStreamIndices(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO).at(0);
+        Ordane::Core::Property description = preset->GetStreamDescription(video);
+        Ordane::Core::Property& codec = description.SetChild(Ordane::Conf::IPreset::KEY_FILTER_VIDEO_CODEC);
+        codec.SetChildT(Ordane::Conf::IFormatCodec::TAG_BITRATE_MODE, Ordane::Conf::IFormatCodec::TAG_BITRATE_MODE_CBR);
+        codec.SetChildT(Ordane::Conf::IFormatCodec::TAG_BITRATE, videoBitrate);
+        preset->SetStreamDescription(video, description);
+        preset->AddTag(Ordane::Conf::IPreset::KEY_USER_PRESET);
+        preset->AddTag(Ordane::Conf::IPreset::IS_TEMPORARY);
+        Model().UpdateCustomizedPresetForItem(uid, preset);
+    }
+};
+
+// The language tags of the audio and subtitle streams.
+std::vector<std::string> LanguagesOf(const std::vector<MediaStreamParameters>& streams)
+{
+    std::vector<std::string> languages;
+    for (const MediaStreamParameters& stream : streams) {
+        if (stream.kind != MediaStreamParameters::KIND_VIDEO)
+            languages.push_back(stream.metadata.count("language") ? stream.metadata.at("language") : "");
+    }
+    return languages;
+}
+
+TEST_P(SourceVarietyWindowStepsTest, ConvertsWhatTheOutputCanHold)
+{
+    const WindowStepsCase& c = GetParam();
+    const std::string folder = TemporaryDirectory() + "/SourceVarietyWindowSteps/" + c.name;
+    fs::remove_all(folder);
+    fs::create_directories(folder + "/mkv");
+    const auto mkv = ShippedPreset("mkv_h264_aac");
+    Model().UpdateGeneralPreset(mkv);
+    const std::string uid = Model().AddListItems({MediaFixture("two_languages.mkv")}, folder + "/mkv", mkv, {}, {}).at(0);
+    ASSERT_TRUE(events.WaitFor(
+        [&](const std::vector<std::string>&) { return Model().GetItem(uid).GetStatus() != Info::STATUS_ANALYZING; }));
+    ASSERT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
+    ASSERT_EQ(Model().GetItem(uid).GetEnabledSubtitleStreams().size(), 1u);
+    if (c.withoutAudio)
+        Model().DisableAllAudioStreamsForItem(uid);
+    else
+        Model().EnableAudioStreamForItem(uid, Model().GetItem(uid).GetAudioStreamList().at(1), true);
+    SetOutputSize(uid, 1000000);
+    Convert();
+    const TranscoderDataItemInfo first = Model().GetItem(uid);
+    ASSERT_EQ(first.GetStatus(), Info::STATUS_CONVERTED) << first.GetProcessingError().GetMessage();
+    const Outcome mkvOutcome{first, first.GetDestinationFilePath(), {}};
+    const std::vector<std::string> mkvCodecs =
+        c.withoutAudio ? std::vector<std::string>{"h264", "subrip"} : std::vector<std::string>{"h264", "aac", "subrip"};
+    EXPECT_EQ(CodecsOf(StreamsOf(mkvOutcome)), mkvCodecs);
+
+    const auto preset = ShippedPreset(c.presetId);
+    Model().SetDestinationDirectoryPath(folder);
+    Model().UpdateGeneralPreset(preset);
+    // The output size is a copy of the MKV preset, which the item keeps over the window's preset until the size is
+    // reset.
+    Model().ResetCustomizedPresetForItem(uid);
+    ASSERT_EQ(Model().GetItem(uid).GetPreset(), preset);
+    ASSERT_EQ(Model().GetItem(uid).GetEnabledSubtitleStreams().size(), 1u) << "the analysis's choice stays";
+    // The request holds the subtitle stream only where the output keeps it.
+    const bool subtitled = std::any_of(c.codecs.begin(), c.codecs.end(), [](const std::string& codec) {
+        return codec == "mov_text" || codec == "subrip";
+    });
+    EXPECT_EQ(MakeConversionRequest(Model().GetItem(uid)).subtitleStreams.size(), subtitled ? 1u : 0u);
+    Ordane::Testing::LogRecorder info(google::GLOG_INFO);
+    Convert();
+
+    const TranscoderDataItemInfo item = Model().GetItem(uid);
+    ASSERT_EQ(item.GetErrorCode(), c.code) << item.GetProcessingError().GetMessage();
+    if (c.code != Ordane::Proc::NO_ERROR_CODE) {
+        EXPECT_EQ(item.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
+        EXPECT_FALSE(fs::exists(item.GetDestinationFilePath()));
+        return;
+    }
+    ASSERT_EQ(item.GetStatus(), Info::STATUS_CONVERTED);
+    const Outcome outcome{item, item.GetDestinationFilePath(), {}};
+    EXPECT_EQ(fs::path(outcome.output).parent_path(), fs::path(folder));
+    const std::vector<MediaStreamParameters> streams = StreamsOf(outcome);
+    EXPECT_EQ(CodecsOf(streams), c.codecs);
+    if (!c.languages.empty()) {
+        EXPECT_EQ(LanguagesOf(streams), c.languages);
+    }
+    MediaInput output(outcome.output);
+    output.FindStreamInfo();
+    EXPECT_NEAR(DurationSeconds(output), 2.0, 0.15);
+    const std::vector<std::string> lines = info.Messages();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("left out") != std::string::npos; }),
+              subtitled ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDubs, SourceVarietyWindowStepsTest, ::testing::ValuesIn(kWindowStepsCases),
+                         [](const ::testing::TestParamInfo<WindowStepsCase>& info) { return info.param.name; });
 
 } // namespace

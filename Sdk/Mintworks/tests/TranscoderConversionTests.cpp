@@ -602,7 +602,7 @@ TEST_F(TranscoderConversionTest, AFailedItemFailsAloneAndTheRunGoesOn)
     EXPECT_EQ(FilesIn(folder + "/missing/deeper"), std::set<std::string>{"good.mp4"});
 }
 
-TEST_F(TranscoderConversionTest, TheCutEntryKeepsItsIntervalAndSubtitlesTheContainerCannotTakeFail)
+TEST_F(TranscoderConversionTest, TheCutEntryKeepsItsIntervalAndSubtitlesTheContainerCannotTakeAreLeftOut)
 {
     const std::string folder = NewFolder("out");
     const std::string cut = AddAnalysed({MediaFixture("h264_aac.mp4")}, folder)[0];
@@ -618,9 +618,12 @@ TEST_F(TranscoderConversionTest, TheCutEntryKeepsItsIntervalAndSubtitlesTheConta
     ASSERT_EQ(cutItem.GetStatus(), Info::STATUS_CONVERTED) << cutItem.GetProcessingError().GetMessage();
     EXPECT_NEAR(OutputSeconds(cutItem.GetDestinationFilePath()), 1.0, 0.1);
     const TranscoderDataItemInfo subtitledItem = Model().GetItem(subtitled);
-    EXPECT_EQ(subtitledItem.GetStatus(), Info::STATUS_TRANSCODING_FAILED);
-    EXPECT_EQ(subtitledItem.GetErrorCode(), Ordane::Proc::UNSUPPORTED_STREAM_TYPE_BY_FORMAT);
-    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"h264_aac.mp4"}));
+    ASSERT_EQ(subtitledItem.GetStatus(), Info::STATUS_CONVERTED) << subtitledItem.GetProcessingError().GetMessage();
+    Ordane::Proc::MediaInput output(subtitledItem.GetDestinationFilePath());
+    output.FindStreamInfo();
+    ASSERT_EQ(output.GetStreamCount(), 1);
+    EXPECT_EQ(output.GetStreamParameters(0).codecName, "mp3");
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"h264_aac.mp4", "multitrack.mp3"}));
 }
 
 TEST_F(TranscoderConversionTest, ADVDTitleAndAnAddedSubtitleFileAreReadFromTheirOwnFiles)

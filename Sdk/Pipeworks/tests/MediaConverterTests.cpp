@@ -16,6 +16,7 @@
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane;
@@ -188,33 +189,47 @@ TEST(MediaConverterTest, ACutKeepsOnlyItsIntervalCountedFromZero)
     }
 }
 
-TEST(MediaConverterTest, SubtitlesGoIntoTheContainersOwnTextCodecOrFail)
+TEST(MediaConverterTest, SubtitlesGoIntoTheContainersOwnTextCodecOrAreLeftOut)
 {
     const struct {
         std::string preset;
-        TranscodingErrors code;
+        // Empty: the container stores no text subtitles, and the file is made without them.
         std::string codec;
     } cases[] = {
-        {"mp4_h264_aac", NO_ERROR_CODE, "mov_text"},
-        {"mkv_h264_aac", NO_ERROR_CODE, "subrip"},
-        {"webm_vp8_vorbis", NO_ERROR_CODE, "webvtt"},
-        {"avi_mpeg4_mp3", UNSUPPORTED_STREAM_TYPE_BY_FORMAT, ""},
-        {"mp3_128", UNSUPPORTED_STREAM_TYPE_BY_FORMAT, ""},
+        {"mp4_h264_aac", "mov_text"}, {"mkv_h264_aac", "subrip"}, {"webm_vp8_vorbis", "webvtt"},
+        {"avi_mpeg4_mp3", ""},        {"mpg_mpeg2_ac3", ""},      {"mp3_128", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preset);
         const auto preset = ShippedPreset(c.preset);
         ConversionRequest request = MovieRequest(preset, "subtitled." + preset->GetExtension());
         request.subtitleStreams = {SourceStream(MediaFixture("subtitles.srt"), 0)};
+        LogRecorder info(google::GLOG_INFO);
         const RunResult result = RunConversion(request);
-        ASSERT_EQ(result.code, c.code) << result.message;
-        if (c.code != NO_ERROR_CODE)
-            continue;
+        ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+        std::vector<std::string> expected = PresetCodecs(*preset);
+        if (!c.codec.empty())
+            expected.push_back(c.codec);
         MediaInput output(request.outputPath);
         output.FindStreamInfo();
-        ASSERT_EQ(output.GetStreamCount(), 3);
-        EXPECT_EQ(output.GetStreamParameters(2).codecName, c.codec);
+        std::vector<std::string> written;
+        for (int i = 0; i < output.GetStreamCount(); ++i)
+            written.push_back(output.GetStreamParameters(i).codecName);
+        EXPECT_EQ(written, expected);
+        const std::vector<std::string> lines = info.Messages();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("cannot store the subtitles [subrip]") != std::string::npos;
+                                }),
+                  c.codec.empty() ? 1 : 0);
     }
+
+    // Subtitles alone that the container cannot store leave nothing to write.
+    ConversionRequest subtitlesAlone = MovieRequest(ShippedPreset("avi_mpeg4_mp3"), "subtitles-alone.avi");
+    subtitlesAlone.videoStreams.clear();
+    subtitlesAlone.audioStreams.clear();
+    subtitlesAlone.subtitleStreams = {SourceStream(MediaFixture("subtitles.srt"), 0)};
+    EXPECT_EQ(RunConversion(subtitlesAlone).code, NO_ELIGIBLE_STREAMS);
 }
 
 TEST(MediaConverterTest, ACutMovesSubtitlesWithThePicture)

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,4 +221,47 @@ TEST(MediaInputTest, TheIndexTellsACutFileFromAWholeOne)
     MediaInput cut(MediaFixture("truncated.mp4"));
     cut.FindStreamInfo();
     EXPECT_GT(cut.GetIndexedDataEnd(), cut.GetSize());
+}
+
+TEST(MediaInputTest, BitratesAreMeasuredFromThePacketsOfTheSpanAsked)
+{
+    // Over the whole file, the bitrates the MPEG-4 container states.
+    MediaInput stated(MediaFixture("h264_aac.mp4"));
+    stated.FindStreamInfo();
+    const long long video = stated.GetStreamParameters(0).bitrate;
+    const long long audio = stated.GetStreamParameters(1).bitrate;
+    int packets = 0;
+    MediaPacket packet;
+    while (stated.ReadPacket(packet))
+        ++packets;
+    stated.Seek(0);
+    const std::map<int, long long> whole = stated.MeasureBitrates({0, 1}, 60000000, packets + 1);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_NEAR(whole.at(0), video, video / 50);
+    EXPECT_NEAR(whole.at(1), audio, audio / 50);
+
+    // Half a second of the two reads about a quarter of the packets; only the audio's packets are counted.
+    MediaInput input(MediaFixture("h264_aac.mp4"));
+    input.FindStreamInfo();
+    const std::map<int, long long> part = input.MeasureBitrates({1}, 500000, packets);
+    EXPECT_EQ(part.size(), 1u);
+    EXPECT_NEAR(part.at(1), audio, audio / 5);
+    int left = 0;
+    while (input.ReadPacket(packet))
+        ++left;
+    EXPECT_GT(left, packets * 2 / 3);
+    EXPECT_LT(left, packets * 5 / 6);
+
+    // At most the packets allowed; a stream whose packets tell no time is left out.
+    MediaInput counted(MediaFixture("h264_aac.mp4"));
+    counted.FindStreamInfo();
+    counted.MeasureBitrates({0, 1}, 60000000, 10);
+    left = 0;
+    while (counted.ReadPacket(packet))
+        ++left;
+    EXPECT_EQ(left, packets - 10);
+    MediaInput timeless(MediaFixture("no_timestamps.h264"));
+    timeless.FindStreamInfo();
+    EXPECT_TRUE(timeless.MeasureBitrates({0}, 60000000, 1000).empty());
+    EXPECT_THROW(timeless.MeasureBitrates({1}, 60000000, 1000), std::out_of_range);
 }

@@ -21,6 +21,8 @@
 #include "Sdk/Dialset/IFormatCodecSubtitle.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
+#include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Dialset/Preset.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Keystone/Ratio.h"
@@ -35,6 +37,7 @@ using Ordane::Conf::IFormat;
 using Ordane::Conf::IFormatCodec;
 using Ordane::Conf::IFormatCodecAudio;
 using Ordane::Conf::IFormatCodecVideo;
+using Ordane::Conf::IPreset;
 using Ordane::Core::Property;
 using Ordane::Frontdoor::ExtractionResult;
 using Ordane::Frontdoor::MediaSourceInfo;
@@ -153,6 +156,29 @@ TEST_F(MediaFileStreamsTest, LabelsNameCodecLanguageBitrateAndSubtitleTags)
     EXPECT_EQ(Labels(*helper, ItemSubtitleStreamsRole),
               QStringList({"Director [English] Ann (SubRip (SRT))", "Bob (SubRip (SRT))", "Subtitles #3 (SubRip (SRT))",
                            "Signs (nosuchcodec)", "No Subtitles", "Add Subtitle..."}));
+}
+
+TEST_F(MediaFileStreamsTest, AStreamWhoseBitrateIsNotToldShowsNoneAndNeitherDoesAnEstimateOnIt)
+{
+    // The video of this preset follows the source's bitrate, as the animated GIF preset's does.
+    Property tree("preset");
+    tree.SetChildT(IPreset::KEY_ID, std::string("gif"));
+    tree.SetChildT(IPreset::KEY_NAME, std::string("gif"));
+    tree.SetChild(IPreset::KEY_TAGS).CreateChildT(IPreset::KEY_TAG, std::string("video"));
+    tree.SetChildT(IPreset::KEY_EXTENSION, std::string("gif"));
+    tree.SetChildT(Ordane::Conf::IFormatFile::TAG_CONTAINER, std::string("gif"));
+    Property& stream = tree.SetChild(IPreset::KEY_STREAMS).Add(Property(IPreset::KEY_STREAM));
+    stream.SetChildT(IPreset::KEY_TYPE_ID, IPreset::STREAM_TYPE_VIDEO);
+    stream.SetChild(IPreset::KEY_FILTER_VIDEO_CODEC).SetChildT(IFormatCodec::TAG_CODEC_ID, std::string("gif"));
+    model.UpdateGeneralPreset(Ordane::Conf::Preset::Create(tree));
+
+    const auto untold = Helper(Add("/m/raw.mkv", {Video("h264", 320, 240, 0), Audio("aac", 0, "ger")}));
+    EXPECT_EQ(Labels(*untold, ItemVideoStreamsRole), QStringList({"H.264 / AVC 320x240", "No Video"}));
+    EXPECT_EQ(Labels(*untold, ItemAudioStreamsRole), QStringList({"German AAC", "No Audio"}));
+    EXPECT_FALSE(untold->GetData(ItemOutputSizeRole).isValid());
+    // 2 s at 800 kb/s.
+    const auto told = Helper(Add("/m/told.mkv", {Video("h264", 320, 240, 800000)}));
+    EXPECT_EQ(told->GetData(ItemOutputSizeRole).value<SizePair>(), SizePair(200000, 200000));
 }
 
 TEST(MediaFileStreamsLabels, ASubtitleOfAnAddedFileShowsItsFileNameOnly)

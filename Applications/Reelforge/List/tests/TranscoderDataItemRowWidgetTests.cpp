@@ -388,16 +388,17 @@ TEST_F(RowWidgetTest, AJoinMemberIsIndentedWithoutItsOutputParts)
 TEST_F(RowWidgetTest, OutputSizeShowsItsRangeAndOpensThePopupOnlyWhenAdjustable)
 {
     struct Case {
-        quint64 low;
-        quint64 high;
+        QVariant sizes;
         bool adjustable;
         const char* text;
     };
     const Case cases[] = {
-        {10000000, 12000000, true, "10.0 MB - 12.0 MB"},
-        {12000000, 10000000, false, "10.0 MB - 12.0 MB"},
-        {12000000, 12000000, true, "12.0 MB"},
-        {0, 0, false, "0 B"},
+        {QVariant::fromValue(SizePair(10000000, 12000000)), true, "10.0 MB - 12.0 MB"},
+        {QVariant::fromValue(SizePair(12000000, 10000000)), false, "10.0 MB - 12.0 MB"},
+        {QVariant::fromValue(SizePair(12000000, 12000000)), true, "12.0 MB"},
+        {QVariant::fromValue(SizePair(0, 0)), false, "0 B"},
+        // No estimate is known.
+        {QVariant(), true, ""},
     };
     std::vector<std::pair<std::string, QWidget*>> requests;
     QObject::connect(&Row(), &TranscoderDataItemRowWidget::OutputSizeSliderRequested,
@@ -408,7 +409,7 @@ TEST_F(RowWidgetTest, OutputSizeShowsItsRangeAndOpensThePopupOnlyWhenAdjustable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         requests.clear();
-        Set(ItemOutputSizeRole, QVariant::fromValue(SizePair(c.low, c.high)));
+        Set(ItemOutputSizeRole, c.sizes);
         Set(ItemOutputSizeAdjustableRole, c.adjustable);
         Update();
         EXPECT_EQ(label->GetOriginalText(), QLatin1String(c.text));

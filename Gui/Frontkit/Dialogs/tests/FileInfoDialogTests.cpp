@@ -133,7 +133,8 @@ std::vector<DescriptionCase> DescriptionCases()
          {{"videoGeometry", "0 x 0"},
           {"videoAspectRatio", "0 : 0"},
           {"videoFrameRate", "0.000"},
-          {"videoDuration", "0 sec"}}},
+          {"videoDuration", "0 sec"},
+          {"videoBitRate", "Unknown"}}},
     };
 }
 
