@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 
 // What callers ask of an item snapshot. Safe on any thread.
@@ -21,3 +22,7 @@ std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInf
 // output streams of Frontdoor::CalculateBitrateRangeStream, each made from the item's enabled stream of its kind
 // in order (the first when there are fewer); (0, 0) without a preset.
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item);
+// The lowest and highest size (bytes) that the item's output is expected to have: the total bitrate over the whole
+// seconds of the duration (TranscoderModel::GetMediaDuration), a part second dropped.
+std::pair<long long, long long> GetTranscoderDataItemOutputSize(const ITranscoderDataItemInfo& item,
+                                                                Ordane::avTime duration);

@@ -24,6 +24,7 @@ extern "C" {
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Keystone/IOException.h"
+#include "Sdk/Pipeworks/AutomaticBitrate.h"
 #include "Sdk/Pipeworks/BoundedQueue.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
@@ -44,9 +45,6 @@ namespace Proc {
 
 namespace {
 
-// The picture rate and channel count that a preset's automatic bitrate (TAG_BITRATE_MODE_CBR_AUTO) is given for.
-const double kReferencePixelRate = 1920.0 * 1080.0 * 30.0;
-const double kReferenceChannels = 2.0;
 // Text subtitle codecs tried, after the container's own, when it cannot take the source's.
 const char* const kTextSubtitleCodecs[] = {"mov_text", "webvtt", "subrip", "ass"};
 
@@ -192,13 +190,13 @@ void Report(Conversion& run)
     }
 }
 
-long long Bitrate(const Core::Property& codec, double scale)
+// The encoder's bitrate by the codec's mode: automatic is the preset's bitrate scaled to the output (AutomaticBitrate).
+long long Bitrate(const Core::Property& codec, long long automatic)
 {
-    const long long bitrate = codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64();
     const std::string mode = codec[Conf::IFormatCodec::TAG_BITRATE_MODE].GetString();
     if (mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO)
-        return std::max(1LL, static_cast<long long>(bitrate * scale));
-    return mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR ? bitrate : 0;
+        return automatic;
+    return mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR ? codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64() : 0;
 }
 
 // One source stream feeds one output stream: its packets are handed on, not copied.
@@ -316,6 +314,7 @@ FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const Medi
     filters.trimStart = run.segment->cutStart;
     filters.trimEnd = run.segment->cutEnd;
     filters.deinterlaceMethod = run.request.autoDeinterlace ? run.request.deinterlaceMethod : "";
+    filters.scan = parameters.scan;
     filters.captions = run.request.captions;
     filters.watermarkPicture = run.request.watermarkPicture;
     return filters;
@@ -382,6 +381,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
 {
     const Core::Property& codec = CodecOf(description, video);
     const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
+    const long long presetBitrate = codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64();
     auto track = std::make_unique<Track>();
     track->video = video;
     FirstThatOpens(candidates, [&](const std::string& implementation) {
@@ -393,18 +393,18 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
             filters.pixelFormats = PixelFormatsFor(codec, *encoder);
             filters.frameRates = encoder->GetFrameRates();
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
-            const Core::Ratio rate = route.graph->GetFrameRate();
-            const double perSecond =
-                rate.numerator > 0 ? static_cast<double>(rate.numerator) / rate.denominator : 30.0;
-            settings.bitrate = Bitrate(codec, route.graph->GetWidth() * route.graph->GetHeight() * perSecond /
-                                                  kReferencePixelRate);
+            // The frame rate asked for, as the size estimate has it: a frame made of each field of an interlaced
+            // one holds no more picture than the source's frame did.
+            settings.bitrate = Bitrate(codec, AutomaticVideoBitrate(presetBitrate, route.graph->GetWidth(),
+                                                                    route.graph->GetHeight(),
+                                                                    FilterGraphBuilder::FrameRateOf(filters)));
         } else {
             FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
             filters.sampleFormats = encoder->GetSampleFormats();
             filters.sampleRates = encoder->GetSampleRates();
             filters.channelLayouts = encoder->GetChannelLayouts();
             route.graph = Filtering(run, stream, [&] { return builder.BuildAudio(filters); });
-            settings.bitrate = Bitrate(codec, route.graph->GetChannels() / kReferenceChannels);
+            settings.bitrate = Bitrate(codec, AutomaticAudioBitrate(presetBitrate, route.graph->GetChannels()));
         }
         settings.threads = run.request.threads;
         settings.globalHeader = run.output->TakesGlobalHeaders();
