@@ -279,6 +279,26 @@ void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
         Append("fps", {{"fps", rate}});
 }
 
+void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+{
+    int columns = 1;
+    int lines = 1;
+    for (int format : pixelFormats) {
+        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
+        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
+    }
+    // Encoders such as x264 and x265 refuse a picture that ends in part of a chroma sample, and decoders stumble on
+    // it: the picture loses its last column or line rather than being scaled, so its pixels keep their shape and
+    // the display aspect stays within a pixel of the source's. Exact: not rounded again to what reaches the crop.
+    if (columns > 1 || lines > 1)
+        Append("crop", {{"w", "iw-mod(iw," + std::to_string(columns) + ")"},
+                        {"h", "ih-mod(ih," + std::to_string(lines) + ")"},
+                        {"x", std::string("0")},
+                        {"y", std::string("0")},
+                        {"exact", 1LL}});
+}
+
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings& settings)
 {
     std::vector<Option> source = {{"width", static_cast<long long>(settings.width)},
@@ -297,9 +317,11 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);
     AppendFrameRate(settings);
+    const std::vector<int> pixelFormats = PixelFormats(settings.pixelFormats);
+    AppendWholeChroma(pixelFormats);
     std::vector<Option> sink;
-    if (!settings.pixelFormats.empty())
-        sink.push_back({"pix_fmts", PixelFormats(settings.pixelFormats)});
+    if (!pixelFormats.empty())
+        sink.push_back({"pix_fmts", pixelFormats});
     return Finish("buffersink", sink);
 }
 

@@ -36,6 +36,7 @@ class FilterGraph;
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
 //   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> whole chroma (an odd last column or line cropped when the consumer's formats subsample chroma)
 //   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
 // Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
@@ -134,6 +135,8 @@ private:
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendResize(const VideoSettings& settings);
     void AppendFrameRate(const VideoSettings& settings);
+    // pixelFormats: the consumer's (AVPixelFormat values).
+    void AppendWholeChroma(const std::vector<int>& pixelFormats);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

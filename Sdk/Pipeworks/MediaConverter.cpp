@@ -16,6 +16,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include "Core/Interfaces/AddStack.h"
@@ -332,15 +333,36 @@ FilterGraphBuilder::AudioSettings AudioFilters(const Conversion& run, const Medi
     return filters;
 }
 
-// The preset's pixel format where the encoder takes it; an implementation of other formats (an RGB one that the
-// policy put first) is given the one of its own nearest to the source.
-std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const MediaEncoder& encoder)
+// Pixel formats of one family: the same colour model, chroma sampling and depth ("yuv420p", "nv12", "yuvj420p").
+bool SameFamily(const std::string& first, const std::string& second)
+{
+    const AVPixFmtDescriptor* a = av_pix_fmt_desc_get(av_get_pix_fmt(first.c_str()));
+    const AVPixFmtDescriptor* b = av_pix_fmt_desc_get(av_get_pix_fmt(second.c_str()));
+    return a && b && (a->flags & AV_PIX_FMT_FLAG_RGB) == (b->flags & AV_PIX_FMT_FLAG_RGB) &&
+           (a->nb_components > 2) == (b->nb_components > 2) && a->log2_chroma_w == b->log2_chroma_w &&
+           a->log2_chroma_h == b->log2_chroma_h && a->comp[0].depth == b->comp[0].depth;
+}
+
+// The preset's pixel format where the encoder takes it, else the encoder's own of its family (a hardware encoder's
+// nv12 for yuv420p); an implementation with none of them is passed over, so that a 4:2:0 preset never becomes an
+// RGB or 4:4:4 file that players refuse. Without a named format, whatever the encoder takes.
+std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const MediaEncoder& encoder,
+                                         const std::string& implementation)
 {
     const std::string named = codec[Conf::IFormatCodecVideo::TAG_PIXEL_FORMAT].GetString();
     const std::vector<std::string> taken = encoder.GetPixelFormats();
-    if (named.empty() || (!taken.empty() && std::find(taken.begin(), taken.end(), named) == taken.end()))
+    if (named.empty())
         return taken;
-    return {named};
+    if (taken.empty() || std::find(taken.begin(), taken.end(), named) != taken.end())
+        return {named};
+    std::vector<std::string> family;
+    std::copy_if(taken.begin(), taken.end(), std::back_inserter(family),
+                 [&named](const std::string& format) { return SameFamily(format, named); });
+    if (family.empty())
+        ThrowTranscodingError(ENCODER_NOT_EXISTS, encoder.GetCodecId(),
+                              "The encoder [" + implementation + "] takes no pixel format of the family of [" +
+                                  named + "]");
+    return family;
 }
 
 // The graph that gives out what the track's encoder was opened for: a later join member's, or one for frames that
@@ -390,7 +412,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         MediaEncoder::Settings settings;
         if (video) {
             FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
-            filters.pixelFormats = PixelFormatsFor(codec, *encoder);
+            filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
             // The frame rate asked for, as the size estimate has it: a frame made of each field of an interlaced

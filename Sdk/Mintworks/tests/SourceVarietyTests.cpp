@@ -284,6 +284,20 @@ void WrittenInsideTheEstimate(const Outcome& outcome)
     EXPECT_LE(size, static_cast<double>(range.second) * (1 + kEstimateMargin)) << range.first << "-" << range.second;
 }
 
+// A picture of odd width and height (321x241) comes out in the preset's 4:2:0 at the nearest even size, its
+// pixels square as they were.
+std::function<void(const Outcome&)> EvenFourTwoZero(const std::string& codec)
+{
+    return [codec](const Outcome& outcome) {
+        const MediaStreamParameters video = StreamsOf(outcome).at(0);
+        EXPECT_EQ(video.codecName, codec);
+        EXPECT_EQ(video.pixelFormat, "yuv420p");
+        EXPECT_EQ(video.width, 320);
+        EXPECT_EQ(video.height, 240);
+        EXPECT_TRUE(video.pixelAspect.numerator == 0 || video.pixelAspect == (Ordane::Core::Ratio{1, 1}));
+    };
+}
+
 // The analysis enables a source's first audio track; here the user enables the second one too.
 void WithTheSecondAudioTrack(Ordane::Proc::ConversionRequest& request)
 {
@@ -403,6 +417,8 @@ const std::string kInterlacedMpeg4 = kInterlacedPicture + "-c:v mpeg4 -q:v 2 sou
 const std::string kMovingPicture =
     "-f lavfi -i testsrc2=s=640x480:r=25:d=2 -f lavfi -i sine=d=2 -c:v libx264 -preset ultrafast -crf 10 -c:a aac "
     "source.mp4";
+const std::string kOddSize = "-f lavfi -i testsrc=s=321x241:r=25:d=1 -f lavfi -i sine=d=1 -c:v libvpx-vp9 -deadline "
+                             "realtime -c:a libopus source.webm";
 
 SourceCase KeepsItsTiming(const std::string& name, const std::string& command, const std::string& source,
                           const std::string& presetId)
@@ -416,6 +432,11 @@ SourceCase WrittenAsEstimated(const std::string& name, const std::string& comman
 {
     return {name, {command}, source, presetId, &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE,
             &WrittenInsideTheEstimate};
+}
+
+SourceCase OddSizeComesOutEven(const std::string& name, const std::string& presetId, const std::string& codec)
+{
+    return {name, {kOddSize}, "source.webm", presetId, nullptr, Ordane::Proc::NO_ERROR_CODE, EvenFourTwoZero(codec)};
 }
 
 const SourceCase kCases[] = {
@@ -497,6 +518,9 @@ const SourceCase kCases[] = {
     WrittenAsEstimated("MovingPictureToHevcIsWrittenAsEstimated", kMovingPicture, "source.mp4", "mp4_hevc_aac"),
     WrittenAsEstimated("MovingPictureToVp9IsWrittenAsEstimated", kMovingPicture, "source.mp4", "webm_vp9_opus"),
     WrittenAsEstimated("InterlacedToMkvH264IsWrittenAsEstimated", kInterlacedH264, "source.mp4", "mkv_h264_aac"),
+    OddSizeComesOutEven("OddSizeToH264IsEvenFourTwoZero", "mp4_h264_aac", "h264"),
+    OddSizeComesOutEven("OddSizeToHevcIsEvenFourTwoZero", "mp4_hevc_aac", "hevc"),
+    OddSizeComesOutEven("OddSizeToVp9IsEvenFourTwoZero", "webm_vp9_opus", "vp9"),
 };
 
 // Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.

@@ -128,6 +128,26 @@ TEST(FilterGraphBuilderTest, OnlyAStreamStoredAsFieldsComesOutAFrameForEachField
     }
 }
 
+TEST(FilterGraphBuilderTest, AConsumerOfSubsampledChromaGetsWholeChromaSamples)
+{
+    const struct {
+        std::vector<std::string> formats;
+        int width, height;
+    } cases[] = {
+        {{"yuv420p"}, 320, 240}, {{"nv12"}, 320, 240},   {{"yuv422p"}, 320, 241},
+        {{"yuv444p"}, 321, 241}, {{"gbrp"}, 321, 241}, {{}, 321, 241},
+    };
+    FilterGraphBuilder builder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formats.empty() ? "any" : c.formats.front());
+        FilterGraphBuilder::VideoSettings settings = Picture(321, 241);
+        settings.pixelFormats = c.formats;
+        const auto graph = builder.BuildVideo(settings);
+        EXPECT_EQ(graph->GetWidth(), c.width);
+        EXPECT_EQ(graph->GetHeight(), c.height);
+    }
+}
+
 TEST(FilterGraphBuilderTest, AudioIsResampledToWhatTheConsumerTakes)
 {
     FilterGraphBuilder::AudioSettings settings;
