@@ -9,6 +9,8 @@
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
+#include "Sdk/Pipeworks/AutomaticBitrate.h"
+#include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
 
 namespace Ordane {
@@ -26,6 +28,12 @@ long long Int64Child(const Property& tree, const std::string& name)
 {
     const Property* child = tree.FindChild(name);
     return child && child->GetType() == ptInt64 ? child->GetInt64() : 0;
+}
+
+Core::Ratio RatioChild(const Property& tree, const std::string& name)
+{
+    const Property* child = tree.FindChild(name);
+    return child && child->GetType() == ptRatio ? child->GetRatio() : Core::Ratio{0, 1};
 }
 
 int Channels(const Property& source)
@@ -70,16 +78,14 @@ long long AutoVideoBitrate(long long bitrate, const Property& source, const Prop
             width = w;
         }
     }
-    double fps = 30;
-    if (const Property* rate = source.FindChild(IFormatCodecVideo::TAG_FPS)) {
-        if (rate->GetType() == ptRatio && rate->GetRatio().numerator > 0 &&
-            rate->GetRatio().denominator > 0)
-            fps = static_cast<double>(rate->GetRatio().numerator) / static_cast<double>(rate->GetRatio().denominator);
+    // The rate the description asks for, else the source's, as the conversion's frame-rate stage picks it.
+    Core::Ratio rate = RatioChild(source, IFormatCodecVideo::TAG_FPS);
+    if (const Property* frameRate = outputStream.FindChild(Proc::IFilterFrameRate::CLASS_ID)) {
+        const Core::Ratio asked = RatioChild(*frameRate, IFormatCodecVideo::TAG_FPS);
+        if (asked.numerator > 0 && asked.denominator > 0)
+            rate = asked;
     }
-    if (width <= 0 || height <= 0)
-        return bitrate;
-    return static_cast<long long>(static_cast<double>(bitrate) * static_cast<double>(width * height) * fps /
-                                  (1920.0 * 1080.0 * 30.0));
+    return Proc::AutomaticVideoBitrate(bitrate, width, height, rate);
 }
 
 } // namespace
@@ -111,8 +117,8 @@ std::pair<long long, long long> CalculateBitrateRangeStream(const boost::intrusi
     }
     if (mode->GetString() != IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO)
         return {bitrate, bitrate};
-    const long long estimate =
-        isVideo ? AutoVideoBitrate(bitrate, original, outputStream) : bitrate * Channels(original) / 2;
+    const long long estimate = isVideo ? AutoVideoBitrate(bitrate, original, outputStream)
+                                       : Proc::AutomaticAudioBitrate(bitrate, Channels(original));
     return {estimate * AUTO_LOW_PERCENT / 100, estimate};
 }
 

@@ -14,9 +14,9 @@ namespace Frontdoor {
 // IPreset::KEY_STREAM tree) is expected to have when made from the source stream:
 // - a copied stream, or a codec without a bitrate of its own (lossless): the source's bitrate; PCM: its raw rate;
 // - TAG_BITRATE_MODE_CBR: TAG_BITRATE exactly;
-// - TAG_BITRATE_MODE_CBR_AUTO: TAG_BITRATE scaled from 1920x1080 at 30 frames per second to the output's size and
-//   the source's frame rate (video), or from stereo to the source's channels (audio); the encoder's rate control
-//   may stay up to AUTO_LOW_PERCENT below it.
+// - TAG_BITRATE_MODE_CBR_AUTO: Proc::AutomaticVideoBitrate for the output's size and the frame rate the
+//   description asks for, else the source's (video), or Proc::AutomaticAudioBitrate for the source's channels
+//   (audio), as the encoder is given it; the encoder's rate control may stay up to AUTO_LOW_PERCENT below it.
 // (0, 0) for a null source or when nothing is known. The preset tree is the whole preset (IPreset::GetProperty).
 // Safe on any thread.
 std::pair<long long, long long> CalculateBitrateRangeStream(const boost::intrusive_ptr<const StreamInfoBase>& source,

@@ -80,3 +80,11 @@ std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const IT
     add(Ordane::Conf::IPreset::STREAM_TYPE_AUDIO, item.GetEnabledAudioStreams());
     return unknown ? std::make_pair(0LL, 0LL) : total;
 }
+
+std::pair<long long, long long> GetTranscoderDataItemOutputSize(const ITranscoderDataItemInfo& item,
+                                                                Ordane::avTime duration)
+{
+    const std::pair<long long, long long> bitrates = GetTranscoderDataItemTotalOutputBitrate(item);
+    const long long seconds = duration / 1000000;
+    return {bitrates.first * seconds / 8, bitrates.second * seconds / 8};
+}

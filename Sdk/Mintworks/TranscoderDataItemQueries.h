@@ -7,6 +7,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 
 // What callers ask of an item snapshot. Safe on any thread.
@@ -28,3 +29,7 @@ bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset
 // in order (the first when there are fewer); (0, 0) without a preset, or when the estimate of one of them rests
 // on a bitrate that the analysis could not tell (a part would pass for the whole).
 std::pair<long long, long long> GetTranscoderDataItemTotalOutputBitrate(const ITranscoderDataItemInfo& item);
+// The lowest and highest size (bytes) that the item's output is expected to have: the total bitrate over the whole
+// seconds of the duration (TranscoderModel::GetMediaDuration), a part second dropped.
+std::pair<long long, long long> GetTranscoderDataItemOutputSize(const ITranscoderDataItemInfo& item,
+                                                                Ordane::avTime duration);

@@ -8,6 +8,7 @@
 extern "C" {
 #include <libavfilter/avfilter.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/common.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
@@ -76,6 +77,13 @@ std::vector<int> PixelFormats(const std::vector<std::string>& names)
         formats.push_back(format);
     }
     return formats;
+}
+
+// Whether the filter has the option, or with a unit, the named value of that option.
+bool HasOption(const AVFilter* kind, const char* name, const char* unit)
+{
+    const AVClass** options = const_cast<const AVClass**>(&kind->priv_class);
+    return kind->priv_class && av_opt_find(options, name, unit, 0, AV_OPT_SEARCH_FAKE_OBJ);
 }
 
 std::vector<int> SampleFormats(const std::vector<std::string>& names)
@@ -212,19 +220,32 @@ void FilterGraphBuilder::AppendTrim(const std::string& filter, avTime start, avT
         Append(filter, options);
 }
 
-void FilterGraphBuilder::AppendDeinterlace(const std::string& method)
+void FilterGraphBuilder::AppendDeinterlace(const VideoSettings& settings)
 {
-    if (method.empty())
+    const std::string& method = settings.deinterlaceMethod;
+    if (method.empty() || settings.scan == MediaStreamParameters::SCAN_PROGRESSIVE)
         return;
     const AVFilter* kind = avfilter_get_by_name(method.c_str());
     if (!kind)
         ThrowMediaError("No deinterlacing filter [" + method + "] in this FFmpeg build");
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(av_get_pix_fmt(settings.pixelFormat.c_str()));
+    const int columns = format ? AV_CEIL_RSHIFT(settings.width, format->log2_chroma_w) : settings.width;
+    const int lines = format ? AV_CEIL_RSHIFT(settings.height, format->log2_chroma_h) : settings.height;
+    if (columns < DEINTERLACE_MIN_COLUMNS || lines < DEINTERLACE_MIN_LINES)
+        return;
     // A filter that can tell interlaced frames from progressive ones is told to leave progressive frames alone.
-    std::vector<Option> settings;
-    const AVClass** options = const_cast<const AVClass**>(&kind->priv_class);
-    if (kind->priv_class && av_opt_find(options, "deint", nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ))
-        settings.push_back({"deint", std::string("interlaced")});
-    Append(method, settings);
+    std::vector<Option> options;
+    const bool eachFrame = HasOption(kind, "deint", nullptr);
+    if (eachFrame)
+        options.push_back({"deint", std::string("interlaced")});
+    if (settings.scan == MediaStreamParameters::SCAN_UNKNOWN) {
+        // Only the frames that say they are interlaced, one frame out per frame, so that the progressive ones
+        // keep their rate and durations: a filter that cannot tell them apart is not used.
+        if (!eachFrame || !HasOption(kind, "send_frame", "mode"))
+            return;
+        options.push_back({"mode", std::string("send_frame")});
+    }
+    Append(method, options);
 }
 
 FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendTurn(const VideoSettings& settings, int degrees)
@@ -298,7 +319,7 @@ void FilterGraphBuilder::AppendToneMap(const VideoSettings& settings)
     m_result->m_colour = sdr;
 }
 
-void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
+Core::Ratio FilterGraphBuilder::FrameRateOf(const VideoSettings& settings)
 {
     const Core::Property& frameRate = LastFilter(settings.filters, IFilterFrameRate::CLASS_ID);
     Core::Ratio rate = frameRate[Conf::IFormatCodecVideo::TAG_FPS].GetRatio();
@@ -311,8 +332,34 @@ void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
                                      return std::fabs(ToDouble(a) - wanted) < std::fabs(ToDouble(b) - wanted);
                                  });
     }
+    return ToDouble(rate) > 0 ? rate : Core::Ratio{0, 1};
+}
+
+void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
+{
+    const Core::Ratio rate = FrameRateOf(settings);
     if (ToDouble(rate) > 0 && rate != settings.frameRate)
         Append("fps", {{"fps", rate}});
+}
+
+void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+{
+    int columns = 1;
+    int lines = 1;
+    for (int format : pixelFormats) {
+        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
+        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
+    }
+    // Encoders such as x264 and x265 refuse a picture that ends in part of a chroma sample, and decoders stumble on
+    // it: the picture loses its last column or line rather than being scaled, so its pixels keep their shape and
+    // the display aspect stays within a pixel of the source's. Exact: not rounded again to what reaches the crop.
+    if (columns > 1 || lines > 1)
+        Append("crop", {{"w", "iw-mod(iw," + std::to_string(columns) + ")"},
+                        {"h", "ih-mod(ih," + std::to_string(lines) + ")"},
+                        {"x", std::string("0")},
+                        {"y", std::string("0")},
+                        {"exact", 1LL}});
 }
 
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings& settings)
@@ -327,16 +374,18 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
         source.push_back({"frame_rate", settings.frameRate});
     Begin("buffer", source);
     AppendTrim("trim", settings.trimStart, settings.trimEnd);
-    AppendDeinterlace(settings.deinterlaceMethod);
+    AppendDeinterlace(settings);
     AppendResize(VideoEffectStages::AppendRotate(*this, AppendTurn(settings, settings.rotation)));
     AppendToneMap(settings);
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);
     AppendFrameRate(settings);
+    const std::vector<int> pixelFormats = PixelFormats(settings.pixelFormats);
+    AppendWholeChroma(pixelFormats);
     std::vector<Option> sink;
-    if (!settings.pixelFormats.empty())
-        sink.push_back({"pix_fmts", PixelFormats(settings.pixelFormats)});
+    if (!pixelFormats.empty())
+        sink.push_back({"pix_fmts", pixelFormats});
     return Finish("buffersink", sink);
 }
 

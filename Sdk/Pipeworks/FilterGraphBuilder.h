@@ -10,6 +10,7 @@
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Ratio.h"
 #include "Sdk/Pipeworks/ColourDescription.h"
+#include "Sdk/Pipeworks/MediaStreamParameters.h"
 
 struct AVFilterContext;
 
@@ -26,7 +27,8 @@ class FilterGraph;
 // The video chain, in this fixed order:
 //   buffer source
 //   -> trim        (VideoSettings::trimStart/trimEnd)
-//   -> deinterlace (VideoSettings::deinterlaceMethod, interlaced frames only)
+//   -> deinterlace (VideoSettings::deinterlaceMethod, interlaced frames only: a stream stored as fields with the
+//                   method as it is, one of unknown scan one frame per frame; progressive streams pass untouched)
 //   -> upright     (VideoSettings::rotation: the stored pictures turned as they are shown, so that every effect
 //                   after it works on what the user sees)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
@@ -36,6 +38,7 @@ class FilterGraph;
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
 //   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> whole chroma (an odd last column or line cropped when the consumer's formats subsample chroma)
 //   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
 // Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
@@ -64,8 +67,10 @@ public:
         // Only frames from trimStart to before trimEnd (frame times) pass; avTimeNone leaves that side open.
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
-        // An FFmpeg deinterlacing filter ("yadif", "bwdif"); empty: none.
+        // An FFmpeg deinterlacing filter ("yadif", "bwdif"); empty: none. It deinterlaces only what the scan and
+        // each frame's flag say is interlaced, and makes a frame of each field only where the scan says fields.
         std::string deinterlaceMethod;
+        MediaStreamParameters::Scan scan = MediaStreamParameters::SCAN_UNKNOWN;
         // The item's captions (ICaptionsSettings), an empty node for none; its watermark picture file, UTF-8.
         Core::Property captions;
         std::string watermarkPicture;
@@ -108,6 +113,16 @@ public:
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
 
+    // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
+    // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives
+    // out twice this when no other rate is asked for.
+    static Core::Ratio FrameRateOf(const VideoSettings& settings);
+
+    // The deinterlacers look at the lines around each one: a picture with a plane of fewer columns or lines
+    // (bwdif's least; yadif's is 3 by 3) is left as it is.
+    static constexpr int DEINTERLACE_MIN_COLUMNS = 3;
+    static constexpr int DEINTERLACE_MIN_LINES = 4;
+
 private:
     friend class VideoEffectStages;
 
@@ -124,7 +139,7 @@ private:
     AVFilterContext* Append(const std::string& filter, const std::vector<Option>& options);
 
     void AppendTrim(const std::string& filter, avTime start, avTime end);
-    void AppendDeinterlace(const std::string& method);
+    void AppendDeinterlace(const VideoSettings& settings);
     // Turns the picture clockwise by a multiple of 90 degrees; answers the settings with the turned size and pixel
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
@@ -133,6 +148,8 @@ private:
     // a consumer of deeper pictures keeps a high dynamic range.
     void AppendToneMap(const VideoSettings& settings);
     void AppendFrameRate(const VideoSettings& settings);
+    // pixelFormats: the consumer's (AVPixelFormat values).
+    void AppendWholeChroma(const std::vector<int>& pixelFormats);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

@@ -62,7 +62,7 @@ bool CanCopy(const ConversionRequest& request, const MediaOutput& container, con
     const std::string codecId = CodecOf(description, video)[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
     if (source.codecName != codecId || !container.TakesCodec(codecId))
         return false;
-    if (video && request.autoDeinterlace && source.interlaced)
+    if (video && request.autoDeinterlace && source.scan == MediaStreamParameters::SCAN_INTERLACED)
         return false;
     for (const Core::Property& filter : StreamFilters(description, stream)) {
         if (!video || !KeepsThePictures(filter, source))

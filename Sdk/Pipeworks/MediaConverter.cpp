@@ -17,6 +17,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavutil/pixdesc.h>
 }
 
 #include "Core/Interfaces/AddStack.h"
@@ -25,6 +26,7 @@ extern "C" {
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Keystone/IOException.h"
+#include "Sdk/Pipeworks/AutomaticBitrate.h"
 #include "Sdk/Pipeworks/BoundedQueue.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
@@ -46,9 +48,6 @@ namespace Proc {
 
 namespace {
 
-// The picture rate and channel count that a preset's automatic bitrate (TAG_BITRATE_MODE_CBR_AUTO) is given for.
-const double kReferencePixelRate = 1920.0 * 1080.0 * 30.0;
-const double kReferenceChannels = 2.0;
 // Text subtitle codecs tried, after the container's own, when it cannot take the source's.
 const char* const kTextSubtitleCodecs[] = {"mov_text", "webvtt", "subrip", "ass"};
 
@@ -245,13 +244,13 @@ void Report(Conversion& run)
     }
 }
 
-long long Bitrate(const Core::Property& codec, double scale)
+// The encoder's bitrate by the codec's mode: automatic is the preset's bitrate scaled to the output (AutomaticBitrate).
+long long Bitrate(const Core::Property& codec, long long automatic)
 {
-    const long long bitrate = codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64();
     const std::string mode = codec[Conf::IFormatCodec::TAG_BITRATE_MODE].GetString();
     if (mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO)
-        return std::max(1LL, static_cast<long long>(bitrate * scale));
-    return mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR ? bitrate : 0;
+        return automatic;
+    return mode == Conf::IFormatCodec::TAG_BITRATE_MODE_CBR ? codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64() : 0;
 }
 
 // One source stream feeds one output stream: its packets are handed on, not copied.
@@ -374,6 +373,7 @@ FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const Medi
     filters.trimStart = run.segment->cutStart;
     filters.trimEnd = run.segment->cutEnd;
     filters.deinterlaceMethod = run.request.autoDeinterlace ? run.request.deinterlaceMethod : "";
+    filters.scan = parameters.scan;
     filters.captions = run.request.captions;
     filters.watermarkPicture = run.request.watermarkPicture;
     return filters;
@@ -391,15 +391,36 @@ FilterGraphBuilder::AudioSettings AudioFilters(const Conversion& run, const Medi
     return filters;
 }
 
-// The preset's pixel format where the encoder takes it; an implementation of other formats (an RGB one that the
-// policy put first) is given the one of its own nearest to the source.
-std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const MediaEncoder& encoder)
+// Pixel formats of one family: the same colour model, chroma sampling and depth ("yuv420p", "nv12", "yuvj420p").
+bool SameFamily(const std::string& first, const std::string& second)
+{
+    const AVPixFmtDescriptor* a = av_pix_fmt_desc_get(av_get_pix_fmt(first.c_str()));
+    const AVPixFmtDescriptor* b = av_pix_fmt_desc_get(av_get_pix_fmt(second.c_str()));
+    return a && b && (a->flags & AV_PIX_FMT_FLAG_RGB) == (b->flags & AV_PIX_FMT_FLAG_RGB) &&
+           (a->nb_components > 2) == (b->nb_components > 2) && a->log2_chroma_w == b->log2_chroma_w &&
+           a->log2_chroma_h == b->log2_chroma_h && a->comp[0].depth == b->comp[0].depth;
+}
+
+// The preset's pixel format where the encoder takes it, else the encoder's own of its family (a hardware encoder's
+// nv12 for yuv420p); an implementation with none of them is passed over, so that a 4:2:0 preset never becomes an
+// RGB or 4:4:4 file that players refuse. Without a named format, whatever the encoder takes.
+std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const MediaEncoder& encoder,
+                                         const std::string& implementation)
 {
     const std::string named = codec[Conf::IFormatCodecVideo::TAG_PIXEL_FORMAT].GetString();
     const std::vector<std::string> taken = encoder.GetPixelFormats();
-    if (named.empty() || (!taken.empty() && std::find(taken.begin(), taken.end(), named) == taken.end()))
+    if (named.empty())
         return taken;
-    return {named};
+    if (taken.empty() || std::find(taken.begin(), taken.end(), named) != taken.end())
+        return {named};
+    std::vector<std::string> family;
+    std::copy_if(taken.begin(), taken.end(), std::back_inserter(family),
+                 [&named](const std::string& format) { return SameFamily(format, named); });
+    if (family.empty())
+        ThrowTranscodingError(ENCODER_NOT_EXISTS, encoder.GetCodecId(),
+                              "The encoder [" + implementation + "] takes no pixel format of the family of [" +
+                                  named + "]");
+    return family;
 }
 
 // The graph that gives out what the track's encoder was opened for: a later join member's, or one for frames that
@@ -440,6 +461,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
 {
     const Core::Property& codec = CodecOf(description, video);
     const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
+    const long long presetBitrate = codec[Conf::IFormatCodec::TAG_BITRATE].GetInt64();
     auto track = std::make_unique<Track>();
     track->video = video;
     FirstThatOpens(candidates, [&](const std::string& implementation) {
@@ -448,21 +470,21 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         MediaEncoder::Settings settings;
         if (video) {
             FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
-            filters.pixelFormats = PixelFormatsFor(codec, *encoder);
+            filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
-            const Core::Ratio rate = route.graph->GetFrameRate();
-            const double perSecond =
-                rate.numerator > 0 ? static_cast<double>(rate.numerator) / rate.denominator : 30.0;
-            settings.bitrate = Bitrate(codec, route.graph->GetWidth() * route.graph->GetHeight() * perSecond /
-                                                  kReferencePixelRate);
+            // The frame rate asked for, as the size estimate has it: a frame made of each field of an interlaced
+            // one holds no more picture than the source's frame did.
+            settings.bitrate = Bitrate(codec, AutomaticVideoBitrate(presetBitrate, route.graph->GetWidth(),
+                                                                    route.graph->GetHeight(),
+                                                                    FilterGraphBuilder::FrameRateOf(filters)));
         } else {
             FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
             filters.sampleFormats = encoder->GetSampleFormats();
             filters.sampleRates = encoder->GetSampleRates();
             filters.channelLayouts = encoder->GetChannelLayouts();
             route.graph = Filtering(run, stream, [&] { return builder.BuildAudio(filters); });
-            settings.bitrate = Bitrate(codec, route.graph->GetChannels() / kReferenceChannels);
+            settings.bitrate = Bitrate(codec, AutomaticAudioBitrate(presetBitrate, route.graph->GetChannels()));
         }
         settings.threads = run.request.threads;
         settings.globalHeader = run.output->TakesGlobalHeaders();

@@ -275,7 +275,9 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
     if (parameters.kind == MediaStreamParameters::KIND_VIDEO) {
         const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
         parameters.pixelFormat = format ? format : "";
-        parameters.interlaced = codec->field_order != AV_FIELD_UNKNOWN && codec->field_order != AV_FIELD_PROGRESSIVE;
+        parameters.scan = codec->field_order == AV_FIELD_UNKNOWN       ? MediaStreamParameters::SCAN_UNKNOWN
+                          : codec->field_order == AV_FIELD_PROGRESSIVE ? MediaStreamParameters::SCAN_PROGRESSIVE
+                                                                       : MediaStreamParameters::SCAN_INTERLACED;
         parameters.rotation = RotationOf(stream);
         parameters.colour = ColourOf(*codec);
     }

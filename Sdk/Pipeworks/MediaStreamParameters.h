@@ -15,6 +15,9 @@ namespace Proc {
 // stands for a value the input does not tell.
 struct MediaStreamParameters {
     enum Kind { KIND_VIDEO, KIND_AUDIO, KIND_SUBTITLE, KIND_OTHER };
+    // How the pictures are stored, as the demuxer or decoder tells (FFmpeg's field order): whole frames, fields,
+    // or not told (as FFmpeg's MPEG-4 part 2 reading leaves it, whose frames still carry their own flag).
+    enum Scan { SCAN_UNKNOWN, SCAN_PROGRESSIVE, SCAN_INTERLACED };
 
     Kind kind = KIND_OTHER;
     // FFmpeg's codec name (AVCodecDescriptor::name: "h264", "aac", "subrip").
@@ -35,8 +38,7 @@ struct MediaStreamParameters {
     Core::Ratio pixelAspect{0, 1};
     // FFmpeg's pixel format name ("yuv420p").
     std::string pixelFormat;
-    // The pictures are stored as fields, as the demuxer or decoder tells; false when it does not know.
-    bool interlaced = false;
+    Scan scan = SCAN_UNKNOWN;
     // Degrees the stored pictures are turned clockwise to be shown upright (the stream's display matrix, as
     // phones record portrait video): 0, 90, 180 or 270. Width, height and pixel aspect are the stored pictures'.
     int rotation = 0;

@@ -282,14 +282,12 @@ QVariant MediaFileDataHelper::GetAcceleration() const
 
 QVariant MediaFileDataHelper::GetOutputSize() const
 {
-    const std::pair<long long, long long> bitrates = GetTranscoderDataItemTotalOutputBitrate(m_item);
     // An analysed item whose estimate is not known shows none rather than 0 bytes.
-    if (bitrates.second <= 0 && HasValidMetadata(m_item))
+    if (GetTranscoderDataItemTotalOutputBitrate(m_item).second <= 0 && HasValidMetadata(m_item))
         return QVariant();
-    // Whole seconds: a part second is dropped.
-    const long long seconds = m_model.GetMediaDuration(m_uid) / 1000000;
-    return QVariant::fromValue(SizePair(static_cast<quint64>(bitrates.first * seconds / 8),
-                                        static_cast<quint64>(bitrates.second * seconds / 8)));
+    const std::pair<long long, long long> size =
+        GetTranscoderDataItemOutputSize(m_item, m_model.GetMediaDuration(m_uid));
+    return QVariant::fromValue(SizePair(static_cast<quint64>(size.first), static_cast<quint64>(size.second)));
 }
 
 QVariant MediaFileDataHelper::IsOutputSizeAdjustable() const

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,7 @@ extern "C" {
 #include "Sdk/Frontdoor/StreamInfoEx.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
+#include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
@@ -37,6 +39,7 @@ extern "C" {
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/PacketList.h"
 #include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
@@ -204,6 +207,110 @@ void DeinterlaceOnAMissingDevice(Ordane::Proc::ConversionRequest& request)
 void NamesFFmpegsReason(const Outcome& outcome)
 {
     EXPECT_NE(outcome.result.message.find("[Function not implemented]"), std::string::npos) << outcome.result.message;
+}
+
+// The deinterlacing that MakeConversionRequest leaves to its caller, as the engine sets it by default: on, one
+// frame out per field (Settings::deinterlaceMethodDefault).
+void WithTheEnginesDeinterlacing(Ordane::Proc::ConversionRequest& request)
+{
+    request.autoDeinterlace = Settings::enableAutoDeinterlaceDefault;
+    request.deinterlaceMethod = Transcoder::DEINTERLACE_FILTER_DOUBLE_FPS;
+}
+
+// The first stream of the kind in the file; null when there is none.
+const AVStream* FirstStream(const OpenedFile& file, AVMediaType kind)
+{
+    for (unsigned int i = 0; file.Get() && i < file.Get()->nb_streams; ++i) {
+        if (file.Get()->streams[i]->codecpar->codec_type == kind)
+            return file.Get()->streams[i];
+    }
+    return nullptr;
+}
+
+// The stream's timed packets in presentation order.
+std::vector<PacketRecord> Presented(const std::string& path, const AVStream& stream)
+{
+    std::vector<PacketRecord> packets = ReadPackets(path, stream.index);
+    packets.erase(std::remove_if(packets.begin(), packets.end(),
+                                 [](const PacketRecord& packet) { return std::isnan(packet.seconds); }),
+                  packets.end());
+    std::sort(packets.begin(), packets.end(),
+              [](const PacketRecord& a, const PacketRecord& b) { return a.seconds < b.seconds; });
+    return packets;
+}
+
+// From the start of the first packet to the end of the last one, in seconds.
+double Span(const std::vector<PacketRecord>& packets)
+{
+    double end = 0;
+    for (const PacketRecord& packet : packets)
+        end = std::max(end, packet.seconds + packet.duration);
+    return packets.empty() ? 0 : end - packets.front().seconds;
+}
+
+// Matroska counts packet times in milliseconds.
+const double kTimeRounding = 0.0011;
+
+// The output's video runs at the source's frame rate times the factor (r_frame_rate and avg_frame_rate), each
+// packet lasting until the next one starts; its video and audio last as long as the source's, within a frame.
+// Deinterlaced, its pictures comb less than half as much as the source's.
+std::function<void(const Outcome&)> Timing(double rateFactor, bool deinterlaced)
+{
+    return [rateFactor, deinterlaced](const Outcome& outcome) {
+        const std::string source = outcome.item.GetSourcePath();
+        const OpenedFile in(source);
+        const OpenedFile out(outcome.output);
+        const AVStream* sourceVideo = FirstStream(in, AVMEDIA_TYPE_VIDEO);
+        const AVStream* video = FirstStream(out, AVMEDIA_TYPE_VIDEO);
+        ASSERT_TRUE(sourceVideo && video);
+        const double rate = rateFactor * av_q2d(sourceVideo->r_frame_rate);
+        EXPECT_NEAR(av_q2d(video->r_frame_rate), rate, 0.001);
+        EXPECT_NEAR(av_q2d(video->avg_frame_rate), rate, 0.001);
+
+        const std::vector<PacketRecord> packets = Presented(outcome.output, *video);
+        ASSERT_GT(packets.size(), 1u);
+        for (std::size_t i = 0; i + 1 < packets.size(); ++i)
+            EXPECT_NEAR(packets[i].duration, packets[i + 1].seconds - packets[i].seconds, kTimeRounding) << i;
+        const double frame = 1 / rate;
+        EXPECT_NEAR(packets.back().duration, frame, kTimeRounding);
+        EXPECT_NEAR(Span(packets), Span(Presented(source, *sourceVideo)), frame);
+        const AVStream* sourceAudio = FirstStream(in, AVMEDIA_TYPE_AUDIO);
+        const AVStream* audio = FirstStream(out, AVMEDIA_TYPE_AUDIO);
+        ASSERT_TRUE(sourceAudio && audio);
+        EXPECT_NEAR(Span(Presented(outcome.output, *audio)), Span(Presented(source, *sourceAudio)), frame);
+
+        if (deinterlaced) {
+            EXPECT_LT(Combing(MiddlePicture(outcome.output)), Combing(MiddlePicture(source)) / 2);
+        }
+    };
+}
+
+// What the size estimate's widest miss may be, either way.
+const double kEstimateMargin = 0.15;
+
+// The file is of the size that the item's row announces (TranscoderDataItemQueries), within the margin.
+void WrittenInsideTheEstimate(const Outcome& outcome)
+{
+    const std::pair<long long, long long> range =
+        GetTranscoderDataItemOutputSize(outcome.item, outcome.item.GetSourceMetadata()->GetDuration());
+    ASSERT_GT(range.first, 0);
+    const double size = static_cast<double>(fs::file_size(outcome.output));
+    EXPECT_GE(size, static_cast<double>(range.first) * (1 - kEstimateMargin)) << range.first << "-" << range.second;
+    EXPECT_LE(size, static_cast<double>(range.second) * (1 + kEstimateMargin)) << range.first << "-" << range.second;
+}
+
+// A picture of odd width and height (321x241) comes out in the preset's 4:2:0 at the nearest even size, its
+// pixels square as they were.
+std::function<void(const Outcome&)> EvenFourTwoZero(const std::string& codec)
+{
+    return [codec](const Outcome& outcome) {
+        const MediaStreamParameters video = StreamsOf(outcome).at(0);
+        EXPECT_EQ(video.codecName, codec);
+        EXPECT_EQ(video.pixelFormat, "yuv420p");
+        EXPECT_EQ(video.width, 320);
+        EXPECT_EQ(video.height, 240);
+        EXPECT_TRUE(video.pixelAspect.numerator == 0 || video.pixelAspect == (Ordane::Core::Ratio{1, 1}));
+    };
 }
 
 // The analysis enables a source's first audio track; here the user enables the second one too.
@@ -411,6 +518,47 @@ const std::string kSdrHalves = "-f lavfi -i \"color=gray:s=320x180:d=1:r=25,form
 const std::string kTwoAudioTracks =
     "-f lavfi -i sine=f=440:d=1 -f lavfi -i sine=f=880:d=1 -map 0 -map 1 -c:a aac source.mkv";
 
+// Progressive sources of the usual rates, each with two seconds of sound.
+const std::string kSound = "-f lavfi -i sine=d=2 ";
+const std::string kH264At25 =
+    "-f lavfi -i testsrc=s=160x120:r=25:d=2 " + kSound + "-c:v libx264 -preset ultrafast -c:a aac source.mp4";
+const std::string kMpeg4At2997 =
+    "-f lavfi -i testsrc=s=160x120:r=30000/1001:d=2 " + kSound + "-c:v mpeg4 -c:a libmp3lame source.mp4";
+const std::string kMpeg2At30 =
+    "-f lavfi -i testsrc=s=160x120:r=30:d=2 " + kSound + "-c:v mpeg2video -c:a mp2 -f vob source.mpg";
+// Each field from its own moment of a scrolling picture, so that it combs unless deinterlaced: stored as fields
+// (H.264, which says so), or as frames flagged interlaced in a stream that does not say so (MPEG-4 part 2).
+const std::string kInterlacedPicture = "-f lavfi -i testsrc2=s=320x240:r=50:d=2 " + kSound +
+                                       "-vf scroll=horizontal=0.02,tinterlace=mode=interleave_top,setfield=tff "
+                                       "-flags +ildct+ilme -c:a aac ";
+const std::string kInterlacedH264 = kInterlacedPicture + "-c:v libx264 -preset ultrafast -x264-params tff=1 source.mp4";
+const std::string kInterlacedMpeg4 = kInterlacedPicture + "-c:v mpeg4 -q:v 2 source.mp4";
+// Moving pictures, which every encoder needs its whole bitrate for, and whole seconds, as the estimate counts.
+const std::string kMovingPicture =
+    "-f lavfi -i testsrc2=s=640x480:r=25:d=2 -f lavfi -i sine=d=2 -c:v libx264 -preset ultrafast -crf 10 -c:a aac "
+    "source.mp4";
+const std::string kOddSize = "-f lavfi -i testsrc=s=321x241:r=25:d=1 -f lavfi -i sine=d=1 -c:v libvpx-vp9 -deadline "
+                             "realtime -c:a libopus source.webm";
+
+SourceCase KeepsItsTiming(const std::string& name, const std::string& command, const std::string& source,
+                          const std::string& presetId)
+{
+    return {name, {command}, source, presetId, &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE,
+            Timing(1, false)};
+}
+
+SourceCase WrittenAsEstimated(const std::string& name, const std::string& command, const std::string& source,
+                              const std::string& presetId)
+{
+    return {name, {command}, source, presetId, &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE,
+            &WrittenInsideTheEstimate};
+}
+
+SourceCase OddSizeComesOutEven(const std::string& name, const std::string& presetId, const std::string& codec)
+{
+    return {name, {kOddSize}, "source.webm", presetId, nullptr, Ordane::Proc::NO_ERROR_CODE, EvenFourTwoZero(codec)};
+}
+
 const SourceCase kCases[] = {
     {"Mp2InTransportStreamToAudio", {kMp2 + "-f mpegts source.ts"}, "source.ts", "mp3_128", nullptr,
      Ordane::Proc::NO_ERROR_CODE, Converts({"mp3"}, 1.0)},
@@ -423,7 +571,9 @@ const SourceCase kCases[] = {
       "-output_ts_offset 1 second.ts",
       "-i 'concat:first.ts|second.ts' -c copy source.ts"},
      "source.ts", "mp4_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, Converts({"h264", "aac"}, 2.0)},
-    {"FilterFailureIsNoDamagedSource", {kSmallVideo + "-c:v libx264 -preset ultrafast source.mp4"}, "source.mp4",
+    // Interlaced, so that the deinterlacer is asked for.
+    {"FilterFailureIsNoDamagedSource",
+     {kSmallVideo + "-vf setfield=tff -flags +ildct+ilme -c:v libx264 -preset ultrafast source.mp4"}, "source.mp4",
      "mp4_h264_aac", &DeinterlaceOnAMissingDevice, Ordane::Proc::TRANSCODING_EXCEPTION, &NamesFFmpegsReason},
     // The display matrix of a phone held upright; FFmpeg's tag counts the turn anticlockwise.
     {"PhoneVideoComesOutUpright",
@@ -481,6 +631,35 @@ const SourceCase kCases[] = {
      Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
     {"TwoAudioTracksIntoWavAreRefused", {kTwoAudioTracks}, "source.mkv", "wav_pcm", &WithTheSecondAudioTrack,
      Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, &WritesNothing},
+    KeepsItsTiming("H264At25ToMp4KeepsItsTiming", kH264At25, "source.mp4", "mp4_h264_aac"),
+    KeepsItsTiming("H264At25ToMkvKeepsItsTiming", kH264At25, "source.mp4", "mkv_h264_aac"),
+    KeepsItsTiming("H264At25ToWebMKeepsItsTiming", kH264At25, "source.mp4", "webm_vp9_opus"),
+    KeepsItsTiming("Mpeg4At2997ToMp4KeepsItsTiming", kMpeg4At2997, "source.mp4", "mp4_h264_aac"),
+    KeepsItsTiming("Mpeg4At2997ToMkvKeepsItsTiming", kMpeg4At2997, "source.mp4", "mkv_h264_aac"),
+    KeepsItsTiming("Mpeg4At2997ToWebMKeepsItsTiming", kMpeg4At2997, "source.mp4", "webm_vp9_opus"),
+    KeepsItsTiming("Mpeg2ProgramStreamAt30ToMp4KeepsItsTiming", kMpeg2At30, "source.mpg", "mp4_h264_aac"),
+    KeepsItsTiming("Mpeg2ProgramStreamAt30ToMkvKeepsItsTiming", kMpeg2At30, "source.mpg", "mkv_h264_aac"),
+    KeepsItsTiming("Mpeg2ProgramStreamAt30ToWebMKeepsItsTiming", kMpeg2At30, "source.mpg", "webm_vp9_opus"),
+    {"InterlacedH264ComesOutAFrameForEachField", {kInterlacedH264}, "source.mp4", "mkv_h264_aac",
+     &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE, Timing(2, true)},
+    {"InterlacedFramesOfAStreamThatDoesNotSaySoAreDeinterlacedFrameByFrame", {kInterlacedMpeg4}, "source.mp4",
+     "mkv_h264_aac", &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE, Timing(1, true)},
+    {"TwoByTwoH264Converts",
+     {"-f lavfi -i testsrc=s=2x2:r=25:d=1 -f lavfi -i sine=d=1 -c:v libx264 -preset ultrafast -c:a aac source.mp4"},
+     "source.mp4", "mp4_h264_aac", &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE,
+     Converts({"h264", "aac"}, 1.0)},
+    {"TwoByTwoMpeg4WhoseStreamDoesNotSayItIsProgressiveConverts",
+     {"-f lavfi -i testsrc=s=2x2:r=25:d=1 -f lavfi -i sine=d=1 -c:v mpeg4 -c:a libmp3lame source.avi"},
+     "source.avi", "mp4_h264_aac", &WithTheEnginesDeinterlacing, Ordane::Proc::NO_ERROR_CODE,
+     Converts({"h264", "aac"}, 1.0)},
+    WrittenAsEstimated("MovingPictureToMkvH264IsWrittenAsEstimated", kMovingPicture, "source.mp4", "mkv_h264_aac"),
+    WrittenAsEstimated("MovingPictureToMp4H264IsWrittenAsEstimated", kMovingPicture, "source.mp4", "mp4_h264_aac"),
+    WrittenAsEstimated("MovingPictureToHevcIsWrittenAsEstimated", kMovingPicture, "source.mp4", "mp4_hevc_aac"),
+    WrittenAsEstimated("MovingPictureToVp9IsWrittenAsEstimated", kMovingPicture, "source.mp4", "webm_vp9_opus"),
+    WrittenAsEstimated("InterlacedToMkvH264IsWrittenAsEstimated", kInterlacedH264, "source.mp4", "mkv_h264_aac"),
+    OddSizeComesOutEven("OddSizeToH264IsEvenFourTwoZero", "mp4_h264_aac", "h264"),
+    OddSizeComesOutEven("OddSizeToHevcIsEvenFourTwoZero", "mp4_hevc_aac", "hevc"),
+    OddSizeComesOutEven("OddSizeToVp9IsEvenFourTwoZero", "webm_vp9_opus", "vp9"),
 };
 
 // The engine as the program makes it, with the real analysis.

@@ -85,7 +85,8 @@ TEST(CodecChoiceTest, APolicyDisablingEveryImplementationFailsWithItsCodeAndCode
 TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAndUnopenableOnes)
 {
     // libx264rgb writes RGB pictures, so the output tells which of the two software encoders made it; the run
-    // tells it too, with the software decoders, none of them on a device.
+    // tells it too, with the software decoders, none of them on a device. The preset names no pixel format, so
+    // that each encoder takes its own.
     const struct {
         std::string name;
         std::vector<std::string> encoderOrder, decoderOrder, disabledEncoders;
@@ -102,6 +103,7 @@ TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConversionRequest request = MovieRequest("mkv_h264_aac", "ordered.mkv");
+        request.preset = MakePreset("matroska", "h264", "aac");
         const auto encoders = PolicyDefault::CreateEncoderPolicy();
         encoders->SetImplementationListOrder("h264", c.encoderOrder);
         DisablingAll(encoders, "h264", c.disabledEncoders);
@@ -120,6 +122,36 @@ TEST(CodecChoiceTest, ImplementationsAreTriedInThePolicysOrderSkippingDisabledAn
         std::sort(coders.begin(), coders.end());
         EXPECT_EQ(coders,
                   (std::vector<std::string>{"decoder aac", "decoder h264", "encoder aac", "encoder " + c.encoder}));
+    }
+}
+
+TEST(CodecChoiceTest, AnEncoderWithoutThePresetsPixelFormatFamilyIsPassedOver)
+{
+    // The preset names yuv420p: the RGB encoder is no choice for it, first in the order or the only one left.
+    const struct {
+        std::string name;
+        std::vector<std::string> order, disabled;
+        TranscodingErrors code;
+    } cases[] = {
+        {"RGB encoder first", {"libx264rgb", "libx264"}, {}, NO_ERROR_CODE},
+        {"RGB encoder alone", {}, {"libx264"}, ENCODER_NOT_EXISTS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConversionRequest request = MovieRequest("mkv_h264_aac", "family.mkv");
+        const auto encoders = PolicyDefault::CreateEncoderPolicy();
+        encoders->SetImplementationListOrder("h264", c.order);
+        request.encoderPolicy = DisablingAll(encoders, "h264", c.disabled);
+        const RunResult result = RunConversion(request);
+        ASSERT_EQ(result.code, c.code) << result.message;
+        if (c.code == NO_ERROR_CODE) {
+            EXPECT_EQ(OutputPixelFormat(request.outputPath), "yuv420p");
+        } else {
+            EXPECT_EQ(result.codecId, "h264");
+            EXPECT_NE(result.message.find("[libx264rgb] takes no pixel format of the family of [yuv420p]"),
+                      std::string::npos)
+                << result.message;
+        }
     }
 }
 

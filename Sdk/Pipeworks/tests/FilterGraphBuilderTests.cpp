@@ -97,6 +97,57 @@ TEST(FilterGraphBuilderTest, FrameRateAndPixelFormatFollowWhatTheConsumerTakes)
     }
 }
 
+TEST(FilterGraphBuilderTest, OnlyAStreamStoredAsFieldsComesOutAFrameForEachField)
+{
+    typedef MediaStreamParameters Scan;
+    const struct {
+        std::string name;
+        Scan::Scan scan;
+        std::string method;
+        int width, height;
+        Core::Ratio rate;
+    } cases[] = {
+        {"progressive", Scan::SCAN_PROGRESSIVE, "bwdif", 320, 240, {25, 1}},
+        {"unknown scan: frame by frame", Scan::SCAN_UNKNOWN, "bwdif", 320, 240, {25, 1}},
+        {"fields", Scan::SCAN_INTERLACED, "bwdif", 320, 240, {50, 1}},
+        {"fields, one frame per frame", Scan::SCAN_INTERLACED, "yadif", 320, 240, {25, 1}},
+        // Chroma planes of 2x3: fewer lines than the deinterlacers take.
+        {"fields too small to deinterlace", Scan::SCAN_INTERLACED, "bwdif", 4, 6, {25, 1}},
+        {"2x2 of unknown scan", Scan::SCAN_UNKNOWN, "bwdif", 2, 2, {25, 1}},
+        {"2x2 progressive", Scan::SCAN_PROGRESSIVE, "bwdif", 2, 2, {25, 1}},
+    };
+    FilterGraphBuilder builder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilterGraphBuilder::VideoSettings settings = Picture(c.width, c.height);
+        settings.scan = c.scan;
+        settings.deinterlaceMethod = c.method;
+        EXPECT_EQ(builder.BuildVideo(settings)->GetFrameRate(), c.rate);
+        // The rate asked of the chain, which a frame made of each field does not change.
+        EXPECT_EQ(FilterGraphBuilder::FrameRateOf(settings), (Core::Ratio{25, 1}));
+    }
+}
+
+TEST(FilterGraphBuilderTest, AConsumerOfSubsampledChromaGetsWholeChromaSamples)
+{
+    const struct {
+        std::vector<std::string> formats;
+        int width, height;
+    } cases[] = {
+        {{"yuv420p"}, 320, 240}, {{"nv12"}, 320, 240},   {{"yuv422p"}, 320, 241},
+        {{"yuv444p"}, 321, 241}, {{"gbrp"}, 321, 241}, {{}, 321, 241},
+    };
+    FilterGraphBuilder builder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formats.empty() ? "any" : c.formats.front());
+        FilterGraphBuilder::VideoSettings settings = Picture(321, 241);
+        settings.pixelFormats = c.formats;
+        const auto graph = builder.BuildVideo(settings);
+        EXPECT_EQ(graph->GetWidth(), c.width);
+        EXPECT_EQ(graph->GetHeight(), c.height);
+    }
+}
+
 TEST(FilterGraphBuilderTest, AudioIsResampledToWhatTheConsumerTakes)
 {
     FilterGraphBuilder::AudioSettings settings;

@@ -10,12 +10,10 @@
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
-#include "Sdk/Pipeworks/FrameScaler.h"
-#include "Sdk/Pipeworks/MediaDecoder.h"
-#include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -70,42 +68,6 @@ void ExpectRisingToOne(const std::vector<double>& progress)
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_GT(progress.size(), 2u) << "progress is reported along the way, not only at the end";
     EXPECT_DOUBLE_EQ(progress.back(), 1.0);
-}
-
-// How far each row strays from the mean of its neighbours, per pixel: high where two fields of different moments
-// interleave.
-double Combing(const RgbImage& image)
-{
-    double sum = 0;
-    for (int y = 1; y + 1 < image.height; ++y) {
-        for (int x = 0; x < image.linesize; ++x) {
-            const auto at = [&image, x](int row) {
-                return static_cast<unsigned char>(image.pixels[static_cast<std::size_t>(row) * image.linesize + x]);
-            };
-            sum += std::abs(2 * at(y) - at(y - 1) - at(y + 1));
-        }
-    }
-    return sum / (static_cast<double>(image.linesize) * image.height);
-}
-
-// The picture of the middle frame of a file's first stream.
-RgbImage MiddlePicture(const std::string& path)
-{
-    MediaInput input(path);
-    input.FindStreamInfo();
-    MediaDecoder decoder(input, 0, 1);
-    MediaPacket packet;
-    MediaFrame frame;
-    int frames = 0;
-    while (frames < 12 && input.ReadPacket(packet)) {
-        if (packet.GetStreamIndex() == 0 && decoder.SendPacket(packet)) {
-            while (frames < 12 && decoder.ReceiveFrame(frame))
-                ++frames;
-        }
-    }
-    EXPECT_EQ(frames, 12);
-    FrameScaler scaler(frame.GetWidth(), frame.GetHeight());
-    return scaler.Letterbox(frame);
 }
 
 class ShippedPresetTest : public ::testing::TestWithParam<std::string> {

@@ -1,5 +1,7 @@
 #include "Sdk/Pipeworks/tests/PacketList.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -18,14 +20,17 @@ std::vector<PacketRecord> ReadPackets(const std::string& path, int stream)
         return packets;
     }
     AVPacket* packet = av_packet_alloc();
-    const AVRational timeBase = context->streams[stream]->time_base;
     long long first = AV_NOPTS_VALUE;
     while (av_read_frame(context, packet) >= 0) {
         if (packet->stream_index == stream) {
+            // A program stream's streams appear as their packets are read.
+            const AVRational timeBase = context->streams[stream]->time_base;
             if (first == AV_NOPTS_VALUE)
                 first = packet->pts;
             PacketRecord record;
-            record.seconds = (packet->pts - first) * av_q2d(timeBase);
+            record.seconds = packet->pts == AV_NOPTS_VALUE ? std::numeric_limits<double>::quiet_NaN()
+                                                           : (packet->pts - first) * av_q2d(timeBase);
+            record.duration = packet->duration * av_q2d(timeBase);
             record.data.assign(packet->data, packet->data + packet->size);
             record.key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
             packets.push_back(std::move(record));

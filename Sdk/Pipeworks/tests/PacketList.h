@@ -8,8 +8,11 @@ namespace Testing {
 
 // One packet of a stream as libavformat reads it back.
 struct PacketRecord {
-    // Presentation time in seconds, counted from the stream's first packet in file order.
+    // Presentation time in seconds, counted from the stream's first timed packet in file order; NaN for a packet
+    // without one (a program stream times only some).
     double seconds = 0;
+    // As the container tells it, in seconds; 0 when it does not.
+    double duration = 0;
     std::vector<unsigned char> data;
     bool key = false;
 };

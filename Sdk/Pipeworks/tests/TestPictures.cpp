@@ -46,6 +46,20 @@ double MeanLuma(const RgbImage& image)
     return image.width > 0 && image.height > 0 ? sum / (image.width * image.height) : 0;
 }
 
+double Combing(const RgbImage& image)
+{
+    double sum = 0;
+    for (int y = 1; y + 1 < image.height; ++y) {
+        for (int x = 0; x < image.linesize; ++x) {
+            const auto at = [&image, x](int row) {
+                return static_cast<unsigned char>(image.pixels[static_cast<std::size_t>(row) * image.linesize + x]);
+            };
+            sum += std::abs(2 * at(y) - at(y - 1) - at(y + 1));
+        }
+    }
+    return sum / (static_cast<double>(image.linesize) * image.height);
+}
+
 bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
 {
     return MediaDecoder::DecodeFirstFrame(input, stream, frame);
@@ -107,6 +121,26 @@ RgbImage FilterFirstPicture(const std::string& path, const FilterGraphBuilder::V
 RgbImage FirstPicture(const std::string& path)
 {
     return FilterFirstPicture(path, PictureSettings(path));
+}
+
+RgbImage MiddlePicture(const std::string& path)
+{
+    MediaInput input(path);
+    input.FindStreamInfo();
+    MediaDecoder decoder(input, 0, 1);
+    MediaPacket packet;
+    MediaFrame frame;
+    int frames = 0;
+    while (frames < 12 && input.ReadPacket(packet)) {
+        if (packet.GetStreamIndex() == 0 && decoder.SendPacket(packet)) {
+            while (frames < 12 && decoder.ReceiveFrame(frame))
+                ++frames;
+        }
+    }
+    if (frames < 12)
+        throw std::runtime_error("Fewer than 12 pictures in " + path);
+    FrameScaler scaler(frame.GetWidth(), frame.GetHeight());
+    return scaler.Letterbox(frame);
 }
 
 } // namespace Testing

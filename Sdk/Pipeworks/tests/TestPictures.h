@@ -23,6 +23,9 @@ bool IsNear(const Rgb& pixel, const Rgb& expected, int tolerance = 12);
 // BT.601 luma, 0..255.
 double Luma(const Rgb& pixel);
 double MeanLuma(const Proc::RgbImage& image);
+// How far each row strays from the mean of its neighbours, per pixel: high where two fields of different moments
+// interleave.
+double Combing(const Proc::RgbImage& image);
 
 // The first decoded frame of the input's stream; false when it has none.
 bool DecodeFirstFrame(Proc::MediaInput& input, int stream, Proc::MediaFrame& frame);
@@ -33,6 +36,8 @@ int DecodeLastFrame(Proc::MediaInput& input, int stream, Proc::MediaFrame& frame
 Proc::FilterGraphBuilder::VideoSettings PictureSettings(const std::string& path);
 // The file's first picture as it is, in RGB.
 Proc::RgbImage FirstPicture(const std::string& path);
+// The picture of the 12th frame of the file's first stream, in RGB.
+Proc::RgbImage MiddlePicture(const std::string& path);
 // The file's first picture, at time 0, through a chain built from the settings: the first frame out, in RGB at
 // the size it leaves the chain with.
 Proc::RgbImage FilterFirstPicture(const std::string& path, const Proc::FilterGraphBuilder::VideoSettings& settings);
