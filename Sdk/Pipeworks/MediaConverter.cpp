@@ -574,7 +574,7 @@ bool IsTextSubtitle(const std::string& codecId)
 
 // Text subtitles are copied when the container takes them as they are and nothing is cut, else converted into
 // the first text codec it takes; bitmap subtitles can only be copied. Subtitles that the container cannot store
-// are left out, as the output's other streams do not need them; false then.
+// are left out (false): the rest of the file is worth having without them.
 bool AddSubtitles(Conversion& run, const ConversionStream& stream)
 {
     auto route = std::make_unique<Route>();
@@ -1004,8 +1004,8 @@ void AddSubtitleAttachments(Conversion& run, const std::vector<const ConversionS
     for (std::size_t source : sources) {
         const int leftOut = run.output->AddAttachments(*run.sources[source]);
         if (leftOut > 0)
-            LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store attached files: the "
-                      << leftOut << " of the media file [" << run.sourceFiles[source].front() << "] are left out of ["
+            LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store attached files: " << leftOut
+                      << " of the media file [" << run.sourceFiles[source].front() << "] are left out of ["
                       << run.request.outputPath << "]";
     }
 }
@@ -1072,7 +1072,7 @@ void ConvertAll(Conversion& run)
         ThrowNothingEligible(request);
 
     const std::atomic<bool>& stop = run.stop;
-    const std::string container = request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
+    const std::string container = ContainerOf(request);
     run.output = std::make_unique<MediaOutput>(
         request.outputPath, container, [&stop] { return stop.load(); }, OutputName(request));
     const std::size_t mediaCount = videoCount + audioCount;

@@ -515,6 +515,11 @@ const std::string kSdrHalves = "-f lavfi -i \"color=gray:s=320x180:d=1:r=25,form
                                "geq=lum='if(lt(X,W/2),110,200)':cb=128:cr=128\" -f lavfi -i sine=d=1 -c:v libx264 "
                                "-preset ultrafast -color_primaries bt709 -color_trc bt709 -colorspace bt709 -c:a aac "
                                "source.mp4";
+// Styled subtitles with the font they name attached.
+const std::string kStyledSubtitles =
+    "-f lavfi -i testsrc=s=64x48:r=10:d=1 -i '" + MediaFixture("subtitles.ass") +
+    "' -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + kDefaultFont +
+    " -metadata:s:t mimetype=application/x-truetype-font source.mkv";
 const std::string kTwoAudioTracks =
     "-f lavfi -i sine=f=440:d=1 -f lavfi -i sine=f=880:d=1 -map 0 -map 1 -c:a aac source.mkv";
 
@@ -617,11 +622,11 @@ const SourceCase kCases[] = {
      KeepsTagsAndCover("image/jpeg")},
     {"TaggedMp3ToWavWhichStoresNoCover", {kTaggedMusic}, "source.mp3", "wav_pcm", nullptr,
      Ordane::Proc::NO_ERROR_CODE, &StoresNoCover},
-    {"MkvWithStyledSubtitlesKeepsTheirFont",
-     {"-f lavfi -i testsrc=s=64x48:r=10:d=1 -i '" + MediaFixture("subtitles.ass") +
-      "' -map 0 -map 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:s copy -attach " + kDefaultFont +
-      " -metadata:s:t mimetype=application/x-truetype-font source.mkv"},
-     "source.mkv", "mkv_h264_aac", nullptr, Ordane::Proc::NO_ERROR_CODE, &KeepsTheSubtitlesFont},
+    {"MkvWithStyledSubtitlesKeepsTheirFont", {kStyledSubtitles}, "source.mkv", "mkv_h264_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, &KeepsTheSubtitlesFont},
+    // MPEG-4 stores the lines as timed text, and no attached file; the last line ends at 1.8 s, after the picture.
+    {"MkvWithStyledSubtitlesIntoMp4LeavesTheFontOut", {kStyledSubtitles}, "source.mkv", "mp4_h264_aac", nullptr,
+     Ordane::Proc::NO_ERROR_CODE, Converts({"h264", "mov_text"}, 1.8)},
     {"MkvToGifIsEstimatedFromMeasuredBitrates",
      {kSmallVideo + "-f lavfi -i sine=d=1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p -c:a aac source.mkv"},
      "source.mkv", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, &EstimatesOnMeasuredBitrates},
