@@ -10,7 +10,8 @@
 // How an item snapshot is handed to the pipeline. Safe on any thread.
 
 // The item's enabled streams (a DVD's streams read from its title's VOB files, an added subtitle file's from that
-// file; subtitles only when the preset's container stores them), its effective preset, its cut, its video effects (on the video streams), captions and watermark picture.
+// file; subtitles only when the preset's container stores them), its effective preset, its cut, its video effects
+// (on the video streams), captions and watermark picture.
 // The output path, the codec threads and the deinterlacing are the caller's. Throws Proc::TranscodingException
 // for what cannot be converted: a stream of no single source, a DVD without title files, a cut that keeps nothing.
 Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemInfo& item);

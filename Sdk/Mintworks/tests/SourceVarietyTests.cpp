@@ -817,7 +817,8 @@ TEST_P(SourceVarietyWindowStepsTest, ConvertsWhatTheOutputCanHold)
     fs::create_directories(folder + "/mkv");
     const auto mkv = ShippedPreset("mkv_h264_aac");
     Model().UpdateGeneralPreset(mkv);
-    const std::string uid = Model().AddListItems({MediaFixture("two_languages.mkv")}, folder + "/mkv", mkv, {}, {}).at(0);
+    const std::string uid =
+        Model().AddListItems({MediaFixture("two_languages.mkv")}, folder + "/mkv", mkv, {}, {}).at(0);
     ASSERT_TRUE(events.WaitFor(
         [&](const std::vector<std::string>&) { return Model().GetItem(uid).GetStatus() != Info::STATUS_ANALYZING; }));
     ASSERT_EQ(Model().GetItem(uid).GetStatus(), Info::STATUS_READY);
