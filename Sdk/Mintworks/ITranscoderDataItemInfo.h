@@ -16,7 +16,8 @@
 // What one item of the conversion list is: its source, its state, how it is to be converted and where to.
 class ITranscoderDataItemInfo {
 public:
-    enum Statuses {
+    // A fixed underlying type: a status this build does not know (a newer engine's) is still a value of the type.
+    enum Statuses : int {
         STATUS_ANALYZING = 0,
         STATUS_READY = 1,
         STATUS_CONVERTING = 2,
