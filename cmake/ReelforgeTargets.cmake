@@ -41,6 +41,9 @@ function(reelforge_add_tests name)
     # Mesa's llvmpipe hands its fences to its rasterizer threads through atomics the sanitizer cannot see, in
     # stripped functions that no suppression can name: under the sanitizer GL rasterizes on the drawing thread.
     list(APPEND properties ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
+    # Mesa's shader disk cache runs queue threads of its own ("disk$N") that meet at barriers the sanitizer cannot
+    # follow in the stripped driver: under the sanitizer the cache is off.
+    list(APPEND properties ENVIRONMENT_MODIFICATION "MESA_SHADER_CACHE_DISABLE=set:true")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
