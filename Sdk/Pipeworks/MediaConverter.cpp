@@ -594,7 +594,7 @@ bool AddSubtitles(Conversion& run, const ConversionStream& stream)
     if (!text || target == targets.end()) {
         LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store the subtitles ["
                   << parameters.codecName << "] of the stream [" << stream.streamIndex << "] of the media file ["
-                  << stream.sourceFiles.front() << "]: they are left out of [" << run.request.outputPath << "]";
+                  << stream.sourceFiles.front() << "]: they are left out of [" << OutputName(run.request) << "]";
         return false;
     }
     route->stream = static_cast<int>(stream.streamIndex);
@@ -1006,7 +1006,7 @@ void AddSubtitleAttachments(Conversion& run, const std::vector<const ConversionS
         if (leftOut > 0)
             LOG(INFO) << "The container [" << ContainerOf(run.request) << "] cannot store attached files: " << leftOut
                       << " of the media file [" << run.sourceFiles[source].front() << "] are left out of ["
-                      << run.request.outputPath << "]";
+                      << OutputName(run.request) << "]";
     }
 }
 
