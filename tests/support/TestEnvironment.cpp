@@ -1,14 +1,34 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
+#include <dlfcn.h>
+#include <link.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <gmock/gmock.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer looks at exit, when the graphics driver has been unloaded already: what its globals still held then
+// looks leaked, from an "<unknown module>" that no suppression could name. Sanitized test processes therefore never
+// unload a driver, whose memory stays reachable and whose leaks would carry its name; other libraries close as usual.
+extern "C" int dlclose(void* handle)
+{
+    link_map* library = nullptr;
+    if (::dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && std::strstr(library->l_name, "/dri/"))
+        return 0;
+    static const auto close = reinterpret_cast<int (*)(void*)>(::dlsym(RTLD_NEXT, "dlclose"));
+    return close(handle);
+}
+#endif
 
 namespace Ordane {
 namespace Testing {
@@ -69,6 +89,25 @@ std::string TemporaryDirectory()
 std::string MediaFixture(const std::string& name)
 {
     return std::string(REELFORGE_MEDIA_FIXTURES_DIR) + "/" + name;
+}
+
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words = arguments;
+    words.insert(words.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool RunningAsRoot()

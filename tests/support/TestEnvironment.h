@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,11 @@ std::string TemporaryDirectory();
 // Motion JPEG at 25 fps whose frame 20 is stamped at the time of frame 19), h264_aac_720p.mp4 (2 s, 1280x720 at
 // 25 fps, H.264 and AAC).
 std::string MediaFixture(const std::string& name);
+
+// Runs the program with the arguments to its end and gives its exit code, or -1 when it could not start or died
+// of a signal. posix_spawn, not QProcess: Qt's child shares the parent's memory until it executes the program,
+// and the thread sanitizer's bookkeeping of the calling thread with it, which the child then corrupts.
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // CI runs as root, for whom file permissions do not apply.
 bool RunningAsRoot();

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <poll.h>
@@ -220,6 +222,41 @@ TEST_F(MediaInfoExtractorQueueTest, DestroyingTheQueueCancelsWhatRunsAndJoinsIts
     EXPECT_EQ(extractor->Cancelled().size(), 2u);
     EXPECT_EQ(extractor->Started().size(), 2u);
     EXPECT_TRUE(Summary(reports).empty());
+}
+
+// Threads: a queue destroyed on another thread than the one that made it, while its workers start, wait for work
+// or run, stops every worker (none waits on after the stop request) and reports nothing after it returned.
+TEST(ExtractorQueueThreadsTest, DestroyedWhileItsWorkersStartWaitOrRun)
+{
+    enum Moment { STARTING, WAITING, RUNNING };
+    for (const Moment moment : {STARTING, WAITING, RUNNING}) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(std::to_string(moment) + "/" + std::to_string(round));
+            const boost::intrusive_ptr<FakeExtractor> extractor(new FakeExtractor());
+            Ordane::Testing::ExtractionReports reports;
+            boost::intrusive_ptr<MediaInfoExtractorQueue> queue = MediaInfoExtractorQueue::Create(extractor, 3);
+            queue->RegisterEventHandler(&reports);
+            if (moment == WAITING) {
+                queue->Add("a", "a", Property(""));
+                ASSERT_TRUE(reports.WaitFor(1));
+            } else if (moment == RUNNING) {
+                for (const char* key : {"a", "b", "c", "d", "e"})
+                    queue->Add(key, key[0] < 'c' ? std::string("hold:") + key : key, Property(""));
+                ASSERT_TRUE(extractor->WaitForStarts(2));
+            }
+            std::thread destroyer([&queue] { queue.reset(); });
+            destroyer.join();
+            // The held analyses were cancelled and not reported; what finished was.
+            EXPECT_EQ(extractor->Cancelled().size(), moment == RUNNING ? 2u : 0u);
+            const std::vector<std::string> summary = Summary(reports);
+            EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
+                                    [](const std::string& report) { return report.find("hold:") != std::string::npos; }),
+                      0);
+            if (moment == WAITING) {
+                EXPECT_EQ(summary, std::vector<std::string>{"a=a"});
+            }
+        }
+    }
 }
 
 TEST(MediaInfoExtractorQueueCreateTest, NeedsAnExtractorAndAWorker)

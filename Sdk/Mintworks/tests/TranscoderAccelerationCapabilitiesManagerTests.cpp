@@ -553,4 +553,60 @@ TEST(CapabilitiesManagerLifecycleTest, DestroyingTheManagerDropsThePostedCallsAn
     EXPECT_TRUE(finished) << "the destructor waited for the running call";
 }
 
+// Threads: as the program does, the thread that creates the manager posts and adds sinks at once, while the
+// worker starts and runs; other threads post and add and remove sinks while reports flow. Each poster's calls run
+// in its order, none is lost, and every sink added sees the reports made after it was added.
+TEST(CapabilitiesManagerThreadsTest, PostingAndSinksFromOtherThreadsWhileTheManagerWorks)
+{
+    const CoreCodecsScope codecs(NVIDIA);
+    const auto storage = ShippedStorage();
+    TranscoderModel model;
+    MemorySettingsManager settings;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const ManagerPtr manager = Manager::Create(model, storage, settings);
+        RecordingSink first;
+        manager->Post(boost::bind(&Manager::DoRereadSettings, manager.get()));
+        manager->AddSink(&first);
+
+        constexpr int kPosters = 3;
+        constexpr int kCalls = 100;
+        std::mutex mutex;
+        std::vector<std::vector<int>> ran(kPosters);
+        std::vector<std::thread> posters;
+        for (int poster = 0; poster < kPosters; ++poster) {
+            posters.emplace_back([&, poster] {
+                RecordingSink own;
+                for (int call = 0; call < kCalls; ++call) {
+                    if (call == kCalls / 2)
+                        manager->AddSink(&own);
+                    manager->Post([&, poster, call] {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        ran[poster].push_back(call);
+                    });
+                    if (call % 10 == 0)
+                        manager->Post(boost::bind(&Manager::DoUpdateCapabilities, manager.get()));
+                }
+                EXPECT_TRUE(Drain(*manager));
+                manager->RemoveSink(&own);
+                EXPECT_FALSE(own.Presets().empty());
+            });
+        }
+        for (std::thread& poster : posters)
+            poster.join();
+        ASSERT_TRUE(Drain(*manager));
+        manager->RemoveSink(&first);
+
+        std::vector<int> all(kCalls);
+        for (int call = 0; call < kCalls; ++call)
+            all[call] = call;
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& calls : ran)
+            EXPECT_EQ(calls, all);
+        // The first update may run before the sink is added.
+        EXPECT_GE(first.Presets().size(), std::size_t{kPosters * kCalls / 10});
+        EXPECT_LE(first.Presets().size(), std::size_t{1 + kPosters * kCalls / 10});
+    }
+}
+
 } // namespace

@@ -16,9 +16,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QProcess>
 #include <QResource>
-#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -69,10 +67,7 @@ public:
         std::ofstream(folder + "/table.qrc") << "<RCC><qresource prefix=\"/\"><file alias=\"Reelforge/Hotkeys.json\">"
                                              << folder << "/Hotkeys.json</file></qresource></RCC>";
         const std::string rcc = folder + "/table.rcc";
-        const QStringList arguments = {"--binary", QString::fromStdString(folder + "/table.qrc"), "-o",
-                                       QString::fromStdString(rcc)};
-        const int compiled = QProcess::execute(REELFORGE_RCC, arguments);
-        EXPECT_EQ(compiled, 0);
+        EXPECT_EQ(Ordane::Testing::RunProgram(REELFORGE_RCC, {"--binary", folder + "/table.qrc", "-o", rcc}), 0);
         return ThemeResourcesScope(rcc);
     }
 

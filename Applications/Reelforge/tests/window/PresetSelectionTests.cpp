@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -472,11 +471,11 @@ public:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(ts.toUtf8());
         file.close();
-        const int compiled = QProcess::execute(
-            QStringLiteral(REELFORGE_LRELEASE),
-            {QStringLiteral("-silent"), source, QStringLiteral("-qm"),
-             locale + QStringLiteral("/%1.domain_xx_XX.qm").arg(Utf8ToQString(PresetStorage::MESSAGE_DOMAIN))});
-        EXPECT_EQ(compiled, 0);
+        const QString catalogue =
+            locale + QStringLiteral("/%1.domain_xx_XX.qm").arg(Utf8ToQString(PresetStorage::MESSAGE_DOMAIN));
+        EXPECT_EQ(Ordane::Testing::RunProgram(REELFORGE_LRELEASE, {"-silent", QStringToUtf8(source), "-qm",
+                                                                   QStringToUtf8(catalogue)}),
+                  0);
         Ordane::Core::LocalizationManager& manager = Ordane::Core::GetLocalizationManager();
         manager.SetLocalizationPath(QStringToUtf8(m_folder));
         manager.SetLocale("xx_XX");
