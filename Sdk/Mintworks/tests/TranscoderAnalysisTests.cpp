@@ -38,11 +38,10 @@ class DvdFailures {
 public:
     TranscoderModel::DVDFailureCallback Callback()
     {
+        // Notified under the lock: the test may end, and destroy this, as soon as its wait returns.
         return [this](const std::string& folder) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_folders.push_back(folder);
-            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_folders.push_back(folder);
             m_changed.notify_all();
         };
     }
