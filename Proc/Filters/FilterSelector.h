@@ -58,7 +58,7 @@ public:
         if (!stream)
             BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("Invalid input stream")));
         const boost::lock_guard<boost::recursive_mutex> lock(m_mutex);
-        // The old input is released after the lock, where its destructor cannot call back into a locked selector.
+        // The old input is released once the lock is let go: no input's destructor runs under it.
         std::swap(m_inputs[index], stream);
         if (m_selected == NO_SELECTION)
             m_selected = index;

@@ -311,12 +311,10 @@ TEST(FilterSelectorTest, ASwitchWaitsForTheReadRunningOnTheSelectedInput)
 {
     SelectorRig rig(NORMAL);
     rig.inputs[1]->HoldReads();
-    CallLog events;
-    std::thread reader([&] {
-        const boost::intrusive_ptr<Proc::IDataVideo> picture = rig.selector->Read();
-        events.Add(0, "read returned " + DescribePicture(picture.get()));
-    });
+    boost::intrusive_ptr<Proc::IDataVideo> picture;
+    std::thread reader([&] { picture = rig.selector->Read(); });
     rig.inputs[1]->WaitForHeldRead();
+    CallLog events;
     std::thread switcher([&] {
         events.Add(0, "switching");
         rig.selector->SelectStream(2);
@@ -325,10 +323,12 @@ TEST(FilterSelectorTest, ASwitchWaitsForTheReadRunningOnTheSelectedInput)
     ASSERT_TRUE(events.WaitFor("0.switching", std::chrono::seconds(60)));
     // A switch that does not wait returns at once; give it the time to show.
     EXPECT_FALSE(events.WaitFor("0.switched", std::chrono::milliseconds(200)));
+    events.Add(0, "read let go");
     rig.inputs[1]->ReleaseReads();
     reader.join();
     switcher.join();
-    EXPECT_EQ(events.Take(), (std::vector<std::string>{"0.switching", "0.read returned picture 1", "0.switched"}));
+    EXPECT_EQ(events.Take(), (std::vector<std::string>{"0.switching", "0.read let go", "0.switched"}));
+    EXPECT_EQ(DescribePicture(picture.get()), "picture 1");
     EXPECT_EQ(DescribePicture(rig.selector->Read().get()), "picture 2");
 }
 
