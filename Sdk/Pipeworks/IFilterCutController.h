@@ -4,16 +4,18 @@
 
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Pipeworks/IStream.h"
 
 namespace Ordane {
 namespace Proc {
 
 // The cut entry of an item's global effect list: the one interval of the source that a conversion keeps.
+// The filter is a stream of either kind: the cut applies to sound and picture alike.
 //
 //   {"cut": {"version": 1,                  child 0, KEY_VERSION
 //            "interval": {"start": ...,     child 1, KEY_INTERVAL: START_TIME and END_TIME (int64, microseconds
 //                         "end": ...}}}     from the media's start)
-class IFilterCutController {
+class IFilterCutController : public virtual IStream {
 public:
     // The entry's name, by which FindEffectInList finds it.
     inline static const std::string CLASS_ID = "cut";
@@ -31,6 +33,9 @@ public:
     static Core::Property MakeInterval(avTime start, avTime end, bool checked);
     // Appends the interval to the entry, where it becomes child 1.
     static void AddInterval(Core::Property& entry, const Core::Property& interval);
+
+protected:
+    ~IFilterCutController() override = default;
 };
 
 } // namespace Proc

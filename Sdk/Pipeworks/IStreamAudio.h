@@ -13,6 +13,7 @@ class IStreamAudio : public virtual IStream {
 public:
     // The next block; empty at the end of the stream.
     virtual boost::intrusive_ptr<IDataAudio> Read() = 0;
+    boost::intrusive_ptr<IRefCountable> ReadStream() override { return Read(); }
 
 protected:
     ~IStreamAudio() override = default;

@@ -13,6 +13,7 @@ class IStreamVideo : public virtual IStream {
 public:
     // The next picture; empty at the end of the stream.
     virtual boost::intrusive_ptr<IDataVideo> Read() = 0;
+    boost::intrusive_ptr<IRefCountable> ReadStream() override { return Read(); }
 
 protected:
     ~IStreamVideo() override = default;
