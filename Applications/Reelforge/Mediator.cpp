@@ -23,6 +23,10 @@
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/List/SupportLink.h"
@@ -137,15 +141,17 @@ Mediator::Mediator(MainForm& window)
     InitializeTranscoder();
     InitializeExportManager();
     InitializeWindow();
+    InitializeEffectController();
 
-    // The effect controller and the player controller come here, and with them the gestures' connections, the
-    // player's Initialize and its UpdateVideo connection.
+    // The player controller comes here, and with it the gestures' pan connection, the player's Initialize and its
+    // UpdateVideo connection.
     InitializeGestures();
     m_window.RestorePlayerState(false);
     InitializeHotKey();
     RestorePreviewMode();
 
-    // The player controller's connections come here.
+    // The player controller's connections come among the effect controller's.
+    ConnectEffects();
     m_destinationDirectoryMediator = new DestinationDirectoryMediator(m_window, this);
     InitializeAccelerationCapabilities();
 
@@ -169,6 +175,8 @@ Mediator::~Mediator()
     m_presetStorage->UnregisterEventHandler(m_capabilitiesManager.get());
     m_transcoder->GetModel().UnregisterEventHandler(m_capabilitiesManager.get());
     m_capabilitiesManager.reset();
+    // The window and its panels outlive the effect controller.
+    HandEffectControllerToPanels(nullptr);
 }
 
 void Mediator::Connect(const QObject* sender, const char* signal, const QObject* receiver, const char* slot)
@@ -280,6 +288,34 @@ void Mediator::InitializeWindow()
             SLOT(OnTranscodingTaskComplete(const std::string&)));
 }
 
+void Mediator::InitializeEffectController()
+{
+    m_effectController.reset(new EffectController(m_transcoder->GetModel()));
+    m_effectController->effectActionGroup = m_window.GetEffectActionGroup();
+    m_effectController->SetAdjustVideoAction(m_window.GetActionAdjustVideoEffect());
+    m_effectController->SetRotateAction(m_window.GetActionRotateEffect());
+    m_effectController->SetCaptionsAction(m_window.GetActionCaptionsEffect());
+    m_effectController->SetWatermarkAction(m_window.GetActionWatermarkEffect());
+    m_effectController->SetResetAction(m_window.GetActionResetEffect());
+    m_effectController->SetCancelAction(m_window.GetActionCancelEffect());
+    m_effectController->SetApplyAction(m_window.GetActionApplyEffect());
+    HandEffectControllerToPanels(m_effectController.get());
+}
+
+void Mediator::SetEffectController(EffectController* controller)
+{
+    m_effectController.reset(controller);
+    HandEffectControllerToPanels(controller);
+}
+
+void Mediator::HandEffectControllerToPanels(EffectController* controller)
+{
+    m_window.GetRotateSettingsWidget()->setEffectController(controller);
+    m_window.GetCaptionsSettingsWidget()->setEffectController(controller);
+    m_window.GetWatermarkSettingsWidget()->setEffectController(controller);
+    m_window.GetAdjustVideoSettingsWidget()->setEffectController(controller);
+}
+
 void Mediator::InitializeGestures()
 {
     auto* const gestures = new Ordane::Gui::Gesture::Emitter(m_window.GetPlayerStackedWidget());
@@ -287,6 +323,29 @@ void Mediator::InitializeGestures()
     gestures->wantPan[0] = true;
     gestures->wantPan[2] = true;
     gestures->wantPan[3] = true;
+    Connect(gestures, SIGNAL(rotate(Ordane::Gui::Gesture::Rotate const&)), m_effectController.get(),
+            SLOT(RotateGesture(Ordane::Gui::Gesture::Rotate const&)));
+}
+
+// Both control panels keep the trim range in step with the controller, and show the output once visible effects
+// change.
+void Mediator::ConnectEffects()
+{
+    PlayerControlPanel* const windowed = m_window.GetPlayerPlaybackControlPanel();
+    PlayerControlPanel* const fullScreen = m_window.GetPlayerFullscreenPlaybackControlPanel();
+    EffectController* const effects = m_effectController.get();
+    Connect(windowed, SIGNAL(transcodingRangeChanged(Ordane::avTime, Ordane::avTime)), effects,
+            SLOT(ChangeTranscodingRange(Ordane::avTime, Ordane::avTime)));
+    Connect(effects, SIGNAL(TranscodingRangeChanged(Ordane::avTime, Ordane::avTime)), windowed,
+            SLOT(changeTranscodingRange(Ordane::avTime, Ordane::avTime)));
+    Connect(effects, SIGNAL(VisibleChangesApplied(std::string, bool)), windowed, SLOT(switchToOutputMode()));
+    Connect(fullScreen, SIGNAL(transcodingRangeChanged(Ordane::avTime, Ordane::avTime)), effects,
+            SLOT(ChangeTranscodingRange(Ordane::avTime, Ordane::avTime)));
+    Connect(effects, SIGNAL(TranscodingRangeChanged(Ordane::avTime, Ordane::avTime)), fullScreen,
+            SLOT(changeTranscodingRange(Ordane::avTime, Ordane::avTime)));
+    Connect(effects, SIGNAL(VisibleChangesApplied(std::string, bool)), fullScreen, SLOT(switchToOutputMode()));
+    Connect(&m_window, SIGNAL(WidgetModelItemEffectListRequested(const std::string&)), effects,
+            SLOT(ShowEffectListForItem(std::string)));
 }
 
 void Mediator::RestorePreviewMode()

@@ -1,9 +1,9 @@
 #pragma once
 
-// Builds the non-window side of the program (presets, analysis queue, engine, export modules, hotkeys, the
-// acceleration capabilities) and wires it to the main window by the components' Qt signatures. Made right after
-// the main window and destroyed before it. GUI thread only; the capabilities manager's reports reach it on the GUI
-// thread through its adapter.
+// Builds the non-window side of the program (presets, analysis queue, engine, export modules, the effect controller,
+// hotkeys, the acceleration capabilities) and wires it to the main window by the components' Qt signatures. Made
+// right after the main window and destroyed before it. GUI thread only; the capabilities manager's reports reach it
+// on the GUI thread through its adapter.
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@
 #include "Applications/Reelforge/Export/ExportManager.h"
 // std::string as the program's Qt meta type, which the slots take.
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
-#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/Window/TranscoderAccelerationCapabilitiesEventSinkGuiAdapter.h"
@@ -80,10 +80,11 @@ protected:
     virtual void PlayCompletionSound(const QString& resourcePath);
     virtual Ordane::Gui::IFileManager& FileManager();
     virtual qint64 MillisecondsSincePlayerHidden() const;
-    // The preview player, its effects and the usage statistics are not built yet; the tests hand in their own.
-    // Each call on them is made only when they are there.
+    // The preview player and the usage statistics are not built yet; the tests hand in their own, and their own
+    // effect controller, which the effect panels are given too. Each call on them is made only when they are there.
     void SetPlayerController(PlayerController* controller) { m_playerController.reset(controller); }
-    void SetEffectController(EffectController* controller) { m_effectController.reset(controller); }
+    void SetEffectController(EffectController* controller);
+    EffectController* GetEffectController() const { return m_effectController.get(); }
     void SetStatisticsHandler(StatisticsHandler* handler) { m_statisticsHandler.reset(handler); }
 
 private slots:
@@ -129,7 +130,11 @@ private:
     void InitializeTranscoder();
     void InitializeExportManager();
     void InitializeWindow();
+    // Over the item model, with the window's effect actions; the four effect panels edit through it.
+    void InitializeEffectController();
+    void HandEffectControllerToPanels(EffectController* controller);
     void InitializeGestures();
+    void ConnectEffects();
     // The window's and the full-screen panel's hotkeys, and the default table over them.
     void InitializeHotKey();
     void RestorePreviewMode();

@@ -23,7 +23,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
@@ -64,9 +64,10 @@ private:
     Calls& m_calls;
 };
 
+// The real controller over the test's model, with the three calls the Mediator makes recorded in place of their work.
 class FakeEffectController : public EffectController {
 public:
-    explicit FakeEffectController(Calls& calls) : m_calls(calls) {}
+    FakeEffectController(Calls& calls, TranscoderModel& model) : EffectController(model), m_calls(calls) {}
 
     void ChangePlayingItem(const std::string& uid) override { m_calls.push_back("ChangePlayingItem " + uid); }
     void UpdateAvailableEffectsForItem(const std::string& uid) override
@@ -178,7 +179,7 @@ protected:
     void InstallFakes()
     {
         m_mediator.SetPlayerController(player = new FakePlayerController(calls));
-        m_mediator.SetEffectController(new FakeEffectController(calls));
+        m_mediator.SetEffectController(new FakeEffectController(calls, Model()));
         m_mediator.SetStatisticsHandler(new FakeStatisticsHandler(statistics));
     }
 

@@ -54,8 +54,9 @@ inline std::string WithoutObjectName(const std::string& end)
     return end.substr(0, end.rfind("::", nameEnd)) + " " + end.substr(end.find_first_not_of(' ', nameEnd));
 }
 
-// The receivers of the sender's signal (by its normalized signature) as "Class member", in connection order.
-inline std::vector<std::string> ReceiversOf(QObject* sender, const std::string& signal)
+// The receivers of the sender's signal (by its normalized signature) as "Class::objectName member" ("unnamed" for
+// an object without a name), in connection order.
+inline std::vector<std::string> NamedReceiversOf(QObject* sender, const std::string& signal)
 {
     std::vector<std::string> receivers;
     bool outgoing = false;
@@ -67,9 +68,18 @@ inline std::vector<std::string> ReceiversOf(QObject* sender, const std::string& 
         } else if (outgoing && line.rfind("signal: ", 0) == 0) {
             inSignal = line.substr(8) == signal;
         } else if (inSignal && line.rfind("--> ", 0) == 0) {
-            receivers.push_back(WithoutObjectName(line.substr(4)));
+            receivers.push_back(line.substr(4));
         }
     }
+    return receivers;
+}
+
+// As "Class member".
+inline std::vector<std::string> ReceiversOf(QObject* sender, const std::string& signal)
+{
+    std::vector<std::string> receivers;
+    for (const std::string& receiver : NamedReceiversOf(sender, signal))
+        receivers.push_back(WithoutObjectName(receiver));
     return receivers;
 }
 

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -24,6 +25,8 @@
 #include "Applications/Reelforge/Mediator.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
+#include "Gui/Frontkit/Desktop/Gesture.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Sdk/Keystone/IOException.h"
@@ -37,7 +40,8 @@
 using Ordane::Testing::ForgetSetting;
 using Ordane::Testing::IncomingOf;
 using Ordane::Testing::LogRecorder;
-using Ordane::Testing::ReceiversOf;
+using Ordane::Testing::MediatorUnderTest;
+using Ordane::Testing::NamedReceiversOf;
 using Ordane::Testing::UserSettings;
 
 namespace {
@@ -61,12 +65,15 @@ TEST_F(MediatorWiringTest, BuildsOnTheShippedPresetsWithoutErrors)
 }
 
 struct Row {
-    const char* sender; // "application", "window", "windowed panel", "full-screen panel"
+    // "application", "window", "windowed panel", "full-screen panel", "gesture emitter", "effect controller",
+    // "Mediator"
+    const char* sender;
     const char* signal;
+    const char* receiver;
     const char* slot;
 };
 
-QObject* SenderOf(const std::string& name, MainForm& window)
+QObject* EndOf(const std::string& name, MainForm& window, const MediatorUnderTest& mediator)
 {
     if (name == "application")
         return &Ordane::Testing::App();
@@ -74,52 +81,83 @@ QObject* SenderOf(const std::string& name, MainForm& window)
         return window.GetPlayerPlaybackControlPanel();
     if (name == "full-screen panel")
         return window.GetPlayerFullscreenPlaybackControlPanel();
+    if (name == "gesture emitter")
+        return window.GetPlayerStackedWidget()->findChild<Ordane::Gui::Gesture::Emitter*>();
+    if (name == "effect controller")
+        return mediator.GetEffectController();
+    if (name == "Mediator")
+        return const_cast<MediatorUnderTest*>(&mediator);
     return &window;
+}
+
+// As Qt's connection table names the receiver: "Class::objectName slot".
+std::string NamedEnd(const QObject* receiver, const std::string& slot)
+{
+    const QString name = receiver->objectName().isEmpty() ? QStringLiteral("unnamed") : receiver->objectName();
+    return std::string(receiver->metaObject()->className()) + "::" + name.toStdString() + " " + slot;
 }
 
 // The rows whose sender the test can reach; the look-and-feel handler's and the export manager's rows are
 // counted among the Mediator's incoming connections below.
 const Row kRows[] = {
-    {"application", "ApplicationStarted()", "OnApplicationStarted()"},
-    {"window", "LocaleChanged(std::string)", "HandleLocaleChange(std::string)"},
-    {"window", "ItemClicked(std::string)", "OnItemClicked(std::string)"},
-    {"window", "ItemDoubleClicked(std::string)", "OnItemDoubleClicked(std::string)"},
-    {"window", "CurrentItemChanged(std::string)", "OnCurrentItemChanged(std::string)"},
-    {"window", "SelectedItemsChanged(QList<std::string>)", "OnSelectedItemsChanged(QList<std::string>)"},
-    {"window", "WidgetModelItemChanged(std::string)", "OnItemChange(std::string)"},
-    {"window", "WidgetModelItemRemoved(std::string)", "OnItemRemove(std::string)"},
-    {"window", "BlockInterfaceSignal(bool)", "OnBlockInterface(bool)"},
-    {"windowed panel", "screenboxModeChanged(int)", "OnScreenboxModeChanged(int)"},
-    {"full-screen panel", "screenboxModeChanged(int)", "OnScreenboxModeChanged(int)"},
-    {"window", "ConvertStartClicked()", "OnConvertStartClicked()"},
-    {"window", "ConvertStopClicked()", "OnConvertStopClicked()"},
-    {"window", "ItemPlayPauseAction(std::string)", "OnItemPlayPauseAction(std::string)"},
-    {"window", "ShowPlayer(bool)", "OnShowPlayer(bool)"},
-    {"window", "SettingsChanged()", "OnSettingsChanged()"},
-    {"window", "CurrentPresetChanged(std::string)", "OnPresetChanged(std::string)"},
-    {"window", "CheckForUpdatesRequested()", "OnUpdateCheckRequested()"},
-    {"application", "AutoUpdateCheckRequested()", "OnAutoUpdateCheckRequested()"},
-    {"window", "AllTranscodingCompleted(bool,std::vector<std::string>)",
+    {"application", "ApplicationStarted()", "Mediator", "OnApplicationStarted()"},
+    {"window", "LocaleChanged(std::string)", "Mediator", "HandleLocaleChange(std::string)"},
+    {"window", "ItemClicked(std::string)", "Mediator", "OnItemClicked(std::string)"},
+    {"window", "ItemDoubleClicked(std::string)", "Mediator", "OnItemDoubleClicked(std::string)"},
+    {"window", "CurrentItemChanged(std::string)", "Mediator", "OnCurrentItemChanged(std::string)"},
+    {"window", "SelectedItemsChanged(QList<std::string>)", "Mediator", "OnSelectedItemsChanged(QList<std::string>)"},
+    {"window", "WidgetModelItemChanged(std::string)", "Mediator", "OnItemChange(std::string)"},
+    {"window", "WidgetModelItemRemoved(std::string)", "Mediator", "OnItemRemove(std::string)"},
+    {"window", "BlockInterfaceSignal(bool)", "Mediator", "OnBlockInterface(bool)"},
+    {"windowed panel", "screenboxModeChanged(int)", "Mediator", "OnScreenboxModeChanged(int)"},
+    {"full-screen panel", "screenboxModeChanged(int)", "Mediator", "OnScreenboxModeChanged(int)"},
+    {"window", "ConvertStartClicked()", "Mediator", "OnConvertStartClicked()"},
+    {"window", "ConvertStopClicked()", "Mediator", "OnConvertStopClicked()"},
+    {"window", "ItemPlayPauseAction(std::string)", "Mediator", "OnItemPlayPauseAction(std::string)"},
+    {"window", "ShowPlayer(bool)", "Mediator", "OnShowPlayer(bool)"},
+    {"window", "SettingsChanged()", "Mediator", "OnSettingsChanged()"},
+    {"window", "CurrentPresetChanged(std::string)", "Mediator", "OnPresetChanged(std::string)"},
+    {"window", "CheckForUpdatesRequested()", "Mediator", "OnUpdateCheckRequested()"},
+    {"application", "AutoUpdateCheckRequested()", "Mediator", "OnAutoUpdateCheckRequested()"},
+    {"window", "AllTranscodingCompleted(bool,std::vector<std::string>)", "Mediator",
      "OnAllTranscodingCompleted(bool,std::vector<std::string>)"},
-    {"window", "TranscodingTaskComplete(std::string)", "OnTranscodingTaskComplete(std::string)"},
+    {"window", "TranscodingTaskComplete(std::string)", "Mediator", "OnTranscodingTaskComplete(std::string)"},
+    {"gesture emitter", "rotate(Ordane::Gui::Gesture::Rotate)", "effect controller",
+     "RotateGesture(Ordane::Gui::Gesture::Rotate)"},
+    {"windowed panel", "transcodingRangeChanged(Ordane::avTime,Ordane::avTime)", "effect controller",
+     "ChangeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
+    {"effect controller", "TranscodingRangeChanged(Ordane::avTime,Ordane::avTime)", "windowed panel",
+     "changeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
+    {"effect controller", "VisibleChangesApplied(std::string,bool)", "windowed panel", "switchToOutputMode()"},
+    {"full-screen panel", "transcodingRangeChanged(Ordane::avTime,Ordane::avTime)", "effect controller",
+     "ChangeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
+    {"effect controller", "TranscodingRangeChanged(Ordane::avTime,Ordane::avTime)", "full-screen panel",
+     "changeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
+    {"effect controller", "VisibleChangesApplied(std::string,bool)", "full-screen panel", "switchToOutputMode()"},
+    {"window", "WidgetModelItemEffectListRequested(std::string)", "effect controller",
+     "ShowEffectListForItem(std::string)"},
 };
 
 // The slots are filled by the conversion road; Qt's connection table says what reaches them.
 TEST_F(MediatorWiringTest, ConnectsEachSignalToItsSlotOnce)
 {
-    const Mediator mediator(m_window);
+    const MediatorUnderTest mediator(m_window);
     for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.sender) + " " + row.signal);
-        const std::vector<std::string> receivers = ReceiversOf(SenderOf(row.sender, m_window), row.signal);
-        EXPECT_EQ(std::count(receivers.begin(), receivers.end(), std::string("Mediator ") + row.slot), 1);
+        SCOPED_TRACE(std::string(row.sender) + " " + row.signal + " " + row.slot);
+        QObject* const sender = EndOf(row.sender, m_window, mediator);
+        const QObject* const receiver = EndOf(row.receiver, m_window, mediator);
+        ASSERT_NE(sender, nullptr);
+        ASSERT_NE(receiver, nullptr);
+        const std::vector<std::string> receivers = NamedReceiversOf(sender, row.signal);
+        EXPECT_EQ(std::count(receivers.begin(), receivers.end(), NamedEnd(receiver, row.slot)), 1);
     }
 }
 
-// Everything the Mediator receives: each row of the table whose two ends exist, and the hotkey of leaving full
-// screen; none of the rows that name the player's or the effects' controllers.
+// Everything the Mediator receives: each row of the table whose two ends exist and whose receiver it is, and the
+// hotkey of leaving full screen; none of the rows that name the player's controller.
 TEST_F(MediatorWiringTest, ReceivesExactlyTheRowsWhoseEndsExist)
 {
-    Mediator mediator(m_window);
+    MediatorUnderTest mediator(m_window);
     std::vector<std::string> incoming = IncomingOf(&mediator);
     std::vector<std::string> expected = {
         "Ordane::Gui::LookAndFeelHandler HandleLocaleChange(std::string)",
@@ -128,8 +166,11 @@ TEST_F(MediatorWiringTest, ReceivesExactlyTheRowsWhoseEndsExist)
         "ExportManager OnExported(std::string,bool,boost::container::flat_map<std::string,std::string>)",
         "Ordane::Gui::HotkeyListener OnGoWindowed()",
     };
-    for (const Row& row : kRows)
-        expected.push_back(std::string(SenderOf(row.sender, m_window)->metaObject()->className()) + " " + row.slot);
+    for (const Row& row : kRows) {
+        if (row.receiver == std::string("Mediator"))
+            expected.push_back(std::string(EndOf(row.sender, m_window, mediator)->metaObject()->className()) + " " +
+                               row.slot);
+    }
     std::sort(incoming.begin(), incoming.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(incoming, expected);

@@ -24,11 +24,13 @@ public:
 };
 
 // The Mediator with the desktop replaced: sounds and reveals are recorded, the time since the player was hidden is
-// set by the test, and the absent player, effects and statistics can be handed in (the Mediator owns them).
+// set by the test, the absent player and statistics and a controller of the effects can be handed in (the Mediator
+// owns them).
 class MediatorUnderTest : public Mediator {
 public:
     explicit MediatorUnderTest(MainForm& window) : Mediator(window) {}
 
+    using Mediator::GetEffectController;
     using Mediator::SetEffectController;
     using Mediator::SetPlayerController;
     using Mediator::SetStatisticsHandler;

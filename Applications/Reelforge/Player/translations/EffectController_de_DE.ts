@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>EffectController</name>
+    <message>
+        <source>The effect could not be changed.</source>
+        <translation>Der Effekt konnte nicht geändert werden.</translation>
+    </message>
+</context>
+</TS>

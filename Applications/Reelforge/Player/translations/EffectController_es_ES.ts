@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>EffectController</name>
+    <message>
+        <source>The effect could not be changed.</source>
+        <translation>No se pudo cambiar el efecto.</translation>
+    </message>
+</context>
+</TS>

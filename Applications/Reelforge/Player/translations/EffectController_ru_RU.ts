@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>EffectController</name>
+    <message>
+        <source>The effect could not be changed.</source>
+        <translation>Не удалось изменить эффект.</translation>
+    </message>
+</context>
+</TS>

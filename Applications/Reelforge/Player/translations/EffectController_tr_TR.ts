@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en_US">
+<context>
+    <name>EffectController</name>
+    <message>
+        <source>The effect could not be changed.</source>
+        <translation>Efekt değiştirilemedi.</translation>
+    </message>
+</context>
+</TS>
