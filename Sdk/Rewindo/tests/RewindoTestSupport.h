@@ -1,7 +1,6 @@
 #pragma once
 
-// What the Rewindo tests share: held-button mouse moves, a recording of signals in their order and the build's
-// theme files registered as the look-and-feel manager registers them.
+// What the Rewindo tests share: held-button mouse moves and a recording of signals in their order.
 
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QResource>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -59,28 +57,6 @@ private:
     {
         entries.push_back(name + "(" + std::to_string(value) + ")");
     }
-};
-
-// Registers a built theme's Rewindo resources for its lifetime.
-class RewindoTheme {
-public:
-    explicit RewindoTheme(const char* theme)
-        : m_file(QStringLiteral(REELFORGE_SHARE_DIR "/resources/themes/%1/Rewindo.rcc").arg(QLatin1String(theme)))
-        , m_registered(QResource::registerResource(m_file))
-    {
-        EXPECT_TRUE(m_registered) << m_file.toStdString();
-    }
-    ~RewindoTheme()
-    {
-        if (m_registered)
-            QResource::unregisterResource(m_file);
-    }
-    RewindoTheme(const RewindoTheme&) = delete;
-    RewindoTheme& operator=(const RewindoTheme&) = delete;
-
-private:
-    QString m_file;
-    bool m_registered;
 };
 
 } // namespace Testing

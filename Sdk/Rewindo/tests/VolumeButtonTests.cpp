@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Rewindo/VolumeButton.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
 
@@ -122,7 +123,8 @@ TEST_F(VolumeButtonTest, WithoutAMainWindowThePopupStaysInsideTheButtonsWindow)
 
 TEST_F(VolumeButtonTest, TheIconFollowsMutedLowAndHigh)
 {
-    RewindoTheme theme("Light");
+    Ordane::Gui::LookAndFeelManager manager(REELFORGE_SHARE_DIR, {"Rewindo"});
+    manager.SetTheme(Ordane::Gui::LookAndFeelManager::themeLight);
     const struct {
         int volume;
         bool muted;
