@@ -221,11 +221,16 @@ void TimeEdit::applySeconds(qint64 seconds)
 
 void TimeEdit::mirror()
 {
+    mirrorClock();
+    refreshText();
+}
+
+void TimeEdit::mirrorClock()
+{
     m_mirroring = true;
     setTimeRange(ClockOf(m_minimum), ClockOf(m_maximum));
     setTime(ClockOf(m_seconds));
     m_mirroring = false;
-    refreshText();
 }
 
 void TimeEdit::refreshText()
@@ -233,11 +238,11 @@ void TimeEdit::refreshText()
     // The base finds its sections in the text by its display format.
     const QString format = currentFormat();
     if (format != displayFormat()) {
+        // A time-only format narrows the base's range to its clock; the mirror sets it back.
         m_mirroring = true;
         setDisplayFormat(format);
-        setTimeRange(ClockOf(m_minimum), ClockOf(m_maximum));
-        setTime(ClockOf(m_seconds));
         m_mirroring = false;
+        mirrorClock();
     }
     const QSignalBlocker blocker(lineEdit());
     lineEdit()->setText(textFromDateTime(dateTime()));

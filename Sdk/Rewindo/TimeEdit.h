@@ -65,6 +65,7 @@ private:
     void applySeconds(qint64 seconds);
     // The base's value and limits set to the seconds' ones, held to the day, and the text shown again.
     void mirror();
+    void mirrorClock();
     void refreshText();
     // Takes the typed text as the value when it shows an allowed time, else shows the value again.
     void commitText();

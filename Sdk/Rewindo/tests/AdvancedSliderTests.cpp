@@ -41,6 +41,20 @@ protected:
         log.Watch(right, &AdvancedSliderThumb::valueChanged, "right");
     }
 
+    // A slider of its own in plain colours, so that every pixel tells what drew it.
+    static std::unique_ptr<AdvancedSlider> MakeSlider()
+    {
+        auto slider = std::make_unique<AdvancedSlider>();
+        slider->setRange(0, 1000);
+        slider->resize(400, slider->minimumSizeHint().height());
+        slider->setGrooveColor(Qt::blue);
+        slider->setRangeColor(Qt::red);
+        slider->setThumbColor(Qt::green);
+        slider->addThumb("leftBorder");
+        slider->addThumb("rightBorder");
+        return slider;
+    }
+
     QPoint centreOf(const AdvancedSliderThumb* thumb) const { return slider.thumbRect(thumb).center(); }
     QPoint onGroove(int value) const { return QPoint(slider.pixelFromValue(value), slider.grooveRect().center().y()); }
     // The value under the pixel of a value: the groove has fewer pixels than ticks.
@@ -261,24 +275,7 @@ TEST_F(AdvancedSliderTest, ASimulatedDragGivesTheSignalsOfARealOne)
     EXPECT_EQ(log.entries, (Entries{"pressed", "value(420)", "released"}));
 }
 
-// Plain colours, so that every pixel tells what drew it.
-class AdvancedSliderDrawingTest : public ::testing::Test {
-protected:
-    static std::unique_ptr<AdvancedSlider> MakeSlider()
-    {
-        auto slider = std::make_unique<AdvancedSlider>();
-        slider->setRange(0, 1000);
-        slider->resize(400, slider->minimumSizeHint().height());
-        slider->setGrooveColor(Qt::blue);
-        slider->setRangeColor(Qt::red);
-        slider->setThumbColor(Qt::green);
-        slider->addThumb("leftBorder");
-        slider->addThumb("rightBorder");
-        return slider;
-    }
-};
-
-TEST_F(AdvancedSliderDrawingTest, AHighlightedRangeColoursTheGrooveOnlyBetweenItsEnds)
+TEST_F(AdvancedSliderTest, AHighlightedRangeColoursTheGrooveOnlyBetweenItsEnds)
 {
     for (const AdvancedSlider::Range range : {AdvancedSlider::Range{250, 750, 0}, AdvancedSlider::Range{750, 250, 0}}) {
         SCOPED_TRACE(range.from);
@@ -302,7 +299,7 @@ TEST_F(AdvancedSliderDrawingTest, AHighlightedRangeColoursTheGrooveOnlyBetweenIt
     }
 }
 
-TEST_F(AdvancedSliderDrawingTest, AHiddenThumbLeavesNoPixels)
+TEST_F(AdvancedSliderTest, AHiddenThumbLeavesNoPixels)
 {
     const auto shown = MakeSlider();
     const auto hidden = MakeSlider();

@@ -24,8 +24,9 @@ using namespace Ordane::Gui;
 
 namespace {
 
-// In a dialog, which the themes give their window colour: the library's widgets as a control bar holds them: a timeline with the position and two trim markers and the
-// range between them, a time edit and the volume button with its popup open.
+// The library's widgets as a control bar holds them: a timeline with the position, two trim markers and the range
+// between them, a time edit and the volume button with its popup open; in a dialog, which the themes give their
+// window colour.
 class TestForm : public QDialog {
 public:
     TestForm()

@@ -99,7 +99,8 @@ TEST_F(RewindoTimeEditTest, TheLimitsCapWhatIsSetAndTyped)
         const char* title;
         qint64 set;
         qint64 expected;
-    } sets[] = {{"below the minimum", 5, 10}, {"negative", -40, 10}, {"above the maximum", 500, 100}, {"inside", 42, 42}};
+    } sets[] = {
+        {"below the minimum", 5, 10}, {"negative", -40, 10}, {"above the maximum", 500, 100}, {"inside", 42, 42}};
     for (const auto& c : sets) {
         SCOPED_TRACE(c.title);
         edit->setSeconds(c.set);
