@@ -116,7 +116,7 @@ inline const std::string audioVolume = "audioVolume";
 inline constexpr int audioVolumeDefault = 80; // of 0 to 100
 inline const std::string audioIsMuted = "audioIsMuted";
 inline constexpr bool audioIsMutedDefault = false;
-// How far, in slider ticks, the timeline's thumbs snap to each other.
+// How far, in pixels of the timeline's groove, its thumbs snap to each other.
 inline const std::string stickDistance = "stickDistance";
 inline constexpr int stickDistanceDefault = 8;
 inline const std::string CONTROL_PANEL_SHOWHIDE_DURATION = "controlPanelShowHideDuration";

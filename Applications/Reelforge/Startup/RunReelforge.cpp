@@ -269,7 +269,7 @@ void ReportUnhandledException(std::exception_ptr exception)
 
 const std::list<std::string>& LookAndFeelComponents()
 {
-    static const std::list<std::string> components = {"qt", "Frontkit", "Recipebox", "Mintworks", "Freshness",
-                                                      "Reelforge"};
+    static const std::list<std::string> components = {"qt", "Frontkit", "Recipebox", "Rewindo", "Mintworks",
+                                                      "Freshness", "Reelforge"};
     return components;
 }
