@@ -623,6 +623,14 @@ void TranscoderModel::SetStatusForPath(const std::string& sourcePath, ITranscode
     m_events.Deliver();
 }
 
+void TranscoderModel::SetStatusForItem(const std::string& uid, ITranscoderDataItemInfo::Statuses status)
+{
+    EditItem(uid, EDIT_UNLESS_CONVERTING, [status](Item& item) {
+        item.status = status;
+        return true;
+    });
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers, m_mutex held
 

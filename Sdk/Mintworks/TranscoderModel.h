@@ -162,6 +162,8 @@ public:
     void NotifyChangesRejected(const std::string& uid);
     // Every item of that source path.
     void SetStatusForPath(const std::string& sourcePath, ITranscoderDataItemInfo::Statuses status);
+    // The one item of that uid, unless it is converting: a late report of an earlier run must not overwrite it.
+    void SetStatusForItem(const std::string& uid, ITranscoderDataItemInfo::Statuses status);
 
     // The run's side (TranscoderModelRun.cpp)
     void SetLosslessConversionEnabled(bool enabled);

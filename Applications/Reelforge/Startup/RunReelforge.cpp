@@ -28,6 +28,7 @@
 #include "Sdk/Keystone/AutoreleasePool.h"
 #include "Sdk/Keystone/Exception.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Loomwork/GlobalThreadPool.h"
 #include "Sdk/Mintworks/CustomizationManagerConverter.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Overseer/Overseer.h"
@@ -223,6 +224,8 @@ int RunReelforge(int& argc, char** argv, const StartupHooks& hooks)
         ReportUnhandledException(std::current_exception());
     }
     const int exitCode = configured ? RunWindowBlock(files, hooks) : 1;
+    // The Mediator and the window are gone: the exports they posted finish before the services go.
+    Ordane::Core::ShutdownGlobalThreadPool();
 
     LOG(INFO) << "Terminating...";
     DeinitializeApplicationTracker();

@@ -192,6 +192,7 @@ void MainForm::RunPresetDialog(const std::string& group, const std::string& tag)
     if (!chosen)
         return;
 
+    const bool changed = !m_currentPreset || m_currentPreset->GetId() != chosen->GetId();
     m_transcoder->GetModel().UpdateGeneralPreset(chosen);
     m_currentPreset = chosen;
     const int mode = m_presetPopup->GetCurrentDisplayMode();
@@ -206,6 +207,9 @@ void MainForm::RunPresetDialog(const std::string& group, const std::string& tag)
         index = FindPreset(chosen->GetId());
     }
     SelectPreset(std::max(index, 0));
+    // The list's own change saw the preset current already: the choice is announced here, as the popup's is.
+    if (changed)
+        emit CurrentPresetChanged(chosen->GetId());
 }
 
 Ordane::Gui::PresetDialog* MainForm::CreatePresetDialog(

@@ -661,6 +661,28 @@ TEST_F(TranscoderModelTest, StatusesAreSetForEveryItemOfASourcePath)
     EXPECT_EQ(events.Count("changed", other), 0u);
 }
 
+TEST_F(TranscoderModelTest, AStatusForOneItemLeavesItsTwinsAndAConvertingItemAlone)
+{
+    const std::string a = Add("/m/same.mkv");
+    const std::string b = Add("/m/same.mkv");
+    const std::string converting = Add("/m/other.mkv");
+    TranscoderDataItemInfo taken;
+    ASSERT_TRUE(host.TakeItemForConversion(converting, taken));
+    events.Clear();
+
+    model.SetStatusForItem(a, Info::STATUS_EXPORTING);
+    model.SetStatusForItem(converting, Info::STATUS_CONVERTED);
+    model.SetStatusForItem("no such uid", Info::STATUS_EXPORTING);
+    EXPECT_EQ(model.GetItem(a).GetStatus(), Info::STATUS_EXPORTING);
+    EXPECT_EQ(model.GetItem(b).GetStatus(), Info::STATUS_READY);
+    EXPECT_EQ(model.GetItem(converting).GetStatus(), Info::STATUS_CONVERTING);
+    EXPECT_EQ(events.Count("changed", a), 1u);
+    EXPECT_EQ(events.Count("changed", b), 0u);
+    // The refusal is reported too, so that a reader sees what the model holds.
+    EXPECT_EQ(events.Count("changed", converting), 1u);
+    EXPECT_EQ(events.Violations(), std::vector<std::string>());
+}
+
 TEST_F(TranscoderModelTest, AccelerationIsStoredAsCapabilityOrAsLastUsed)
 {
     const std::string uid = Add("/m/clip.mkv");

@@ -80,5 +80,26 @@ private:
     Log& m_log;
 };
 
+// A recording module that keeps the listener it was given and reports to it on request.
+class ReportingModule : public RecordingModule {
+public:
+    using RecordingModule::RecordingModule;
+
+    bool Initialize(IExportModuleEventListener* listener) override
+    {
+        m_listener = listener;
+        return RecordingModule::Initialize(listener);
+    }
+
+    // From any thread, as a module may.
+    void Report(const std::string& path, ExporterTask::State state)
+    {
+        m_listener->FileStateChanged(path, GetId(), state);
+    }
+
+private:
+    IExportModuleEventListener* m_listener = nullptr;
+};
+
 } // namespace Testing
 } // namespace Ordane

@@ -97,7 +97,7 @@ TEST_F(ConversionRoad, AClipBecomesAnMp4OfThePresetInTheTypedFolderWithoutAnAler
     EXPECT_EQ(audio.codecName, "aac");
     EXPECT_NEAR(Ordane::Testing::DurationSeconds(converted), Duration(MediaFixture(kClip)), 0.1);
 
-    // The stand-in manager handed the converted file to the module once and flushed it at the run's end.
+    // The manager handed the converted file to the module once and flushed it at the run's end.
     EXPECT_EQ(road.ExportCalls("ExportFile"), std::vector<std::string>{"ExportFile " + output});
     EXPECT_EQ(road.ExportCalls("Flush"), std::vector<std::string>{"Flush"});
 }

@@ -11,9 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
@@ -23,11 +21,11 @@
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/List/TranscoderModelEventGUIAdapter.h"
 #include "Applications/Reelforge/Export/tests/RecordingExportModule.h"
+#include "Applications/Reelforge/tests/window/AlertWatcher.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Widgets/PresetComboBox.h"
-#include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
@@ -49,25 +47,6 @@ struct UnattendedSettings {
         settings.SetBool(Settings::walkthroughEnabled, false);
         settings.SetBool(Settings::appPlayerWindowShown, false);
     }
-};
-
-// Keeps the text of every modal message box the application shows and answers it from a zero-timer.
-class AlertWatcher : public QObject {
-public:
-    AlertWatcher() { qApp->installEventFilter(this); }
-    ~AlertWatcher() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (event->type() == QEvent::Show && box && box->isModal()) {
-            texts.push_back(box->text());
-            AnswerModal<QMessageBox>([](QMessageBox* shown) { shown->done(QMessageBox::Ok); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-    std::vector<QString> texts;
 };
 
 // The engine's item progress on the GUI thread, as the window sees it.
@@ -99,10 +78,13 @@ public:
     static constexpr int kPatienceMs = 25000;
     static constexpr int kModuleId = 1;
 
-    ConversionRoadWindow()
+    // Without the recording module the program's own export module stays in place.
+    explicit ConversionRoadWindow(bool recordExports = true)
     {
-        mediator.GetExportManager().AddModule(
-            boost::make_shared<RecordingModule>(ModuleSetup{kModuleId, true, true, true, false}, exports));
+        if (recordExports) {
+            mediator.GetExportManager().AddModule(
+                boost::make_shared<RecordingModule>(ModuleSetup{kModuleId, true, true, true, false}, exports));
+        }
         QObject::connect(&window, &MainForm::AllTranscodingCompleted,
                          [this](bool isSuccess, const std::vector<std::string>& paths) {
                              runEnds.push_back(isSuccess);
