@@ -445,9 +445,11 @@ TEST_F(CJobExecutor, ARefusedJobIsReleasedAndFreesTheCoreItHolds)
 TEST_F(CJobExecutor, StartsOnceAndAgainAfterAStopWithIdsGoingOn)
 {
     EXPECT_FALSE(m_executor.Start(2));
-    IThreadJob* const first = Job("first");
+    // Read while it runs: once queued the job is the executor's, which releases it when it has run.
+    IThreadJob* first = nullptr;
+    unsigned long firstId = 0;
+    first = new TestJob(m_log, "first", "test", false, [&] { firstId = first->GetJobInstanceId(); });
     ASSERT_TRUE(m_executor.SetJob(first, false, false));
-    const unsigned long firstId = first->GetJobInstanceId();
     EXPECT_TRUE(m_executor.Stop());
     EXPECT_TRUE(m_executor.Stop());
     EXPECT_EQ(m_executor.WaitForQueueTermination(), 0);
