@@ -1,6 +1,7 @@
 #include "Applications/Reelforge/Mediator.h"
 
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/Preferences/SettingsDialog.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/List/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
@@ -273,6 +275,7 @@ void Mediator::InitializeWindow()
 {
     m_window.Initialize(m_transcoder, m_presetStorage);
     m_window.InstallExportWidgets(m_exportManager.GetExporterWidgets());
+    m_window.SetSettingsDialogFactory([](QWidget* parent) { return std::make_unique<SettingsDialog>(parent); });
 
     Connect(&m_window, SIGNAL(AllTranscodingCompleted(bool, const std::vector<std::string>&)), this,
             SLOT(OnAllTranscodingCompleted(bool, const std::vector<std::string>&)));
