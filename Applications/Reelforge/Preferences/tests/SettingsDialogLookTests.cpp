@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QRect>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include "Applications/Reelforge/Preferences/SettingsDialog.h"
 #include "Applications/Reelforge/Preferences/tests/SettingsDialogFixture.h"
+#include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -84,6 +87,26 @@ TEST_F(SettingsDialogLookTest, BothThemesShowTheGeneralAndAccelerationTabsWithin
         ++themeIndex;
     }
     EXPECT_NE(general[0], general[1]);
+}
+
+TEST_F(SettingsDialogLookTest, InEveryLanguageTheDialogHoldsItsTabsWholeAndEveryWidget)
+{
+    for (const char* locale : Ordane::Testing::kReelforgeLocales) {
+        SCOPED_TRACE(locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(Ordane::Testing::LoadReelforgeCatalogue(catalogue, locale));
+        ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+        {
+            SettingsDialog dialog(nullptr);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            const QTabBar* bar = NamedChild<QTabWidget>(&dialog, "tabWidget")->tabBar();
+            for (int tab = 0; tab < bar->count(); ++tab)
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab))) << bar->tabText(tab).toStdString();
+            ExpectInside(dialog);
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 } // namespace
