@@ -1,6 +1,7 @@
 #include "Applications/Reelforge/Mediator.h"
 
 #include <list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/Preferences/SettingsDialog.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/List/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
@@ -281,6 +283,7 @@ void Mediator::InitializeWindow()
 {
     m_window.Initialize(m_transcoder, m_presetStorage);
     m_window.InstallExportWidgets(m_exportManager.GetExporterWidgets());
+    m_window.SetSettingsDialogFactory([](QWidget* parent) { return std::make_unique<SettingsDialog>(parent); });
 
     Connect(&m_window, SIGNAL(AllTranscodingCompleted(bool, const std::vector<std::string>&)), this,
             SLOT(OnAllTranscodingCompleted(bool, const std::vector<std::string>&)));

@@ -466,10 +466,12 @@ void MainForm::OnShowPreferencesDialog()
         const std::unique_ptr<QDialog> dialog = m_settingsDialogFactory(this);
         if (dialog->exec() == QDialog::Accepted)
             emit SettingsChanged();
-        // The language may also have changed elsewhere while the dialog was open.
+        // The language may also have changed elsewhere while the dialog was open. A stored "unknown" (the key
+        // absent, or written by hand) asks for nothing: the dialog stores only listed locales.
         const std::string stored = App().GetSettingsManager()->GetString(Ordane::Gui::LookAndFeelManager::locale,
                                                                          Settings::localeDefault);
-        if (stored != App().GetLookAndFeelManager()->GetCurrentLocale())
+        if (stored != Ordane::Gui::LookAndFeelManager::localeUnknown &&
+            stored != App().GetLookAndFeelManager()->GetCurrentLocale())
             emit LocaleChanged(stored);
         const bool enabled = m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault);
         if (enabled != walkthrough)

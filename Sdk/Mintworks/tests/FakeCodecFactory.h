@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -16,53 +17,79 @@
 namespace Ordane {
 namespace Testing {
 
-// A codec factory whose availability lists are the test's, for a machine with the devices the test names. The masks
-// are ignored and the offer lists are the availability lists.
+// A codec factory whose lists are the test's, for a machine with the devices the test names. The masks are ignored.
+// Built from encoders alone, it has no decoders and offers what is available; the four lists may also be given
+// each on its own.
 class FakeCodecFactory : public Proc::ICodecFactory, public RefCounted {
 public:
     typedef std::map<std::string, std::vector<std::string>> Lists;
 
-    explicit FakeCodecFactory(const Lists& encoders) : m_encoders(encoders) {}
+    explicit FakeCodecFactory(const Lists& encoders) : FakeCodecFactory(encoders, {}, encoders, {}) {}
+    FakeCodecFactory(const Lists& encoders, const Lists& decoders, const Lists& offeredEncoders,
+                     const Lists& offeredDecoders)
+        : m_encoders(encoders), m_decoders(decoders), m_offeredEncoders(offeredEncoders),
+          m_offeredDecoders(offeredDecoders)
+    {
+    }
 
-    std::vector<std::string> GetDecoderImplementationList(const std::string&, std::uint32_t,
+    std::vector<std::string> GetDecoderImplementationList(const std::string& codec, std::uint32_t,
                                                           std::uint32_t) const override
     {
-        return {};
+        return Find(m_decoders, codec);
     }
     std::vector<std::string> GetEncoderImplementationList(const std::string& codec, std::uint32_t,
                                                           std::uint32_t) const override
     {
-        const auto found = m_encoders.find(codec);
-        return found == m_encoders.end() ? std::vector<std::string>() : found->second;
+        return Find(m_encoders, codec);
     }
-    std::vector<std::string> GetOfferedDecoderImplementationList(const std::string& codec, std::uint32_t required,
-                                                                 std::uint32_t excluded) const override
+    std::vector<std::string> GetOfferedDecoderImplementationList(const std::string& codec, std::uint32_t,
+                                                                 std::uint32_t) const override
     {
-        return GetDecoderImplementationList(codec, required, excluded);
+        return Find(m_offeredDecoders, codec);
     }
-    std::vector<std::string> GetOfferedEncoderImplementationList(const std::string& codec, std::uint32_t required,
-                                                                 std::uint32_t excluded) const override
+    std::vector<std::string> GetOfferedEncoderImplementationList(const std::string& codec, std::uint32_t,
+                                                                 std::uint32_t) const override
     {
-        return GetEncoderImplementationList(codec, required, excluded);
+        return Find(m_offeredEncoders, codec);
     }
 
 private:
     ~FakeCodecFactory() override = default;
 
+    static std::vector<std::string> Find(const Lists& lists, const std::string& codec)
+    {
+        const auto found = lists.find(codec);
+        return found == lists.end() ? std::vector<std::string>() : found->second;
+    }
+
     const Lists m_encoders;
+    const Lists m_decoders;
+    const Lists m_offeredEncoders;
+    const Lists m_offeredDecoders;
 };
 
-// Installs a factory and an encoder policy (null: an empty one, which orders and disables nothing) in the process's
-// core for its lifetime, then puts back the factory and the policy that were there (an empty policy when there was
-// none, as the core takes no null one).
+// Installs a factory (a fake one of the encoder lists, or the one given, which may be null: no factory at all) and
+// an encoder policy (null: an empty one, which orders and disables nothing) in the process's core for its lifetime,
+// then puts back the factory and the policy that were there (an empty policy when there was none, as the core takes
+// no null one).
 class CoreCodecsScope {
 public:
+    // A factory named as such, so that empty encoder lists ({}) stay unambiguous.
+    struct Factory {
+        explicit Factory(boost::intrusive_ptr<Proc::ICodecFactory> installed) : factory(std::move(installed)) {}
+        boost::intrusive_ptr<Proc::ICodecFactory> factory;
+    };
+
     explicit CoreCodecsScope(const FakeCodecFactory::Lists& encoders,
                              const boost::intrusive_ptr<Proc::IPolicyEx>& policy = nullptr)
+        : CoreCodecsScope(Factory(new FakeCodecFactory(encoders)), policy)
+    {
+    }
+    explicit CoreCodecsScope(const Factory& factory, const boost::intrusive_ptr<Proc::IPolicyEx>& policy = nullptr)
         : m_factory(Core::Overseer::Instance().GetCodecFactory()),
           m_policy(Core::Overseer::Instance().GetEncoderCodecPolicy())
     {
-        Core::Overseer::Instance().SetCodecFactory(new FakeCodecFactory(encoders));
+        Core::Overseer::Instance().SetCodecFactory(factory.factory);
         Core::Overseer::Instance().SetEncoderCodecPolicy(OrEmpty(policy));
     }
     ~CoreCodecsScope()

@@ -16,13 +16,13 @@
 namespace Ordane {
 namespace Testing {
 
-// Puts a customization of the given support address and MP3 link (none when empty) and the link style in place,
-// and the program's own back afterwards.
+// Puts a customization of the given support address and MP3 link (none when empty), with further KEY=value lines
+// when given, and the link style in place, and the program's own back afterwards.
 class CustomizedTexts {
 public:
     static constexpr const char* kStyle = "color: #123456";
 
-    CustomizedTexts(const std::string& mail, const std::string& lame)
+    CustomizedTexts(const std::string& mail, const std::string& lame, const std::string& moreLines = "")
         : m_customization(Application()->GetCustomizationManager()), m_style(qApp->property("linkStyle"))
     {
         std::string text = "PRODUCT_NAME=Reelforge\n";
@@ -30,6 +30,7 @@ public:
             text += "SUPPORT_MAIL=" + mail + "\n";
         if (!lame.empty())
             text += "URL_GET_LAME=" + lame + "\n";
+        text += moreLines;
         auto customization =
             boost::make_shared<TestCustomizationManager>(WriteCustomization("customization", text, ""));
         customization->InitSettings();

@@ -225,6 +225,8 @@ TEST_F(WindowBehaviourTest, ThePreferencesDialogsOutcomeReachesTheWindowsSignals
         {"accepted", true, "", true, 1, nullptr},
         {"rejected", false, "", true, 0, nullptr},
         {"rejected after the language changed elsewhere", false, "de_DE", true, 0, "de_DE"},
+        // "unknown" asks for nothing: the dialog itself stores only listed languages.
+        {"rejected with \"unknown\" stored by hand", false, "unknown", true, 0, nullptr},
         {"accepted with the hints turned off", true, "", false, 1, nullptr},
     };
     settings.String(LookAndFeelManager::locale, "en_US");
