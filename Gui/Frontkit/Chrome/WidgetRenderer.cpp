@@ -184,7 +184,8 @@ bool WidgetRenderer::eventFilter(QObject* watched, QEvent* event)
     }
     auto* widget = static_cast<QWidget*>(watched);
     // A container or the window that moves takes the tracked widget along without an event of its own.
-    const bool movesTrackedWidget = type == QEvent::Move && m_trackedWidget && widget->isAncestorOf(m_trackedWidget);
+    const bool movesTrackedWidget = type == QEvent::Move && m_trackedWidget && m_trackedWidget->isVisible() &&
+                                    widget->isAncestorOf(m_trackedWidget);
     if (widget == m_trackedWidget || movesTrackedWidget)
         OnTrackedWidgetEvent(type);
     else
@@ -221,6 +222,10 @@ void WidgetRenderer::OnTrackedWidgetEvent(QEvent::Type type)
     case QEvent::Hide:
         // Nothing shows over a hidden area, so the widgets over it must draw themselves again.
         ChangeRendererFrame(QRect());
+        break;
+    case QEvent::Destroy:
+        m_rendererRect = QRect();
+        ReleaseAll();
         break;
     default:
         break;

@@ -34,7 +34,8 @@ public:
     // Destroyed widgets turn null and are dropped before the next mask computation.
     typedef std::list<QPointer<QWidget>> WidgetList;
 
-    // Watches the events of the whole application. Throws std::invalid_argument "trackedWidget is NULL".
+    // Watches the events of the whole application. The tracked widget is not owned: once it is destroyed, the
+    // widgets over it draw themselves again. Throws std::invalid_argument "trackedWidget is NULL".
     WidgetRenderer(QWidget* trackedWidget, QObject* parent);
     // Widget masks are left as they are.
     ~WidgetRenderer() override;

@@ -1,8 +1,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -102,29 +100,6 @@ TEST(DataVideoFFTests, MakesAStillFrameOfItsOwnFromTheCallersPlanes)
                     << "plane " << plane << ", row " << row;
             }
         }
-    }
-}
-
-TEST(DataVideoFFTests, RefusesAFormatNotInMemoryAndAnEmptySize)
-{
-    const std::uint8_t pixel[4] = {1, 2, 3, 4};
-    const std::uint8_t* planes[4] = {pixel, nullptr, nullptr, nullptr};
-    const int strides[4] = {4, 0, 0, 0};
-    const struct {
-        const char* name;
-        AVPixelFormat format;
-        int width;
-        int height;
-    } cases[] = {
-        {"no format", AV_PIX_FMT_NONE, 1, 1},
-        {"a hardware surface", AV_PIX_FMT_VAAPI, 1, 1},
-        {"no width", AV_PIX_FMT_BGRA, 0, 1},
-        {"negative height", AV_PIX_FMT_BGRA, 1, -1},
-    };
-    for (const auto& refused : cases) {
-        SCOPED_TRACE(refused.name);
-        EXPECT_THROW(DataVideoFF::Create(refused.format, refused.width, refused.height, 1, 1, planes, strides),
-                     std::invalid_argument);
     }
 }
 

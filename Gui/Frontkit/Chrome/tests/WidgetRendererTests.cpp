@@ -115,7 +115,8 @@ TEST_F(WidgetRendererTests, StartsWithNothingTrackedAndNoMaskImage)
 TEST_F(WidgetRendererTests, RefusesNullWidgetsAndInvalidRectangles)
 {
     ExpectThrowsWith<std::invalid_argument>("trackedWidget is NULL", [] { WidgetRenderer refused(nullptr, nullptr); });
-    ExpectThrowsWith<std::invalid_argument>("widget is NULL", [this] { renderer.OnWidgetEntered(nullptr, true, true); });
+    ExpectThrowsWith<std::invalid_argument>("widget is NULL",
+                                            [this] { renderer.OnWidgetEntered(nullptr, true, true); });
     ExpectThrowsWith<std::invalid_argument>("widget is NULL", [this] { renderer.CheckWidget(nullptr); });
 
     WidgetRenderer::WidgetList widgets{AddToWindow(TrackedInWindow().adjusted(10, 10, -10, -10))};
@@ -274,6 +275,12 @@ TEST_F(WidgetRendererTests, AnInvalidRectangleIsLoggedAndReleasesEveryWidget)
         EXPECT_TRUE(Released(*above));
         EXPECT_TRUE(renderer.GetMaskImage().isNull());
     }
+
+    // A hidden tracked widget carried along by its container stays without a rectangle, and without complaint.
+    LogRecorder errors(google::GLOG_ERROR);
+    container->move(container->pos() + QPoint(2, 2));
+    EXPECT_TRUE(errors.Messages().empty());
+    EXPECT_FALSE(renderer.IsTrackedWidget(above));
 }
 
 // The mask image holds what the frame draws over the tracked widget, at its place in the tracked widget; the frame
@@ -356,7 +363,7 @@ TEST_F(WidgetRendererTests, RepaintsComputeTheMaskImageABoundedNumberOfTimes)
     EXPECT_TRUE(frame->testAttribute(Qt::WA_MouseNoMask));
 }
 
-TEST_F(WidgetRendererTests, AWidgetDestroyedWhileTrackedLeavesAtOnce)
+TEST_F(WidgetRendererTests, AWidgetDestroyedWhileTrackedLeaves)
 {
     Show();
     PaintedWidget* kept = AddToWindow(QRect(70, 90, 40, 30));
@@ -374,6 +381,13 @@ TEST_F(WidgetRendererTests, AWidgetDestroyedWhileTrackedLeavesAtOnce)
     const QImage maskImage = renderer.GetMaskImage().toImage();
     EXPECT_EQ(QColor(Qt::red).rgb(), maskImage.pixel(kept->geometry().center() - TrackedInWindow().topLeft()));
     EXPECT_EQ(QColor(Qt::black).rgb(), maskImage.pixel(doomedInImage - QPoint(5, 3)));
+
+    // Without the tracked widget nothing draws the widgets that lay over it.
+    delete tracked;
+    EXPECT_TRUE(Released(*kept));
+    EXPECT_TRUE(renderer.GetMaskImage().isNull());
+    kept->move(kept->pos() + QPoint(1, 1));
+    EXPECT_FALSE(renderer.IsTrackedWidget(kept));
 }
 
 // Moving the window or a container moves the tracked widget on the screen without an event of its own.
