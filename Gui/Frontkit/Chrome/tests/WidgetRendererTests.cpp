@@ -332,10 +332,11 @@ TEST_F(WidgetRendererTests, AFrameOverTheTrackedWidgetIsDrawnIntoTheMaskImageAnd
 TEST_F(WidgetRendererTests, RepaintsComputeTheMaskImageABoundedNumberOfTimes)
 {
     Show();
-    PaintedWidget* frame = AddToWindow(QRect(70, 90, 50, 40));
+    // Qt paints no widget that is cut out entirely: this one hangs over the edge and is entered by hand.
+    PaintedWidget* frame = AddToWindow(QRect(220, 170, 60, 50));
     frame->show();
+    renderer.OnWidgetEntered(frame, true, true);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(renderer.IsTrackedWidget(frame));
 
     const int kTimes = 20;
     int paints = frame->paints;
@@ -352,6 +353,7 @@ TEST_F(WidgetRendererTests, RepaintsComputeTheMaskImageABoundedNumberOfTimes)
         QCoreApplication::processEvents();
     }
     // Each of the four requests paints the frame at most once, and the computation that follows once more.
+    EXPECT_GE(frame->paints - paints, kTimes);
     EXPECT_LE(frame->paints - paints, kTimes * 4 * 2);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -359,7 +361,8 @@ TEST_F(WidgetRendererTests, RepaintsComputeTheMaskImageABoundedNumberOfTimes)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(paints, frame->paints) << "the computations went on by themselves";
-    EXPECT_EQ(QColor(Qt::red).rgb(), renderer.GetMaskImage().toImage().pixel(QPoint(30, 50)));
+    EXPECT_TRUE(renderer.IsTrackedWidget(frame));
+    EXPECT_EQ(QColor(Qt::red).rgb(), renderer.GetMaskImage().toImage().pixel(QPoint(190, 140)));
     EXPECT_TRUE(frame->testAttribute(Qt::WA_MouseNoMask));
 }
 
