@@ -5,9 +5,9 @@
 //
 // Coordinates: every rectangle here is global. A widget's reference rectangle is
 // QRect(w->mapToGlobal(QPoint(0, 0)), w->frameGeometry().size()); the renderer rectangle is the tracked widget's
-// rectangle mapped to global coordinates; where a widget overlaps the renderer rectangle, the overlap is cut out of
-// its mask after being mapped into the widget, and lands in the mask image at its offset from the renderer
-// rectangle's top-left corner.
+// rectangle mapped to global coordinates; where a widget overlaps the renderer rectangle, its mask is w->rect()
+// minus the overlap mapped into the widget (a widget cut out entirely gets a mask outside itself: Qt reads an empty
+// mask as none), and the overlap lands in the mask image at its offset from the renderer rectangle's top-left corner.
 
 #include <functional>
 #include <list>
