@@ -573,6 +573,8 @@ void EffectController::RotateGesture(const Ordane::Gui::Gesture::Rotate& gesture
             if (const Property* rotate = filter.Last(Ordane::Proc::IRotate::CLASS_ID))
                 gestureStartAngle = static_cast<double>((*rotate)[Ordane::Proc::IRotate::ANGLE].GetInt64());
         });
+        // An end without updates snaps the item's own turn, not what the gesture before left.
+        currentRotateGestureAngle = gestureStartAngle;
     }
     if (!gesture.begin && !gesture.end) {
         currentRotateGestureAngle = gesture.angle * (-360.0) * 0.5 / 3.1416 + gestureStartAngle;

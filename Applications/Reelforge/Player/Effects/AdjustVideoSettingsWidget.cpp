@@ -40,9 +40,8 @@ void AdjustVideoSettingsWidget::setEffectController(EffectController* controller
     effectController = controller;
     if (!controller)
         return;
-    settingsReports =
-        connect(controller, qOverload<const std::string&, const Property&>(&EffectController::AdjustVideoSettingsChanged),
-                this, &AdjustVideoSettingsWidget::adjustVideoSettingsChanged);
+    const auto reported = qOverload<const std::string&, const Property&>(&EffectController::AdjustVideoSettingsChanged);
+    settingsReports = connect(controller, reported, this, &AdjustVideoSettingsWidget::adjustVideoSettingsChanged);
     CheckConnection(settingsReports, "EffectController AdjustVideoSettingsChanged");
     selectionReports = connect(controller, &EffectController::SelectedItemsChanged, this,
                                &AdjustVideoSettingsWidget::OnSelectedItemsChanged);
