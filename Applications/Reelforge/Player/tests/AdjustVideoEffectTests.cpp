@@ -1,3 +1,4 @@
+#include <iostream>
 #include <list>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/tests/EffectConversionFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 
 using Ordane::Core::Property;
@@ -168,6 +170,25 @@ TEST_F(AdjustVideoEffectTest, TheNoUidFormActsOnTheEditableItemsOnly)
     controller.ChangeAdjustVideoSettings(9, 0, 0, 0);
     EXPECT_EQ(log.entries, (Log{"VisibleChangesApplied " + plain, "AdjustVideo " + plain + " 9"}));
     EXPECT_TRUE(Pending(sound).empty());
+}
+
+} // namespace
+
+namespace {
+
+using AdjustVideoEffectConversionTest = Ordane::Testing::EffectConversionTest;
+
+TEST_F(AdjustVideoEffectConversionTest, BrightnessAppliedRaisesTheLumaOfTheConvertedFile)
+{
+    const std::string uid = AddClip();
+    ASSERT_FALSE(uid.empty());
+    controller.ChangeAdjustVideoSettings(100, 0, 0, 0);
+    const Ordane::Proc::RgbImage picture = Convert(uid);
+    ASSERT_GT(picture.width, 0);
+    const double before = Ordane::Testing::MeanLuma(Ordane::Testing::FirstPicture(Source()));
+    const double after = Ordane::Testing::MeanLuma(picture);
+    std::cout << "mean luma " << before << " before, " << after << " after brightness +100" << std::endl;
+    EXPECT_GT(after - before, 40.0);
 }
 
 } // namespace

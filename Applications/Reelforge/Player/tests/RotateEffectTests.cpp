@@ -12,6 +12,7 @@
 
 #include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/tests/EffectConversionFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "tests/support/LogRecorder.h"
 
@@ -457,6 +458,27 @@ TEST_F(RotateEffectGestureTest, AnAngleThatIsNotFiniteChangesNothing)
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(PendingAngle(), 90);
     EXPECT_EQ(warnings.Messages().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+using RotateEffectConversionTest = Ordane::Testing::EffectConversionTest;
+
+TEST_F(RotateEffectConversionTest, AClockwiseTurnAppliedPutsTheTopLeftAtTheTopRight)
+{
+    const std::string uid = AddClip();
+    ASSERT_FALSE(uid.empty());
+    controller.ChangeRotateSettings(90, true, false);
+    const Ordane::Proc::RgbImage picture = Convert(uid);
+    ASSERT_GT(picture.width, 0);
+    using Ordane::Testing::PixelAt;
+    const Ordane::Testing::Rgb red = {255, 0, 0};
+    const Ordane::Testing::Rgb blue = {0, 0, 255};
+    // Red was at the top left, blue below it.
+    EXPECT_TRUE(Ordane::Testing::IsNear(PixelAt(picture, picture.width * 3 / 4, picture.height / 4), red));
+    EXPECT_TRUE(Ordane::Testing::IsNear(PixelAt(picture, picture.width / 4, picture.height / 4), blue));
 }
 
 } // namespace
