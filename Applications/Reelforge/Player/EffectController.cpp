@@ -1,13 +1,18 @@
 #include "Applications/Reelforge/Player/EffectController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
+
+#include <glog/logging.h>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Applications/Reelforge/Player/Effects/AppliedEffectsFilter.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
@@ -449,11 +454,87 @@ void EffectController::ActivateEffectFromMenu(QObject*) {}
 // The effects menu comes with the menu's rows.
 void EffectController::ResetEffectFromMenu(QObject*) {}
 
-// The rotation edit comes with the rotation panel.
-void EffectController::ChangeRotateSettings(const std::string&, int, bool, bool) {}
+namespace {
 
-// The rotation edit comes with the rotation panel.
-void EffectController::ChangeRotateSettings(int, bool, bool) {}
+// The output size of a turn that keeps the whole picture: the input's, swapped unless the angle is of half turns.
+void SetFrameExpressions(Property& rotate, int angle)
+{
+    const bool halfTurns = angle % 180 == 0;
+    rotate.SetChildT(Ordane::Proc::IRotate::OUTPUT_WIDTH_EXPR, std::string(halfTurns ? "in_w" : "in_h"));
+    rotate.SetChildT(Ordane::Proc::IRotate::OUTPUT_HEIGHT_EXPR, std::string(halfTurns ? "in_h" : "in_w"));
+}
+
+Property MakeRotation(int angle, bool fitToFrame)
+{
+    Property rotate(Ordane::Proc::IRotate::CLASS_ID);
+    rotate.CreateChildT<long long>(Ordane::Proc::IRotate::ANGLE, angle);
+    if (fitToFrame)
+        SetFrameExpressions(rotate, angle);
+    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, Ordane::Proc::IRotate::CLASS_ID);
+    return rotate;
+}
+
+// Toward zero, held inside the int range: a gesture's degrees may be anything the device reports.
+int Truncated(double degrees)
+{
+    const double whole = std::trunc(degrees);
+    return static_cast<int>(std::clamp(whole, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+// The quarter turn a gesture ending at a (0..359 degrees) snaps to.
+double SnappedAngle(int a)
+{
+    return a < 45 ? 0.0 : a < 135 ? 90.0 : a < 225 ? 180.0 : a < 315 ? 270.0 : 360.0;
+}
+
+} // namespace
+
+void EffectController::ChangeRotateSettings(const std::string& itemUid, int angle, bool isRelative, bool fitToFrame)
+{
+    Guarded("rotate the video", true, [&] {
+        std::vector<Property>* const pending = OpenPendingEffects(itemUid);
+        if (!pending)
+            return;
+        AppliedEffectsFilter filter(*pending);
+        int newAngle = angle;
+        if (Property* rotate = filter.Last(Ordane::Proc::IRotate::CLASS_ID)) {
+            if (isRelative)
+                newAngle = static_cast<int>((*rotate)[Ordane::Proc::IRotate::ANGLE].GetInt64() + angle);
+            if (newAngle % 360 == 0) {
+                filter.RemoveLast(Ordane::Proc::IRotate::CLASS_ID);
+                // The entry goes with its last effect: an item turned back is as it was.
+                if (filter.HasEffects())
+                    filter.WriteTo(*pending);
+                else
+                    AppliedEffectsFilter::RemoveFrom(*pending);
+            } else {
+                rotate->SetChildT<long long>(Ordane::Proc::IRotate::ANGLE, newAngle);
+                if (fitToFrame) {
+                    SetFrameExpressions(*rotate, newAngle);
+                } else {
+                    rotate->RemoveChild(Ordane::Proc::IRotate::OUTPUT_WIDTH_EXPR);
+                    rotate->RemoveChild(Ordane::Proc::IRotate::OUTPUT_HEIGHT_EXPR);
+                }
+                filter.WriteTo(*pending);
+            }
+        } else if (angle % 360 != 0) {
+            filter.Add(MakeRotation(angle, fitToFrame));
+            filter.WriteTo(*pending);
+        }
+        emit RotateSettingsChanged(itemUid, newAngle, isRelative, fitToFrame);
+        emit VisibleChangesApplied(itemUid, false);
+    });
+}
+
+void EffectController::ChangeRotateSettings(int angle, bool isRelative, bool preserveFrame)
+{
+    // A copy: a receiver of the signals may change the selection.
+    const std::list<std::string> uids = selectedEditableUids;
+    for (const std::string& uid : uids)
+        ChangeRotateSettings(uid, angle, isRelative, preserveFrame);
+    emit RotateSettingsChanged(angle, isRelative, preserveFrame);
+}
 
 // The captions edit comes with the captions panel.
 void EffectController::ChangeCaptionsSettings(const std::string&, const QColor&, const QColor&, const QFont&,
@@ -470,11 +551,62 @@ void EffectController::RemoveCaptionsSettings(const std::string&) {}
 // The captions edit comes with the captions panel.
 void EffectController::RemoveCaptionsSettings() {}
 
-// The rotate gesture comes with the rotation panel.
-void EffectController::RotateGesture(const Ordane::Gui::Gesture::Rotate&) {}
+void EffectController::RotateGesture(const Ordane::Gui::Gesture::Rotate& gesture)
+{
+    if (!std::isfinite(gesture.angle)) {
+        LOG(WARNING) << "A rotate gesture without a finite angle is ignored.";
+        return;
+    }
+    if (gesture.begin) {
+        CancelEffect();
+        Guarded("begin the rotate gesture", false, [this] {
+            gestureStartAngle = 0.0;
+            rotateGestureAnimation.stop();
+            if (playingItemUid.empty())
+                return;
+            const TranscoderDataItemInfo item = model.GetItem(playingItemUid);
+            if (item.GetUid().empty())
+                return;
+            // Opened without Apply: the gesture applies itself when it has snapped.
+            std::vector<Property>& pending = pendingEffects[playingItemUid] = item.GetVideoEffectList();
+            AppliedEffectsFilter filter(pending);
+            if (const Property* rotate = filter.Last(Ordane::Proc::IRotate::CLASS_ID))
+                gestureStartAngle = static_cast<double>((*rotate)[Ordane::Proc::IRotate::ANGLE].GetInt64());
+        });
+        // An end without updates snaps the item's own turn, not what the gesture before left.
+        currentRotateGestureAngle = gestureStartAngle;
+    }
+    if (!gesture.begin && !gesture.end) {
+        currentRotateGestureAngle = gesture.angle * (-360.0) * 0.5 / 3.1416 + gestureStartAngle;
+        ChangeRotateSettings(playingItemUid, Truncated(currentRotateGestureAngle), false, false);
+    }
+    // Without an item in the player there is nothing to snap.
+    if (gesture.end && !playingItemUid.empty()) {
+        int a = Truncated(currentRotateGestureAngle) % 360;
+        if (a < 0)
+            a += 360;
+        ChangeRotateSettings(playingItemUid, a, false, false);
+        rotateGestureAnimation.setTargetObject(this);
+        rotateGestureAnimation.setPropertyName("currentRotateGestureAngle");
+        rotateGestureAnimation.setDuration(500);
+        rotateGestureAnimation.setStartValue(a + 0.01);
+        rotateGestureAnimation.setEndValue(SnappedAngle(a));
+        rotateGestureAnimation.start();
+    }
+}
 
-// The rotate gesture's snap comes with the rotation panel.
-void EffectController::SetCurrentRotateGestureAngle(double) {}
+void EffectController::SetCurrentRotateGestureAngle(double angle)
+{
+    if (!std::isfinite(angle)) {
+        LOG(WARNING) << "A rotate gesture angle that is not finite is ignored.";
+        return;
+    }
+    currentRotateGestureAngle = angle;
+    ChangeRotateSettings(playingItemUid, Truncated(angle), false, false);
+    // The animation's last step lands on a quarter turn exactly; so may a step close to one.
+    if (Truncated(angle * 1000.0) % 90000 == 0)
+        ApplyEffect();
+}
 
 // The watermark edit comes with the watermark panel.
 void EffectController::ChangeWatermarkSettings(const std::string&, int, const std::string&, bool) {}
@@ -482,8 +614,65 @@ void EffectController::ChangeWatermarkSettings(const std::string&, int, const st
 // The watermark edit comes with the watermark panel.
 void EffectController::ChangeWatermarkSettings(int, const std::string&, bool) {}
 
-// The colour edit comes with the colour adjustment panel.
-void EffectController::ChangeAdjustVideoSettings(int, int, int, int) {}
+void EffectController::ChangeAdjustVideoSettings(int brightness, int contrast, int hue, int saturation)
+{
+    // A copy: a receiver of the signals may change the selection.
+    const std::list<std::string> uids = selectedEditableUids;
+    for (const std::string& uid : uids)
+        ChangeAdjustVideoSettings(uid, brightness, contrast, hue, saturation);
+}
 
-// The colour edit comes with the colour adjustment panel.
-void EffectController::ChangeAdjustVideoSettings(const std::string&, int, int, int, int) {}
+namespace {
+
+// The four values and the five the panel does not offer, always at their neutral values.
+void SetColourValues(Property& balance, long long brightness, long long contrast, long long hue, long long saturation)
+{
+    using Ordane::Proc::IEffectColorBalance;
+    balance.SetChildT(IEffectColorBalance::BRIGHTNESS, brightness);
+    balance.SetChildT(IEffectColorBalance::CONTRAST, contrast);
+    balance.SetChildT(IEffectColorBalance::HUE, hue);
+    balance.SetChildT(IEffectColorBalance::SATURATION, saturation);
+    balance.SetChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
+    balance.SetChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
+    balance.SetChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
+    balance.SetChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
+    balance.SetChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
+}
+
+} // namespace
+
+void EffectController::ChangeAdjustVideoSettings(const std::string& itemUid, int brightness, int contrast, int hue,
+                                                 int saturation)
+{
+    using Ordane::Proc::IEffectColorBalance;
+    Guarded("adjust the colours", true, [&] {
+        std::vector<Property>* const pending = OpenPendingEffects(itemUid);
+        if (!pending)
+            return;
+        const bool neutral = brightness == IEffectColorBalance::DEFAULT_BRIGHTNESS &&
+                             contrast == IEffectColorBalance::DEFAULT_CONTRAST &&
+                             hue == IEffectColorBalance::DEFAULT_HUE &&
+                             saturation == IEffectColorBalance::DEFAULT_SATURATION;
+        AppliedEffectsFilter filter(*pending);
+        Property reported("");
+        if (Property* balance = filter.Last(IEffectColorBalance::CLASS_ID)) {
+            // The entry stays, even without effects.
+            if (neutral) {
+                filter.RemoveLast(IEffectColorBalance::CLASS_ID);
+            } else {
+                SetColourValues(*balance, brightness, contrast, hue, saturation);
+                reported = *balance;
+            }
+            filter.WriteTo(*pending);
+        } else if (!neutral) {
+            Property balance(IEffectColorBalance::CLASS_ID);
+            SetColourValues(balance, brightness, contrast, hue, saturation);
+            reported = balance;
+            balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
+            filter.Add(balance);
+            filter.WriteTo(*pending);
+        }
+        emit VisibleChangesApplied(itemUid, false);
+        emit AdjustVideoSettingsChanged(itemUid, reported);
+    });
+}

@@ -1,11 +1,17 @@
 #pragma once
 
-// Placeholder: the rotation panel (two buttons that turn the video) replaces this class with the same name, header,
-// base, constructor, signal, slot and setter. Until then it is an empty page of the effect panel. GUI thread only.
+// The rotation page of the effect panel: two buttons that turn the selected items' video a quarter turn either
+// way. Its two radio buttons, hidden, choose whether a turn keeps the whole picture; they follow the controller's
+// reports. GUI thread only.
 
+#include <memory>
+
+#include <QMetaObject>
 #include <QWidget>
 
 class EffectController;
+class QEvent;
+class Ui_RotateSettingsWidget;
 
 class RotateSettingsWidget : public QWidget
 {
@@ -15,15 +21,30 @@ public:
     explicit RotateSettingsWidget(QWidget* parent);
     ~RotateSettingsWidget() override;
 
-    // Not owned; the panel will edit the selected items through it.
+    // Not owned; may be called again, and with null, which leaves the panel sending nothing.
     void setEffectController(EffectController* controller);
 
 signals:
     void ToggleMe();
 
 public slots:
+    void rotateClockwise();
+    void rotateCounterClockwise();
+    // Rewrites the frame expressions of the items' rotation without turning it.
+    void updateFitToFrame();
+    // Shows the report's frame choice; sends nothing back.
+    void rotateSettingsChanged(int angle, bool isRelative, bool preserveFrame);
     void toggleMe();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    EffectController* m_effectController = nullptr;
+    void Rotate(int angle);
+
+    std::unique_ptr<Ui_RotateSettingsWidget> form;
+    EffectController* effectController = nullptr;
+    QMetaObject::Connection reports;
+    // Set while the form shows a report, so that its radio's toggle edits nothing.
+    bool updatingFromController = false;
 };

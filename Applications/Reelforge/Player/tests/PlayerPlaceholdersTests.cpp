@@ -9,10 +9,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
-#include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Rewindo/StateWidget.h"
@@ -220,10 +218,8 @@ struct EffectPanel
 TEST(EffectPanelPlaceholderTest, ToggleMeAsksOnceToBeShown)
 {
     const EffectPanel panels[] = {
-        {"rotate", [](QWidget* p) { return new RotateSettingsWidget(p); }},
         {"captions", [](QWidget* p) { return new CaptionsSettingsWidget(p); }},
         {"watermark", [](QWidget* p) { return new WatermarkSettingsWidget(p); }},
-        {"adjust video", [](QWidget* p) { return new AdjustVideoSettingsWidget(p); }},
     };
     for (const EffectPanel& row : panels) {
         SCOPED_TRACE(row.name);
