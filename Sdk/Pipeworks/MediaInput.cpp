@@ -148,11 +148,6 @@ MediaInput::MediaInput(const std::vector<std::string>& files, Interrupt interrup
 {
     if (files.empty())
         BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A joined media input needs at least one file")));
-    if (files.size() == 1) {
-        m_name = files.front();
-        Open("file:" + AbsolutePath(m_name), kFileProtocols);
-        return;
-    }
     std::string url = "concat:";
     for (const std::string& file : files) {
         const std::string path = AbsolutePath(file);
@@ -161,7 +156,10 @@ MediaInput::MediaInput(const std::vector<std::string>& files, Interrupt interrup
         url += (m_name.empty() ? "" : "|") + ("file:" + path);
         m_name += (m_name.empty() ? "" : " + ") + file;
     }
-    Open(url, kJoinedFileProtocols);
+    if (files.size() == 1)
+        Open("file:" + AbsolutePath(files.front()), kFileProtocols);
+    else
+        Open(url, kJoinedFileProtocols);
 }
 
 MediaInput::~MediaInput()
