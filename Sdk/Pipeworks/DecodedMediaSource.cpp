@@ -40,7 +40,15 @@ boost::intrusive_ptr<DecodedMediaSource> DecodedMediaSource::Open(const std::str
                                                                    int audioStreamIndex,
                                                                    const std::string& videoDecoder)
 {
-    boost::intrusive_ptr<DecodedMediaSource> source(new DecodedMediaSource(path));
+    return Open(std::vector<std::string>{path}, videoStreamIndex, audioStreamIndex, videoDecoder);
+}
+
+boost::intrusive_ptr<DecodedMediaSource> DecodedMediaSource::Open(const std::vector<std::string>& files,
+                                                                   int videoStreamIndex, int audioStreamIndex,
+                                                                   const std::string& videoDecoder)
+{
+    boost::intrusive_ptr<DecodedMediaSource> source(new DecodedMediaSource(files));
+    const std::string& path = source->m_path;
     MediaInput& input = source->m_input;
     input.FindStreamInfo();
     const auto parametersOf = [&](int index, MediaStreamParameters::Kind kind, const char* what) {
@@ -55,6 +63,7 @@ boost::intrusive_ptr<DecodedMediaSource> DecodedMediaSource::Open(const std::str
         const MediaStreamParameters parameters =
             parametersOf(videoStreamIndex, MediaStreamParameters::KIND_VIDEO, "video");
         const AVRational base = timeBase(videoStreamIndex);
+        source->m_videoParameters = parameters;
         source->m_video.reset(new DecodedVideoStream(*source, input, videoStreamIndex, videoDecoder, parameters,
                                                      base.num, base.den));
         longest = std::max(longest, parameters.duration);
@@ -66,6 +75,7 @@ boost::intrusive_ptr<DecodedMediaSource> DecodedMediaSource::Open(const std::str
             ThrowMediaError("The audio stream [" + std::to_string(audioStreamIndex) + "] of the media file [" + path +
                             "] tells no sample rate");
         const AVRational base = timeBase(audioStreamIndex);
+        source->m_audioParameters = parameters;
         source->m_audio.reset(new DecodedAudioStream(*source, input, audioStreamIndex, parameters, base.num,
                                                      base.den));
         longest = std::max(longest, parameters.duration);
@@ -75,7 +85,8 @@ boost::intrusive_ptr<DecodedMediaSource> DecodedMediaSource::Open(const std::str
     return source;
 }
 
-DecodedMediaSource::DecodedMediaSource(const std::string& path) : m_path(path), m_input(path)
+DecodedMediaSource::DecodedMediaSource(const std::vector<std::string>& files)
+    : m_path(files.empty() ? std::string() : files.front()), m_input(files)
 {
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -12,6 +13,7 @@
 #include "Sdk/Pipeworks/IStreamAudio.h"
 #include "Sdk/Pipeworks/IStreamVideo.h"
 #include "Sdk/Pipeworks/MediaInput.h"
+#include "Sdk/Pipeworks/MediaStreamParameters.h"
 
 namespace Ordane {
 namespace Proc {
@@ -46,10 +48,18 @@ public:
     static boost::intrusive_ptr<DecodedMediaSource> Open(const std::string& path, int videoStreamIndex,
                                                          int audioStreamIndex,
                                                          const std::string& videoDecoder = std::string());
+    // The same over files read one after the other as one input (a DVD title's VOB files, in reading order).
+    static boost::intrusive_ptr<DecodedMediaSource> Open(const std::vector<std::string>& files, int videoStreamIndex,
+                                                         int audioStreamIndex,
+                                                         const std::string& videoDecoder = std::string());
 
     // Empty when the source was opened without that stream.
     boost::intrusive_ptr<IStreamVideo> GetVideoStream() const;
     boost::intrusive_ptr<IStreamAudio> GetAudioStream() const;
+    // What the demuxer tells of the opened streams (a display matrix's turn, the scan, the pixel format...); empty
+    // parameters for a stream the source was opened without.
+    const MediaStreamParameters& GetVideoParameters() const { return m_videoParameters; }
+    const MediaStreamParameters& GetAudioParameters() const { return m_audioParameters; }
 
 private:
     friend class DecodedAudioStream;
@@ -57,7 +67,7 @@ private:
     friend class DecodedVideoStream;
     friend class SourceTrack;
 
-    explicit DecodedMediaSource(const std::string& path);
+    explicit DecodedMediaSource(const std::vector<std::string>& files);
     ~DecodedMediaSource() override;
 
     // The members below, under m_mutex.
@@ -82,6 +92,8 @@ private:
     bool m_inputEnded = false;
     // A stream's RequestSeek came, and no DoSeek yet.
     bool m_seekRequested = false;
+    MediaStreamParameters m_videoParameters;
+    MediaStreamParameters m_audioParameters;
     std::unique_ptr<DecodedVideoStream> m_video;
     std::unique_ptr<DecodedAudioStream> m_audio;
 };

@@ -90,6 +90,12 @@ Core::Ratio FilterGraph::GetFrameRate() const
     return rate.num > 0 && rate.den > 0 ? Core::Ratio{rate.num, rate.den} : Core::Ratio{0, 1};
 }
 
+Core::Ratio FilterGraph::GetPixelAspect() const
+{
+    const AVRational aspect = av_buffersink_get_sample_aspect_ratio(m_sink);
+    return aspect.num > 0 && aspect.den > 0 ? Core::Ratio{aspect.num, aspect.den} : Core::Ratio{0, 1};
+}
+
 int FilterGraph::GetSampleRate() const
 {
     return av_buffersink_get_sample_rate(m_sink);

@@ -42,6 +42,8 @@ public:
     std::string GetPixelFormat() const;
     // 0/1 when the chain does not know the rate.
     Core::Ratio GetFrameRate() const;
+    // Width of a pixel over its height; 0/1 when not told.
+    Core::Ratio GetPixelAspect() const;
     // How the pictures' code values are to be read where the chain knows it: tone-mapped into BT.709, or with the
     // source's high dynamic range kept; else nothing is told.
     const ColourDescription& GetColour() const { return m_colour; }

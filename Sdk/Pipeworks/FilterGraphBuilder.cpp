@@ -5,7 +5,10 @@
 #include <new>
 #include <utility>
 
+#include <glog/logging.h>
+
 extern "C" {
+#include <libavcodec/codec_desc.h>
 #include <libavfilter/avfilter.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/common.h>
@@ -19,6 +22,7 @@ extern "C" {
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/MediaErrors.h"
+#include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/VideoEffectStages.h"
 
 namespace Ordane {
@@ -263,6 +267,27 @@ FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendTurn(const VideoSett
     return turned;
 }
 
+void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
+{
+    if (settings.subtitleFile.empty())
+        return;
+    MediaInput input(settings.subtitleFile);
+    const int index = settings.subtitleStream;
+    const bool isStream = index >= 0 && index < input.GetStreamCount();
+    const MediaStreamParameters stream = isStream ? input.GetStreamParameters(index) : MediaStreamParameters();
+    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(stream.codecName.c_str());
+    if (stream.kind != MediaStreamParameters::KIND_SUBTITLE || !codec || !(codec->props & AV_CODEC_PROP_TEXT_SUB)) {
+        LOG(WARNING) << "The stream [" << index << "] of the file [" << settings.subtitleFile
+                     << "] is no text subtitle stream: the pictures are shown without subtitles";
+        return;
+    }
+    // The filter counts only the file's subtitle streams.
+    long long subtitleIndex = 0;
+    for (int i = 0; i < index; ++i)
+        subtitleIndex += input.GetStreamParameters(i).kind == MediaStreamParameters::KIND_SUBTITLE;
+    Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
+}
+
 void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
 {
     const Core::Property& resize = LastFilter(settings.filters, IFilterResize::CLASS_ID);
@@ -375,7 +400,9 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     Begin("buffer", source);
     AppendTrim("trim", settings.trimStart, settings.trimEnd);
     AppendDeinterlace(settings);
-    AppendResize(VideoEffectStages::AppendRotate(*this, AppendTurn(settings, settings.rotation)));
+    const VideoSettings upright = AppendTurn(settings, settings.rotation);
+    AppendSubtitles(upright);
+    AppendResize(VideoEffectStages::AppendRotate(*this, upright));
     AppendToneMap(settings);
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);

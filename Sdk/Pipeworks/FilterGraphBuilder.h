@@ -31,6 +31,8 @@ class FilterGraph;
 //                   method as it is, one of unknown scan one frame per frame; progressive streams pass untouched)
 //   -> upright     (VideoSettings::rotation: the stored pictures turned as they are shown, so that every effect
 //                   after it works on what the user sees)
+//   -> subtitles   (VideoSettings::subtitleFile/subtitleStream: a text subtitle stream drawn by libass; a bitmap
+//                   one leaves the picture as it is, with a warning)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
 //   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
 //   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709)
@@ -74,6 +76,10 @@ public:
         // The item's captions (ICaptionsSettings), an empty node for none; its watermark picture file, UTF-8.
         Core::Property captions;
         std::string watermarkPicture;
+        // A subtitle stream drawn over the pictures: the file (UTF-8) and the stream's index among all its streams,
+        // as libavformat numbers them; an empty file: none.
+        std::string subtitleFile;
+        int subtitleStream = -1;
         // What the consumer takes: pixel format names (empty: any), frame rates (empty: any; else the nearest).
         std::vector<std::string> pixelFormats;
         std::vector<Core::Ratio> frameRates;
@@ -143,6 +149,7 @@ private:
     // Turns the picture clockwise by a multiple of 90 degrees; answers the settings with the turned size and pixel
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
+    void AppendSubtitles(const VideoSettings& settings);
     void AppendResize(const VideoSettings& settings);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
     // a consumer of deeper pictures keeps a high dynamic range.

@@ -40,6 +40,7 @@ extern "C" {
 #include "Sdk/Pipeworks/MediaOutput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
+#include "Sdk/Pipeworks/StreamSettings.h"
 #include "Sdk/Pipeworks/SubtitleConverter.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
@@ -358,37 +359,10 @@ void FirstThatOpens(const std::vector<std::string>& candidates, const Attempt& a
     std::rethrow_exception(first);
 }
 
-FilterGraphBuilder::VideoSettings VideoFilters(const Conversion& run, const MediaStreamParameters& parameters,
-                                               const Core::Property& description, const ConversionStream& stream)
+// The part of the segment being read that is kept.
+StreamCut CutOf(const Conversion& run)
 {
-    FilterGraphBuilder::VideoSettings filters;
-    filters.width = parameters.width;
-    filters.height = parameters.height;
-    filters.pixelFormat = parameters.pixelFormat;
-    filters.pixelAspect = parameters.pixelAspect;
-    filters.frameRate = parameters.frameRate;
-    filters.rotation = parameters.rotation;
-    filters.colour = parameters.colour;
-    filters.filters = StreamFilters(description, stream);
-    filters.trimStart = run.segment->cutStart;
-    filters.trimEnd = run.segment->cutEnd;
-    filters.deinterlaceMethod = run.request.autoDeinterlace ? run.request.deinterlaceMethod : "";
-    filters.scan = parameters.scan;
-    filters.captions = run.request.captions;
-    filters.watermarkPicture = run.request.watermarkPicture;
-    return filters;
-}
-
-FilterGraphBuilder::AudioSettings AudioFilters(const Conversion& run, const MediaStreamParameters& parameters)
-{
-    FilterGraphBuilder::AudioSettings filters;
-    filters.sampleRate = parameters.sampleRate;
-    filters.sampleFormat = parameters.sampleFormat;
-    filters.channelLayout = parameters.channelLayout;
-    filters.channels = parameters.channels;
-    filters.trimStart = run.segment->cutStart;
-    filters.trimEnd = run.segment->cutEnd;
-    return filters;
+    return StreamCut{run.segment->cutStart, run.segment->cutEnd};
 }
 
 // Pixel formats of one family: the same colour model, chroma sampling and depth ("yuv420p", "nv12", "yuvj420p").
@@ -432,14 +406,14 @@ std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& t
     return Filtering(run, stream, [&] {
         FilterGraphBuilder builder;
         if (!track.video) {
-            FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
+            FilterGraphBuilder::AudioSettings filters = MakeAudioSettings(parameters, CutOf(run));
             filters.sampleFormats = {track.sampleFormat};
             filters.sampleRates = {track.sampleRate};
             if (track.channelLayout != 0)
                 filters.channelLayouts = {track.channelLayout};
             return builder.BuildAudio(filters);
         }
-        FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
+        FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
         filters.pixelFormats = {track.pixelFormat};
         if (track.frameRate.numerator > 0)
             filters.frameRates = {track.frameRate};
@@ -469,7 +443,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         FilterGraphBuilder builder;
         MediaEncoder::Settings settings;
         if (video) {
-            FilterGraphBuilder::VideoSettings filters = VideoFilters(run, parameters, description, stream);
+            FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
             filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
@@ -479,7 +453,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
                                                                     route.graph->GetHeight(),
                                                                     FilterGraphBuilder::FrameRateOf(filters)));
         } else {
-            FilterGraphBuilder::AudioSettings filters = AudioFilters(run, parameters);
+            FilterGraphBuilder::AudioSettings filters = MakeAudioSettings(parameters, CutOf(run));
             filters.sampleFormats = encoder->GetSampleFormats();
             filters.sampleRates = encoder->GetSampleRates();
             filters.channelLayouts = encoder->GetChannelLayouts();

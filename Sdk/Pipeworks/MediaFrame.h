@@ -16,6 +16,8 @@ class MasteringMetadata;
 class MediaDataVideo;
 class MediaDecoder;
 class MediaEncoder;
+class ResampleFilter;
+class VideoFilterStream;
 struct MediaStreamParameters;
 
 // One decoded picture or block of samples, filled by a MediaDecoder. Owns its data; reusable: each decode replaces
@@ -50,6 +52,8 @@ private:
     friend class MediaDataVideo;
     friend class MediaDecoder;
     friend class MediaEncoder;
+    friend class ResampleFilter;
+    friend class VideoFilterStream;
 
     AVFrame* m_frame;
     avTime m_time = avTimeNone;

@@ -156,7 +156,10 @@ MediaInput::MediaInput(const std::vector<std::string>& files, Interrupt interrup
         url += (m_name.empty() ? "" : "|") + ("file:" + path);
         m_name += (m_name.empty() ? "" : " + ") + file;
     }
-    Open(url, kJoinedFileProtocols);
+    if (files.size() == 1)
+        Open("file:" + AbsolutePath(files.front()), kFileProtocols);
+    else
+        Open(url, kJoinedFileProtocols);
 }
 
 MediaInput::~MediaInput()

@@ -39,7 +39,8 @@ public:
     // Opens one file; a relative path is taken from the current folder.
     explicit MediaInput(const std::string& path, Interrupt interrupt = Interrupt());
     // Opens files read one after the other as one byte stream, as a DVD title's VOB files are (the "concat"
-    // protocol). A path holding '|', which that protocol cannot carry, is refused.
+    // protocol). A path holding '|', which that protocol cannot carry, is refused. One file is opened as the
+    // constructor above opens it.
     explicit MediaInput(const std::vector<std::string>& files, Interrupt interrupt = Interrupt());
     ~MediaInput();
     MediaInput(const MediaInput&) = delete;

@@ -24,6 +24,7 @@
 #include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/EffectEntries.h"
 #include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -38,90 +39,6 @@ const Rgb kGreen = {0, 255, 0};
 const Rgb kBlue = {0, 0, 255};
 const Rgb kWhite = {255, 255, 255};
 const Rgb kBlack = {0, 0, 0};
-
-Property ApplyEffects(const std::vector<Property>& effects)
-{
-    Property description(IFilterApplyEffectsVideo::CLASS_ID);
-    Property& list = description.SetChild(IFilterApplyEffectsVideo::EFFECTS);
-    for (const Property& effect : effects)
-        list.Add(effect);
-    return description;
-}
-
-// As the rotate panel writes it: the expressions only when the whole picture is kept.
-Property Rotation(long long angle, bool keepFrame)
-{
-    Property rotate(IRotate::CLASS_ID);
-    rotate.CreateChildT(IRotate::ANGLE, angle);
-    if (keepFrame) {
-        const bool halfTurns = angle % 180 == 0;
-        rotate.CreateChildT(IRotate::OUTPUT_WIDTH_EXPR, std::string(halfTurns ? "in_w" : "in_h"));
-        rotate.CreateChildT(IRotate::OUTPUT_HEIGHT_EXPR, std::string(halfTurns ? "in_h" : "in_w"));
-    }
-    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IRotate::CLASS_ID);
-    return rotate;
-}
-
-Property ColorBalance(long long brightness, long long contrast, long long hue, long long saturation)
-{
-    Property balance(IEffectColorBalance::CLASS_ID);
-    balance.CreateChildT(IEffectColorBalance::BRIGHTNESS, brightness);
-    balance.CreateChildT(IEffectColorBalance::CONTRAST, contrast);
-    balance.CreateChildT(IEffectColorBalance::HUE, hue);
-    balance.CreateChildT(IEffectColorBalance::SATURATION, saturation);
-    balance.CreateChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
-    balance.CreateChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
-    balance.CreateChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
-    balance.CreateChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
-    balance.CreateChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
-    balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
-    return balance;
-}
-
-// As the watermark panel writes it.
-Property Watermark(double x, double y, double width, double height, long long transparency, bool keepAspect)
-{
-    Property watermark = IFilterWatermark::MakeSettings();
-    Property merge = IFilterWatermark::MakeCombiningSettings(x, y, width, height, transparency);
-    merge.CreateChildT(IFilterWatermark::KEEP_ASPECT, keepAspect);
-    Ordane::Conf::ITranscodingMetaGraph::AddSlaveStreamIndex(watermark, merge, 0);
-    return watermark;
-}
-
-Property Color(long long rgb, long long alpha)
-{
-    Property color("");
-    color.CreateChildT(ICaptionsSettings::COLOR_RGB, rgb);
-    color.CreateChildT(ICaptionsSettings::COLOR_ALPHA, alpha);
-    return color;
-}
-
-Property UnsetColor(long long alpha)
-{
-    Property color("");
-    color.CreateChildT(ICaptionsSettings::COLOR_ALPHA, alpha);
-    return color;
-}
-
-Property Captions(const std::string& text, Property textColor, Property outlineColor)
-{
-    Property captions(ICaptionsSettings::CLASS_ID);
-    captions.CreateChildT(ICaptionsSettings::TEXT, text);
-    captions.CreateChildT(ICaptionsSettings::FONT_FAMILY, std::string("DejaVu Sans"));
-    textColor.SetName(ICaptionsSettings::TEXT_COLOR);
-    outlineColor.SetName(ICaptionsSettings::OUTLINE_COLOR);
-    captions.Add(textColor);
-    captions.Add(outlineColor);
-    return captions;
-}
-
-Property Resize(long long width, long long height)
-{
-    Property resize(IFilterResize::CLASS_ID);
-    resize.CreateChildT(Ordane::Conf::IFormatCodecVideo::TAG_WIDTH, width);
-    resize.CreateChildT(Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT, height);
-    return resize;
-}
 
 // The colour of logo.png, a plain 48x32 picture.
 Rgb LogoColour()

@@ -1,0 +1,317 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Keystone/IOException.h"
+#include "Sdk/Layerwork/Layerwork.h"
+#include "Sdk/Pipeworks/CodecFactory.h"
+#include "Sdk/Pipeworks/DecodedMediaSource.h"
+#include "Sdk/Pipeworks/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/PresetStreams.h"
+#include "Sdk/Pipeworks/PreviewOutputFilter.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/EffectEntries.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace Ordane;
+using namespace Ordane::Proc;
+using namespace Ordane::Testing;
+using Ordane::Core::Property;
+
+namespace {
+
+const avTime kSecond = 1000000;
+
+// Keeps the filters the preview relies on.
+class Registrar : public IIntermediatePinRegistrar, public RefCounted {
+public:
+    using IIntermediatePinRegistrar::Register;
+    void Register(const boost::intrusive_ptr<IFilterDeinterlace>& filter, long long) override { deinterlace = filter; }
+    void Register(const boost::intrusive_ptr<IFilterSubtitleDrawer>& filter, long long) override { drawer = filter; }
+    void Register(const boost::intrusive_ptr<IFilterApplyEffectsVideo>& filter, long long) override
+    {
+        effects = filter;
+    }
+
+    boost::intrusive_ptr<IFilterDeinterlace> deinterlace;
+    boost::intrusive_ptr<IFilterSubtitleDrawer> drawer;
+    boost::intrusive_ptr<IFilterApplyEffectsVideo> effects;
+};
+
+struct Preview {
+    boost::intrusive_ptr<PlaybackOutputPinRegistrarBaseImpl> output = PlaybackOutputPinRegistrarBaseImpl::Create();
+    boost::intrusive_ptr<Registrar> filters{new Registrar};
+};
+
+Preview Generate(const ConversionRequest& request)
+{
+    Preview preview;
+    Layerwork::Generate(CodecFactory::Create(), request, preview.output, preview.filters);
+    return preview;
+}
+
+// The luma plane of a picture, row by row.
+struct Luma {
+    int width = 0;
+    int height = 0;
+    int aspectNum = 0;
+    int aspectDen = 0;
+    std::vector<int> samples;
+    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Luma LumaOf(const IDataVideo& picture)
+{
+    Luma luma;
+    luma.width = static_cast<int>(picture.GetWidth());
+    luma.height = static_cast<int>(picture.GetHeight());
+    luma.aspectNum = picture.GetSampleAspectNum();
+    luma.aspectDen = picture.GetSampleAspectDen();
+    const AVFrame* frame = picture.GetAVFrame();
+    for (int y = 0; y < luma.height; ++y)
+        for (int x = 0; x < luma.width; ++x)
+            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
+    return luma;
+}
+
+// The picture whose interval holds the time, after a seek.
+boost::intrusive_ptr<IDataVideo> PictureAt(IStreamVideo& stream, avTime time)
+{
+    stream.RequestSeek(time, nullptr);
+    stream.DoSeek();
+    return stream.Read();
+}
+
+Luma ConvertedLumaAt(const std::string& path, avTime time)
+{
+    const auto source = DecodedMediaSource::Open(path, 0, -1);
+    const auto picture = PictureAt(*source->GetVideoStream(), time);
+    if (!picture)
+        throw std::runtime_error("The converted file has no picture at that time");
+    return LumaOf(*picture);
+}
+
+double Psnr(const Luma& a, const Luma& b)
+{
+    double squares = 0;
+    for (std::size_t i = 0; i < a.samples.size(); ++i)
+        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
+    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
+    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+// The largest difference of two 16x16 blocks' mean luma.
+double LargestBlockDifference(const Luma& a, const Luma& b)
+{
+    double largest = 0;
+    for (int top = 0; top + 16 <= a.height; top += 16) {
+        for (int left = 0; left + 16 <= a.width; left += 16) {
+            double difference = 0;
+            for (int y = top; y < top + 16; ++y)
+                for (int x = left; x < left + 16; ++x)
+                    difference += a.At(x, y) - b.At(x, y);
+            largest = std::max(largest, std::fabs(difference / 256));
+        }
+    }
+    return largest;
+}
+
+// The video stream's list as the controller's copy holds it: the preset's frame rate and resize, then the effects.
+std::vector<Property> PresetFilters(const std::string& presetId)
+{
+    const auto preset = ShippedPreset(presetId);
+    const Property description = StreamDescriptions(*preset, Conf::IPreset::STREAM_TYPE_VIDEO).front();
+    std::vector<Property> filters;
+    for (const std::string& id : {IFilterFrameRate::CLASS_ID, IFilterResize::CLASS_ID}) {
+        if (const Property* entry = description.FindChild(id))
+            filters.push_back(*entry);
+    }
+    return filters;
+}
+
+struct Item {
+    std::vector<Property> effects;
+    Property captions;
+    bool watermark = false;
+};
+
+ConversionRequest PreviewRequest(const std::string& presetId, const Item& item)
+{
+    ConversionRequest request;
+    ConversionStream video = SourceStream(MediaFixture("h264_aac.mp4"), 0);
+    video.effects = PresetFilters(presetId);
+    video.effects.insert(video.effects.end(), item.effects.begin(), item.effects.end());
+    request.videoStreams = {video};
+    request.audioStreams = {SourceStream(MediaFixture("h264_aac.mp4"), 1)};
+    request.captions = item.captions;
+    request.watermarkPicture = item.watermark ? MediaFixture("logo.png") : std::string();
+    return request;
+}
+
+Property WhiteCaptions()
+{
+    return Captions("Preview", Color(0xFFFFFF, 255), Color(0x000000, 255));
+}
+
+struct EffectRow {
+    const char* name;
+    std::string presetId;
+    Item item;
+    // The same item without the effect, which the row's picture must be told apart from; none for the plain rows.
+    bool hasEffect;
+    Item without;
+};
+
+std::vector<EffectRow> EffectRows()
+{
+    const Property rotate90 = ApplyEffects({Rotation(90, false)});
+    const Property keepFrame = ApplyEffects({Rotation(90, true)});
+    const Property rotate270 = ApplyEffects({Rotation(270, false)});
+    const Property colour = ApplyEffects({ColorBalance(60, 30, 45, -50)});
+    const Property watermark = Watermark(0.6, 0.6, 0.3, 0.3, 100, true);
+    Item all{{ApplyEffects({Rotation(90, false), ColorBalance(60, 30, 45, -50)}), watermark}, WhiteCaptions(), true};
+    return {
+        {"none", "mp4_h264_aac", {}, false, {}},
+        {"none_720p", "mp4_h264_aac_720p", {}, false, {}},
+        {"rotate_90", "mp4_h264_aac", {{rotate90}, Property(), false}, true, {}},
+        {"rotate_90_keeping_the_frame", "mp4_h264_aac", {{keepFrame}, Property(), false}, true, {}},
+        {"rotate_270", "mp4_h264_aac", {{rotate270}, Property(), false}, true, {}},
+        {"colour_balance", "mp4_h264_aac", {{colour}, Property(), false}, true, {}},
+        {"watermark", "mp4_h264_aac", {{watermark}, Property(), true}, true, {}},
+        {"captions", "mp4_h264_aac", {{}, WhiteCaptions(), false}, true, {}},
+        {"all_four", "mp4_h264_aac", all, true, {}},
+    };
+}
+
+TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
+{
+    for (const EffectRow& row : EffectRows()) {
+        SCOPED_TRACE(row.name);
+        const ConversionRequest previewed = PreviewRequest(row.presetId, row.item);
+        ConversionRequest converted = previewed;
+        converted.audioStreams.clear();
+        converted.preset = ShippedPreset(row.presetId);
+        converted.outputPath = OutputPath(std::string(row.name) + ".mp4");
+        const RunResult run = RunConversion(converted);
+        ASSERT_EQ(NO_ERROR_CODE, run.code) << run.message;
+
+        const auto picture = PictureAt(*Generate(previewed).output->GetVideoStream(), kSecond);
+        ASSERT_TRUE(picture);
+        EXPECT_LE(picture->GetTime(), kSecond);
+        EXPECT_GT(picture->GetTime() + picture->GetDuration(), kSecond);
+        const Luma preview = LumaOf(*picture);
+        const Luma output = ConvertedLumaAt(converted.outputPath, kSecond);
+        ASSERT_EQ(output.width, preview.width);
+        ASSERT_EQ(output.height, preview.height);
+        EXPECT_EQ(output.aspectNum * preview.aspectDen, preview.aspectNum * output.aspectDen);
+        const double psnr = Psnr(preview, output);
+        const double block = LargestBlockDifference(preview, output);
+        std::printf("%-30s PSNR %.1f dB, largest block difference %.1f\n", row.name, psnr, block);
+        EXPECT_GE(psnr, 35.0);
+        EXPECT_LE(block, 6.0);
+        if (!row.hasEffect)
+            continue;
+        const auto plain = PictureAt(*Generate(PreviewRequest(row.presetId, row.without)).output->GetVideoStream(),
+                                     kSecond);
+        ASSERT_TRUE(plain);
+        const Luma other = LumaOf(*plain);
+        // A turn that keeps the whole picture is told apart by its size already.
+        if (other.width != output.width || other.height != output.height)
+            continue;
+        EXPECT_GE(LargestBlockDifference(other, output), 20.0);
+    }
+}
+
+TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
+{
+    ConversionRequest missing;
+    missing.videoStreams = {SourceStream(MediaFixture("no_such_file.mp4"), 0)};
+    EXPECT_THROW(Generate(missing), Core::IOException);
+
+    ConversionRequest interlaced;
+    interlaced.videoStreams = {SourceStream(MediaFixture("interlaced.mkv"), 0)};
+    interlaced.deinterlaceMethod = "no_such_deinterlacer";
+    try {
+        Generate(interlaced);
+        FAIL() << "An unknown deinterlacing filter was built";
+    } catch (const Core::IOException& error) {
+        FAIL() << "A graph failure is reported as a file failure: " << error.what();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string::npos, std::string(error.what()).find("DeinterlaceFilter")) << error.what();
+        EXPECT_NE(std::string::npos, std::string(error.what()).find("no_such_deinterlacer")) << error.what();
+    }
+}
+
+TEST(LayerworkGenerateSeeks, SwitchingViewsContinuesFromTheSharedInput)
+{
+    const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}));
+    const auto output = preview.output->GetVideoStream();
+    const auto picture = PictureAt(*output, kSecond);
+    ASSERT_TRUE(picture);
+    EXPECT_LE(picture->GetTime(), kSecond);
+    EXPECT_GT(picture->GetTime() + picture->GetDuration(), kSecond);
+    avTime last = picture->GetTime();
+    for (int i = 0; i < 10; ++i) {
+        const auto tapped = preview.filters->deinterlace->Read();
+        ASSERT_TRUE(tapped);
+        EXPECT_GT(tapped->GetTime(), last);
+        last = tapped->GetTime();
+    }
+    const auto next = output->Read();
+    ASSERT_TRUE(next);
+    EXPECT_GT(next->GetTime(), last);
+}
+
+TEST(LayerworkGenerateAudio, PackedStereoSixteenBitsAtTheSourceRateWithoutGaps)
+{
+    const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}));
+    const auto audio = preview.output->GetAudioStream();
+    ASSERT_TRUE(audio);
+    avTime next = avTimeNone;
+    long long samples = 0;
+    while (const auto block = audio->Read()) {
+        EXPECT_EQ(AV_SAMPLE_FMT_S16, block->GetSampleFormat());
+        EXPECT_EQ(2, block->GetChannelCount());
+        EXPECT_EQ(44100, block->GetSampleRate());
+        if (next != avTimeNone) {
+            EXPECT_NEAR(next, block->GetTime(), 1);
+        }
+        next = block->GetTime() + block->GetDuration();
+        samples += block->GetSampleCount();
+    }
+    EXPECT_NEAR(2 * 44100, samples, 44100 / 10);
+}
+
+TEST(LayerworkGenerateDvd, ATitleReadsAcrossItsFiles)
+{
+    const std::string folder = MediaFixture("dvd") + "/VIDEO_TS/";
+    ConversionRequest request;
+    ConversionStream video;
+    video.sourceFiles = {folder + "VTS_01_1.VOB", folder + "VTS_01_2.VOB"};
+    video.streamIndex = 0;
+    request.videoStreams = {video};
+    const auto output = Generate(request).output->GetVideoStream();
+    avTime end = avTimeNone;
+    int frames = 0;
+    while (const auto picture = output->Read()) {
+        if (end != avTimeNone) {
+            EXPECT_NEAR(end, picture->GetTime(), 1000) << "frame " << frames;
+        }
+        end = picture->GetTime() + picture->GetDuration();
+        ++frames;
+    }
+    EXPECT_GT(end, 3 * kSecond / 2);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "Sdk/Pipeworks/tests/EffectEntries.h"
+
+#include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Dialset/IPreset.h"
+#include "Sdk/Dialset/ITranscodingMetaGraph.h"
+#include "Sdk/Pipeworks/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/IRotate.h"
+
+namespace Ordane {
+namespace Testing {
+
+using Core::Property;
+using namespace Proc;
+
+Property ApplyEffects(const std::vector<Property>& effects)
+{
+    Property description(IFilterApplyEffectsVideo::CLASS_ID);
+    Property& list = description.SetChild(IFilterApplyEffectsVideo::EFFECTS);
+    for (const Property& effect : effects)
+        list.Add(effect);
+    return description;
+}
+
+Property Rotation(long long angle, bool keepFrame)
+{
+    Property rotate(IRotate::CLASS_ID);
+    rotate.CreateChildT(IRotate::ANGLE, angle);
+    if (keepFrame) {
+        const bool halfTurns = angle % 180 == 0;
+        rotate.CreateChildT(IRotate::OUTPUT_WIDTH_EXPR, std::string(halfTurns ? "in_w" : "in_h"));
+        rotate.CreateChildT(IRotate::OUTPUT_HEIGHT_EXPR, std::string(halfTurns ? "in_h" : "in_w"));
+    }
+    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IRotate::CLASS_ID);
+    return rotate;
+}
+
+Property ColorBalance(long long brightness, long long contrast, long long hue, long long saturation)
+{
+    Property balance(IEffectColorBalance::CLASS_ID);
+    balance.CreateChildT(IEffectColorBalance::BRIGHTNESS, brightness);
+    balance.CreateChildT(IEffectColorBalance::CONTRAST, contrast);
+    balance.CreateChildT(IEffectColorBalance::HUE, hue);
+    balance.CreateChildT(IEffectColorBalance::SATURATION, saturation);
+    balance.CreateChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
+    balance.CreateChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
+    balance.CreateChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
+    balance.CreateChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
+    balance.CreateChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
+    balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
+    return balance;
+}
+
+Property Watermark(double x, double y, double width, double height, long long transparency, bool keepAspect)
+{
+    Property watermark = IFilterWatermark::MakeSettings();
+    Property merge = IFilterWatermark::MakeCombiningSettings(x, y, width, height, transparency);
+    merge.CreateChildT(IFilterWatermark::KEEP_ASPECT, keepAspect);
+    Ordane::Conf::ITranscodingMetaGraph::AddSlaveStreamIndex(watermark, merge, 0);
+    return watermark;
+}
+
+Property Color(long long rgb, long long alpha)
+{
+    Property color("");
+    color.CreateChildT(ICaptionsSettings::COLOR_RGB, rgb);
+    color.CreateChildT(ICaptionsSettings::COLOR_ALPHA, alpha);
+    return color;
+}
+
+Property UnsetColor(long long alpha)
+{
+    Property color("");
+    color.CreateChildT(ICaptionsSettings::COLOR_ALPHA, alpha);
+    return color;
+}
+
+Property Captions(const std::string& text, Property textColor, Property outlineColor)
+{
+    Property captions(ICaptionsSettings::CLASS_ID);
+    captions.CreateChildT(ICaptionsSettings::TEXT, text);
+    captions.CreateChildT(ICaptionsSettings::FONT_FAMILY, std::string("DejaVu Sans"));
+    textColor.SetName(ICaptionsSettings::TEXT_COLOR);
+    outlineColor.SetName(ICaptionsSettings::OUTLINE_COLOR);
+    captions.Add(textColor);
+    captions.Add(outlineColor);
+    return captions;
+}
+
+Property Resize(long long width, long long height)
+{
+    Property resize(IFilterResize::CLASS_ID);
+    resize.CreateChildT(Ordane::Conf::IFormatCodecVideo::TAG_WIDTH, width);
+    resize.CreateChildT(Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT, height);
+    return resize;
+}
+
+} // namespace Testing
+} // namespace Ordane
