@@ -268,6 +268,7 @@ void EffectController::Apply()
         model.SetCaptionsSettingsForItem(captions.first, captions.second);
     // Captions stay pending: every later Apply writes them again.
     pendingEffects.clear();
+    watermarkWrites.clear();
     emit AllEffectsApplied();
     SetEnabled(applyAction, false);
 }
@@ -275,6 +276,7 @@ void EffectController::Apply()
 void EffectController::Cancel()
 {
     SetEnabled(applyAction, false);
+    TakeBackWatermarkWrites();
     std::vector<std::string> cancelled;
     for (const auto& pending : pendingEffects)
         cancelled.push_back(pending.first);
@@ -455,32 +457,11 @@ void EffectController::ChangeRotateSettings(const std::string&, int, bool, bool)
 // The rotation edit comes with the rotation panel.
 void EffectController::ChangeRotateSettings(int, bool, bool) {}
 
-// The captions edit comes with the captions panel.
-void EffectController::ChangeCaptionsSettings(const std::string&, const QColor&, const QColor&, const QFont&,
-                                              const QString&)
-{
-}
-
-// The captions edit comes with the captions panel.
-void EffectController::ChangeCaptionsSettings(const QColor&, const QColor&, const QFont&, const QString&) {}
-
-// The captions edit comes with the captions panel.
-void EffectController::RemoveCaptionsSettings(const std::string&) {}
-
-// The captions edit comes with the captions panel.
-void EffectController::RemoveCaptionsSettings() {}
-
 // The rotate gesture comes with the rotation panel.
 void EffectController::RotateGesture(const Ordane::Gui::Gesture::Rotate&) {}
 
 // The rotate gesture's snap comes with the rotation panel.
 void EffectController::SetCurrentRotateGestureAngle(double) {}
-
-// The watermark edit comes with the watermark panel.
-void EffectController::ChangeWatermarkSettings(const std::string&, int, const std::string&, bool) {}
-
-// The watermark edit comes with the watermark panel.
-void EffectController::ChangeWatermarkSettings(int, const std::string&, bool) {}
 
 // The colour edit comes with the colour adjustment panel.
 void EffectController::ChangeAdjustVideoSettings(int, int, int, int) {}
