@@ -273,6 +273,7 @@ void EffectController::Apply()
         model.SetCaptionsSettingsForItem(captions.first, captions.second);
     // Captions stay pending: every later Apply writes them again.
     pendingEffects.clear();
+    watermarkWrites.clear();
     emit AllEffectsApplied();
     SetEnabled(applyAction, false);
 }
@@ -280,6 +281,7 @@ void EffectController::Apply()
 void EffectController::Cancel()
 {
     SetEnabled(applyAction, false);
+    TakeBackWatermarkWrites();
     std::vector<std::string> cancelled;
     for (const auto& pending : pendingEffects)
         cancelled.push_back(pending.first);
@@ -536,21 +538,6 @@ void EffectController::ChangeRotateSettings(int angle, bool isRelative, bool pre
     emit RotateSettingsChanged(angle, isRelative, preserveFrame);
 }
 
-// The captions edit comes with the captions panel.
-void EffectController::ChangeCaptionsSettings(const std::string&, const QColor&, const QColor&, const QFont&,
-                                              const QString&)
-{
-}
-
-// The captions edit comes with the captions panel.
-void EffectController::ChangeCaptionsSettings(const QColor&, const QColor&, const QFont&, const QString&) {}
-
-// The captions edit comes with the captions panel.
-void EffectController::RemoveCaptionsSettings(const std::string&) {}
-
-// The captions edit comes with the captions panel.
-void EffectController::RemoveCaptionsSettings() {}
-
 void EffectController::RotateGesture(const Ordane::Gui::Gesture::Rotate& gesture)
 {
     if (!std::isfinite(gesture.angle)) {
@@ -607,12 +594,6 @@ void EffectController::SetCurrentRotateGestureAngle(double angle)
     if (Truncated(angle * 1000.0) % 90000 == 0)
         ApplyEffect();
 }
-
-// The watermark edit comes with the watermark panel.
-void EffectController::ChangeWatermarkSettings(const std::string&, int, const std::string&, bool) {}
-
-// The watermark edit comes with the watermark panel.
-void EffectController::ChangeWatermarkSettings(int, const std::string&, bool) {}
 
 void EffectController::ChangeAdjustVideoSettings(int brightness, int contrast, int hue, int saturation)
 {

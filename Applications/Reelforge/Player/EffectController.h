@@ -6,6 +6,8 @@
 // and the control panels. The trim range is the exception: it is written to the model at once.
 // GUI thread only. No exception leaves a slot: a failure is logged, shown where the user acted, and leaves the
 // pending edits as they were before the failing step.
+// Definitions: EffectController.cpp, the watermark edit in EffectControllerWatermark.cpp, the captions edit in
+// EffectControllerCaptions.cpp.
 
 #include <cstddef>
 #include <functional>
@@ -21,10 +23,13 @@
 #include <QPropertyAnimation>
 #include <QString>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include "Applications/Reelforge/Player/ITranscoderItemInfoSource.h"
 // std::string as the program's Qt meta type, which the signals and slots carry.
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
+#include "Sdk/Frontdoor/StreamInfoBase.h"
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
 
@@ -144,6 +149,14 @@ private:
     void AnnouncePlayingItem(const std::string& itemUid);
     void SelectItems(const std::list<std::string>& itemUids);
     void WriteTranscodingRange(const std::string& itemUid, Ordane::avTime start, Ordane::avTime end);
+    // The watermark edit of one item; false when its picture cannot be used, which is shown and writes nothing.
+    bool EditWatermark(const std::string& itemUid, int transparency, const std::string& filename,
+                       bool keepAspectRatio);
+    // Cancel's part: takes back the watermark entries and streams written into the model since the last Apply.
+    void TakeBackWatermarkWrites();
+    void EditCaptions(const std::string& itemUid, const QColor& textColor, const QColor& outlineColor,
+                      const QFont& font, const QString& text);
+    void ClearCaptions(const std::string& itemUid);
     // Runs a slot's work; a failure is logged at ERROR and, where the user acted, shown in an error box.
     void Guarded(const char* what, bool userActed, const std::function<void()>& step);
 
@@ -166,6 +179,13 @@ private:
     // Per item uid, its whole pending video effect list, and its pending captions settings.
     std::map<std::string, std::vector<Ordane::Core::Property>> pendingEffects;
     std::map<std::string, Ordane::Core::Property> pendingCaptions;
+    // What watermark edits wrote into the model at once since the last Apply, per item uid: whether one created
+    // the mixer entry, and the stream the item had before the first of them.
+    struct WatermarkWrites {
+        bool createdEntry = false;
+        boost::intrusive_ptr<const Ordane::Frontdoor::StreamInfoBase> previousStream;
+    };
+    std::map<std::string, WatermarkWrites> watermarkWrites;
 };
 
 Q_DECLARE_METATYPE(std::list<std::string>)

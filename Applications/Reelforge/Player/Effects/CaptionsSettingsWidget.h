@@ -1,12 +1,22 @@
 #pragma once
 
-// Placeholder: the captions panel (text, font, colours and transparency of a caption) replaces this class with the same
-// name, header, base, constructor, signal, slot and setter. Until then it is an empty page of the effect panel. GUI
-// thread only.
+// The captions page of the effect panel: a text laid over the selected items' video, its font, fill and outline
+// colours and its transparency (the alpha of both colours). Every edit sends the whole captions to all selected
+// items through the effect controller; the form shows the controller's reports and sends nothing back while it
+// does. GUI thread only.
 
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QFont>
+#include <QMetaObject>
+#include <QString>
 #include <QWidget>
 
 class EffectController;
+class QEvent;
+class Ui_CaptionsSettingsWidget;
 
 class CaptionsSettingsWidget : public QWidget
 {
@@ -16,15 +26,34 @@ public:
     explicit CaptionsSettingsWidget(QWidget* parent);
     ~CaptionsSettingsWidget() override;
 
-    // Not owned; the panel will edit the selected items through it.
+    // Not owned; may be called again, and with null, which leaves the panel sending nothing.
     void setEffectController(EffectController* controller);
 
 signals:
     void ToggleMe();
 
 public slots:
+    // Shows the report; sends nothing back.
+    void CaptionsSettingsChanged(const QColor& textColor, const QColor& outlineColor, const QFont& font,
+                                 const QString& text);
+    void UpdateEffectInController();
+    // The pickers have already taken the colour they signal.
+    void TextColorSelected(QColor);
+    void OutlineColorSelected(QColor);
+    void TransparencyChanged(int);
+    void TextChanged();
+    void SelectFontClicked();
     void toggleMe();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    EffectController* m_effectController = nullptr;
+    std::unique_ptr<Ui_CaptionsSettingsWidget> form;
+    EffectController* effectController = nullptr;
+    // The controller's report and the form's edits, made by setEffectController.
+    std::vector<QMetaObject::Connection> connections;
+    // Set while the form shows a report, so that its controls' signals edit nothing.
+    bool updatingFromController = false;
+    QFont captionsFont;
 };

@@ -272,7 +272,8 @@ TEST_F(EffectControllerApplyTest, ResetKeepsTheOpenPageOpen)
     watermark.setChecked(true);
     reset.trigger();
     EXPECT_EQ(group.checkedAction(), &watermark);
-    EXPECT_EQ(log.entries, Log{"AllEffectsApplied"});
+    // The page is told the neutral watermark.
+    EXPECT_EQ(log.entries, (Log{"Watermark 100  false", "AllEffectsApplied"}));
 }
 
 // A write that fails inside Apply reached from the Apply action: logged, shown, and the pending edits stay.

@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
-#include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
+#include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Rewindo/StateWidget.h"
 #include "tests/support/NamedChild.h"
@@ -215,11 +217,13 @@ struct EffectPanel
     std::function<QWidget*(QWidget*)> make;
 };
 
-TEST(EffectPanelPlaceholderTest, ToggleMeAsksOnceToBeShown)
+TEST(EffectPanelTest, ToggleMeAsksOnceToBeShown)
 {
     const EffectPanel panels[] = {
+        {"rotate", [](QWidget* p) { return new RotateSettingsWidget(p); }},
         {"captions", [](QWidget* p) { return new CaptionsSettingsWidget(p); }},
         {"watermark", [](QWidget* p) { return new WatermarkSettingsWidget(p); }},
+        {"adjust video", [](QWidget* p) { return new AdjustVideoSettingsWidget(p); }},
     };
     for (const EffectPanel& row : panels) {
         SCOPED_TRACE(row.name);

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Der Effekt konnte nicht geändert werden.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>Das Bild kann nicht als Wasserzeichen verwendet werden.</translation>
+    </message>
 </context>
 </TS>

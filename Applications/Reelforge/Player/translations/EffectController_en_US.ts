@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>The effect could not be changed.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>The picture cannot be used as a watermark.</translation>
+    </message>
 </context>
 </TS>

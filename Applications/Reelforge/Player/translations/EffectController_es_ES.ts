@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>No se pudo cambiar el efecto.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>La imagen no se puede usar como marca de agua.</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>L'effet n'a pas pu être modifié.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>L'image ne peut pas servir de filigrane.</translation>
+    </message>
 </context>
 </TS>

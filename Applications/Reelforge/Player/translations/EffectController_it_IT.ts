@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Impossibile modificare l'effetto.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>L'immagine non può essere usata come filigrana.</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>エフェクトを変更できませんでした。</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>この画像は透かしとして使用できません。</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Het effect kon niet worden gewijzigd.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>De afbeelding kan niet als watermerk worden gebruikt.</translation>
+    </message>
 </context>
 </TS>

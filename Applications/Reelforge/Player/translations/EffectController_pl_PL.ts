@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Nie udało się zmienić efektu.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>Tego obrazu nie można użyć jako znaku wodnego.</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Não foi possível alterar o efeito.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>A imagem não pode ser usada como marca d'água.</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Не удалось изменить эффект.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>Это изображение нельзя использовать как водяной знак.</translation>
+    </message>
 </context>
 </TS>

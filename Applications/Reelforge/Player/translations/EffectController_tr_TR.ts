@@ -7,5 +7,9 @@
         <source>The effect could not be changed.</source>
         <translation>Efekt değiştirilemedi.</translation>
     </message>
+    <message>
+        <source>The picture cannot be used as a watermark.</source>
+        <translation>Resim filigran olarak kullanılamıyor.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,29 @@ class FormWindow : public QMainWindow
 public:
     FormWindow() { ui.setupUi(this); }
 
+    // The form's own objects of that name: the effect panels' forms inside it name theirs as they like.
+    template <class T>
+    QList<T*> FormChildren(const QString& name) const
+    {
+        QList<T*> own;
+        for (T* child : findChildren<T*>(name)) {
+            bool inPanel = false;
+            for (const QObject* up = child->parent(); up && !inPanel; up = up->parent()) {
+                inPanel = up == ui.effectRotateSettingsWidget || up == ui.effectCaptionsSettingsWidget ||
+                          up == ui.effectWatermarkSettingsWidget || up == ui.effectAdjustVideoSettingsWidget;
+            }
+            if (!inPanel)
+                own.append(child);
+        }
+        return own;
+    }
+    template <class T>
+    T* FormChild(const QString& name) const
+    {
+        const QList<T*> own = FormChildren<T>(name);
+        return own.isEmpty() ? nullptr : own.front();
+    }
+
     Ui_MainFormClass ui{};
     QStringList calls;
 

@@ -202,7 +202,7 @@ TEST(MainFormFormObjectsTest, EveryObjectHasItsClassPlaceAndSettings)
     EXPECT_EQ(window.menuBar(), window.ui.menuBar);
     for (const FormObject& row : kFormObjects) {
         SCOPED_TRACE(row.name);
-        const QList<QObject*> named = window.findChildren<QObject*>(row.name);
+        const QList<QObject*> named = window.FormChildren<QObject>(row.name);
         ASSERT_EQ(named.size(), 1) << "one object of that name";
         const QObject* object = named.front();
         EXPECT_STREQ(object->metaObject()->className(), row.className);
@@ -257,7 +257,7 @@ const std::vector<LayoutRow>& Layouts()
 const QLayout* FormLayout(const FormWindow& window, const char* name)
 {
     const QLayout* found = nullptr;
-    for (const QLayout* layout : window.findChildren<QLayout*>(name)) {
+    for (const QLayout* layout : window.FormChildren<QLayout>(name)) {
         bool own = true;
         for (const QObject* parent = layout->parent(); parent && parent != &window; parent = parent->parent()) {
             const QString className = parent->metaObject()->className();

@@ -261,7 +261,7 @@ void ExpectTexts(const FormWindow& window, const QString& prefix)
     }
     for (const WidgetText& row : kWidgetTexts) {
         SCOPED_TRACE(row.object);
-        const QWidget* widget = NamedChild<QWidget>(&window, row.object);
+        const QWidget* widget = window.FormChild<QWidget>(row.object);
         ASSERT_NE(widget, nullptr);
         if (row.text) {
             EXPECT_EQ(widget->property("text").toString(), translated(row.text));
@@ -271,7 +271,7 @@ void ExpectTexts(const FormWindow& window, const QString& prefix)
     }
     for (const WidgetProperty& row : kWidgetProperties) {
         SCOPED_TRACE(std::string(row.object) + "." + row.property);
-        EXPECT_EQ(NamedChild<QWidget>(&window, row.object)->property(row.property).toString(),
+        EXPECT_EQ(window.FormChild<QWidget>(row.object)->property(row.property).toString(),
                   translated(row.value, row.translatable));
     }
 }
