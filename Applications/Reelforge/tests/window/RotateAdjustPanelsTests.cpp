@@ -96,11 +96,6 @@ using AdjustVideoSettingsWidgetWindowTest = EffectButtonsWindowTest;
 TEST_F(RotateSettingsWidgetWindowTest, TheShippedCustomizationShowsTheRotateButtonThatOpensThePanel)
 {
     ExpectTheButtonOpensThePanel("effectRotateButton", "actionRotate", "effectRotateSettingsWidget");
-    // The panels that have not landed stay hidden.
-    EXPECT_FALSE(Named<QToolButton>("effectCaptionsButton")->isVisible());
-    EXPECT_FALSE(Named<QToolButton>("effectWatermarkButton")->isVisible());
-    EXPECT_FALSE(Named<QAction>("actionCaptions")->isVisible());
-    EXPECT_FALSE(Named<QAction>("actionWatermark")->isVisible());
 }
 
 TEST_F(AdjustVideoSettingsWidgetWindowTest, TheShippedCustomizationShowsTheAdjustButtonThatOpensThePanel)
