@@ -267,31 +267,22 @@ void PlaybackControlPanelLogic::ListenToPanel()
     };
     const auto button = [&](QAbstractButton* sender, unsigned id, const char* what) {
         if (sender)
-            listen(connect(sender, &QAbstractButton::clicked, this,
-                           [this, id] {
-                               Report("report a button click", [id](IPlaybackControlPanelEventObserver& observer) {
-                                   observer.OnButtonClicked(id);
-                               });
-                           }),
-                   what);
+            listen(connect(sender, &QAbstractButton::clicked, this, [this, id] { OnButtonClicked(id); }), what);
     };
     button(c.playPause, CtrlPlayPause, "the play/pause button to the panel logic");
     button(c.stop, CtrlStop, "the stop button to the panel logic");
     button(c.prevFrame, CtrlPrevFrame, "the previous-frame button to the panel logic");
     button(c.nextFrame, CtrlNextFrame, "the next-frame button to the panel logic");
     if (c.fullscreen)
-        listen(connect(c.fullscreen, &QAbstractButton::clicked, this, &PlaybackControlPanelLogic::OnFullscreenSwitched),
+        listen(connect(c.fullscreen, &QAbstractButton::clicked, this,
+                       &PlaybackControlPanelLogic::OnFullscreenSwitched),
                "the full-screen button to the panel logic");
     if (c.repeat)
-        listen(connect(c.repeat, &QAbstractButton::clicked, this,
-                       [this](bool on) {
-                           Report("report the repeat switch", [on](IPlaybackControlPanelEventObserver& observer) {
-                               observer.OnCheckboxSwitched(CtrlRepeat, on);
-                           });
-                       }),
+        listen(connect(c.repeat, &QAbstractButton::clicked, this, &PlaybackControlPanelLogic::OnRepeatClicked),
                "the repeat check box to the panel logic");
     if (c.progress) {
-        listen(connect(c.progress, &QAbstractSlider::sliderPressed, this, &PlaybackControlPanelLogic::OnProgressPressed),
+        listen(connect(c.progress, &QAbstractSlider::sliderPressed, this,
+                       &PlaybackControlPanelLogic::OnProgressPressed),
                "the timeline's press to the panel logic");
         listen(connect(c.progress, &QAbstractSlider::valueChanged, this, &PlaybackControlPanelLogic::OnProgressMoved),
                "the timeline's value to the panel logic");
@@ -300,23 +291,37 @@ void PlaybackControlPanelLogic::ListenToPanel()
                "the timeline's release to the panel logic");
     }
     if (c.volume) {
-        listen(connect(c.volume, &VolumeButton::volumeChanged, this,
-                       [this](int volume) {
-                           m_volume = volume;
-                           Report("report the volume", [volume](IPlaybackControlPanelEventObserver& observer) {
-                               observer.OnAudioVolumeChanged(volume);
-                           });
-                       }),
+        listen(connect(c.volume, &VolumeButton::volumeChanged, this, &PlaybackControlPanelLogic::OnVolumeChanged),
                "the volume button's volume to the panel logic");
-        listen(connect(c.volume, &VolumeButton::muteToggled, this,
-                       [this](bool muted) {
-                           m_muted = muted;
-                           Report("report the mute switch", [muted](IPlaybackControlPanelEventObserver& observer) {
-                               observer.OnAudioMuted(muted);
-                           });
-                       }),
+        listen(connect(c.volume, &VolumeButton::muteToggled, this, &PlaybackControlPanelLogic::OnMuteToggled),
                "the volume button's mute switch to the panel logic");
     }
+}
+
+void PlaybackControlPanelLogic::OnButtonClicked(unsigned id)
+{
+    Report("report a button click",
+           [id](IPlaybackControlPanelEventObserver& observer) { observer.OnButtonClicked(id); });
+}
+
+void PlaybackControlPanelLogic::OnRepeatClicked(bool on)
+{
+    Report("report the repeat switch",
+           [on](IPlaybackControlPanelEventObserver& observer) { observer.OnCheckboxSwitched(CtrlRepeat, on); });
+}
+
+void PlaybackControlPanelLogic::OnVolumeChanged(int volume)
+{
+    m_volume = volume;
+    Report("report the volume",
+           [volume](IPlaybackControlPanelEventObserver& observer) { observer.OnAudioVolumeChanged(volume); });
+}
+
+void PlaybackControlPanelLogic::OnMuteToggled(bool muted)
+{
+    m_muted = muted;
+    Report("report the mute switch",
+           [muted](IPlaybackControlPanelEventObserver& observer) { observer.OnAudioMuted(muted); });
 }
 
 void PlaybackControlPanelLogic::OnProgressPressed()

@@ -120,7 +120,12 @@ private:
     void ShowVolume();
     void SetPlaying(bool playing);
 
+    // The user's actions on the driven panel, each reported.
     void ListenToPanel();
+    void OnButtonClicked(unsigned id);
+    void OnRepeatClicked(bool on);
+    void OnVolumeChanged(int volume);
+    void OnMuteToggled(bool muted);
     void OnProgressPressed();
     void OnProgressMoved(int ticks);
     void OnProgressReleased();

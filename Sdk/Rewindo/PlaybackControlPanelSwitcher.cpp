@@ -38,8 +38,9 @@ PlaybackControlPanelSwitcher::PlaybackControlPanelSwitcher(QObject* parent)
 {
     m_slide->setPropertyName("pos");
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
-    CheckConnection(connect(m_slide, &QAbstractAnimation::finished, this, &PlaybackControlPanelSwitcher::OnSlideFinished),
-                    "the full-screen panel's slide to the switcher");
+    CheckConnection(
+        connect(m_slide, &QAbstractAnimation::finished, this, &PlaybackControlPanelSwitcher::OnSlideFinished),
+        "the full-screen panel's slide to the switcher");
 }
 
 PlaybackControlPanelSwitcher::PlaybackControlPanelSwitcher(QObject* parent, StateWidget* windowed,

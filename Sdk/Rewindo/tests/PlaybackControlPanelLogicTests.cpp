@@ -23,9 +23,6 @@ using namespace Ordane::Testing;
 
 namespace {
 
-constexpr Ordane::avTime kSecond = 1000000;
-using Entries = std::vector<std::string>;
-
 // A windowed panel on screen and a full-screen one, disabled and hidden as the main window builds it, driven by one
 // switcher that reports to a recording observer.
 class PlaybackControlPanelLogicTest : public ::testing::Test {
@@ -38,14 +35,12 @@ protected:
         logic.SetEventObserver(&observer);
     }
 
-    // Shows what the Signal operations left for the GUI thread.
-    static void Deliver() { QCoreApplication::sendPostedEvents(); }
 
     void Load(Ordane::avTime duration = 60 * kSecond, bool hasVideo = true)
     {
         logic.SetSourceSignal("/media/clip.mp4", duration);
         logic.OnFile(hasVideo);
-        Deliver();
+        DeliverSignals();
     }
 
     PlaybackTestPanel windowed;
@@ -72,11 +67,11 @@ TEST_F(PlaybackControlPanelLogicTest, EachControlReportsItsId)
         SCOPED_TRACE(c.button);
         observer.entries.clear();
         QTest::mouseClick(windowed.button(c.button), Qt::LeftButton);
-        EXPECT_EQ(observer.entries, Entries{c.report});
+        EXPECT_EQ(observer.entries, PanelReports{c.report});
     }
     observer.entries.clear();
     QTest::mouseClick(windowed.button("Repeat"), Qt::LeftButton);
-    EXPECT_EQ(observer.entries, Entries{"CheckboxSwitched(6,false)"});
+    EXPECT_EQ(observer.entries, PanelReports{"CheckboxSwitched(6,false)"});
 }
 
 TEST_F(PlaybackControlPanelLogicTest, TheFullscreenSwitchAsksForTheModeItIsNotIn)
@@ -91,7 +86,7 @@ TEST_F(PlaybackControlPanelLogicTest, TheFullscreenSwitchAsksForTheModeItIsNotIn
     logic.GoWindowed();
     QTest::mouseClick(windowed.button("Fullscreen"), Qt::LeftButton);
     logic.OnFullscreenSwitched();
-    EXPECT_EQ(observer.entries, (Entries{"CheckboxSwitched(5,true)", "CheckboxSwitched(5,true)",
+    EXPECT_EQ(observer.entries, (PanelReports{"CheckboxSwitched(5,true)", "CheckboxSwitched(5,true)",
                                          "CheckboxSwitched(5,false)", "CheckboxSwitched(5,false)",
                                          "CheckboxSwitched(5,true)", "CheckboxSwitched(5,true)"}));
 }
@@ -109,7 +104,7 @@ TEST_F(PlaybackControlPanelLogicTest, DisabledControlsReportNothing)
     // The hidden full-screen panel is not the one driven.
     fullscreen.setEnabled(true);
     QTest::mouseClick(fullscreen.button("PlayPause"), Qt::LeftButton);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
 }
 
 TEST_F(PlaybackControlPanelLogicTest, EnabledControlsFollowTheSourceAndItsVideo)
@@ -123,7 +118,7 @@ TEST_F(PlaybackControlPanelLogicTest, EnabledControlsFollowTheSourceAndItsVideo)
         SCOPED_TRACE(c.what);
         logic.SetSourceSignal(c.source ? "/media/clip.mp4" : "", c.source ? 60 * kSecond : 0);
         logic.OnFile(c.video);
-        Deliver();
+        DeliverSignals();
         EXPECT_EQ(windowed.button("PlayPause")->isEnabled(), c.source);
         EXPECT_EQ(windowed.progress()->isEnabled(), c.source);
         for (const char* name : {"PrevFrame", "NextFrame", "Fullscreen"})
@@ -146,7 +141,7 @@ TEST_F(PlaybackControlPanelLogicTest, ADragOfTheTimelineSeeksAtEachMoveAndNotAga
     ASSERT_LT(0, shown[0]);
     ASSERT_LT(shown[0], shown[1]);
     EXPECT_EQ(observer.entries,
-              (Entries{"StartPositionChange", "PositionChanged(" + std::to_string(shown[0]) + ")",
+              (PanelReports{"StartPositionChange", "PositionChanged(" + std::to_string(shown[0]) + ")",
                        "PositionChanged(" + std::to_string(shown[1]) + ")", "StopPositionChange"}));
     EXPECT_EQ(windowed.progressEdit()->seconds(), shown[1] / kSecond);
 }
@@ -165,7 +160,7 @@ TEST_F(PlaybackControlPanelLogicTest, ASimulatedPressMoveAndReleaseSeeksOnce)
         windowed.progress()->setValue(c.ticks);
         windowed.progress()->setSliderDown(false);
         EXPECT_EQ(observer.entries,
-                  (Entries{"StartPositionChange", "PositionChanged(12345000)", "StopPositionChange"}));
+                  (PanelReports{"StartPositionChange", "PositionChanged(12345000)", "StopPositionChange"}));
     }
 }
 
@@ -173,17 +168,17 @@ TEST_F(PlaybackControlPanelLogicTest, PositionsWaitWhileTheUserHoldsTheTimeline)
 {
     Load();
     logic.SetPositionSignal(10 * kSecond);
-    Deliver();
+    DeliverSignals();
     windowed.progress()->setSliderDown(true);
     observer.entries.clear();
     logic.SetPositionSignal(30 * kSecond);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed.progress()->value(), 10000);
     EXPECT_EQ(windowed.progressEdit()->seconds(), 10);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
     windowed.progress()->setSliderDown(false);
     logic.SetPositionSignal(40 * kSecond);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed.progress()->value(), 40000);
     EXPECT_EQ(windowed.progressEdit()->seconds(), 40);
 }
@@ -205,7 +200,7 @@ TEST_F(PlaybackControlPanelLogicTest, TheSourceSetsTheRangeAndTheEdits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         logic.SetSourceSignal(c.path, c.duration);
-        Deliver();
+        DeliverSignals();
         EXPECT_EQ(windowed.progress()->minimum(), 0);
         EXPECT_EQ(windowed.progress()->maximum(), c.maximumTicks);
         EXPECT_EQ(windowed.progressEdit()->maximumSeconds(), c.seconds);
@@ -225,20 +220,20 @@ TEST_F(PlaybackControlPanelLogicTest, PositionsAreShownWithinTheDurationAndTheLa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         logic.SetPositionSignal(c.position);
-        Deliver();
+        DeliverSignals();
         EXPECT_EQ(windowed.progress()->value(), c.ticks);
         EXPECT_EQ(windowed.progressEdit()->seconds(), c.ticks / 1000);
     }
     for (int second : {20, 21, 22})
         logic.SetPositionSignal(second * kSecond);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed.progress()->value(), 22000);
     // A position left for the old source is not shown in the new one.
     logic.SetPositionSignal(50 * kSecond);
     logic.SetSourceSignal("/media/other.mp4", 40 * kSecond);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed.progress()->value(), 22000);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
 }
 
 TEST_F(PlaybackControlPanelLogicTest, PlayPauseAndStopSetIsPlayAndRepolishTheButton)
@@ -246,7 +241,7 @@ TEST_F(PlaybackControlPanelLogicTest, PlayPauseAndStopSetIsPlayAndRepolishTheBut
     windowed.setStyleSheet("QPushButton#PlayPause[isPlay=\"false\"] { min-width: 71px; }");
     Load();
     logic.SetPositionSignal(30 * kSecond);
-    Deliver();
+    DeliverSignals();
     QAbstractButton* playPause = windowed.button("PlayPause");
     EXPECT_TRUE(playPause->property("isPlay").toBool());
     const struct {
@@ -273,13 +268,13 @@ TEST_F(PlaybackControlPanelLogicTest, TheVolumeButtonShowsTheSignalsAndReportsTh
     Load();
     logic.SetAudioVolumeSignal(40);
     logic.MuteAudioSignal(true);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed.volume()->volume(), 40);
     EXPECT_TRUE(windowed.volume()->isMuted());
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
     windowed.volume()->findChild<QSlider*>("volumeSlider")->setValue(55);
     windowed.volume()->findChild<QToolButton*>("muteToggle")->click();
-    EXPECT_EQ(observer.entries, (Entries{"AudioVolumeChanged(55)", "AudioMuted(false)"}));
+    EXPECT_EQ(observer.entries, (PanelReports{"AudioVolumeChanged(55)", "AudioMuted(false)"}));
 }
 
 TEST_F(PlaybackControlPanelLogicTest, ThePointerEnteringAndLeavingThePanelIsReported)
@@ -290,7 +285,7 @@ TEST_F(PlaybackControlPanelLogicTest, ThePointerEnteringAndLeavingThePanelIsRepo
     QApplication::sendEvent(&windowed, &leave);
     // Not the driven panel.
     QApplication::sendEvent(&fullscreen, &enter);
-    EXPECT_EQ(observer.entries, (Entries{"MouseEnteredPanel", "MouseLeftPanel"}));
+    EXPECT_EQ(observer.entries, (PanelReports{"MouseEnteredPanel", "MouseLeftPanel"}));
 }
 
 TEST_F(PlaybackControlPanelLogicTest, ADetachedObserverHearsNothing)
@@ -301,7 +296,7 @@ TEST_F(PlaybackControlPanelLogicTest, ADetachedObserverHearsNothing)
     logic.OnFullscreenSwitched();
     windowed.progress()->setSliderDown(true);
     windowed.progress()->setSliderDown(false);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
 }
 
 TEST_F(PlaybackControlPanelLogicTest, APanelIsDrivenWhereItCanBeWithOneWarningPerMissingChild)
@@ -316,7 +311,7 @@ TEST_F(PlaybackControlPanelLogicTest, APanelIsDrivenWhereItCanBeWithOneWarningPe
     partialLogic.OnFile(true);
     partialLogic.GoFullscreen(0);
     partialLogic.GoWindowed();
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(partial.progress()->maximum(), 30000);
     EXPECT_EQ(partial.progress()->value(), 5000);
     EXPECT_EQ(partial.progressEdit()->seconds(), 5);
@@ -350,7 +345,7 @@ TEST_F(PlaybackControlPanelLogicTest, PositionsFromEightThreadsReachTheTimelineO
     std::thread([&] { logic.SetPositionSignal(1234 * kSecond); }).join();
     EXPECT_TRUE(QTest::qWaitFor([&] { return windowed.progress()->value() == 1234000; }));
     EXPECT_EQ(windowed.progressEdit()->seconds(), 1234);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
 }
 
 } // namespace

@@ -19,9 +19,6 @@ using namespace Ordane::Testing;
 
 namespace {
 
-constexpr Ordane::avTime kSecond = 1000000;
-using Entries = std::vector<std::string>;
-
 // The main window with its windowed panel, and the full-screen panel without parent, disabled, as the main window
 // builds them.
 class PlaybackControlPanelSwitcherTest : public ::testing::Test {
@@ -42,7 +39,6 @@ protected:
         QCursor::setPos(0, 0);
     }
 
-    static void Deliver() { QCoreApplication::sendPostedEvents(); }
     static QRect ScreenArea(int index) { return QGuiApplication::screens().at(index)->geometry(); }
 
     QWidget window;
@@ -59,7 +55,7 @@ TEST_F(PlaybackControlPanelSwitcherTest, FullScreenMakesTheFullScreenPanelTheDri
     switcher.SetAudioVolumeSignal(35);
     switcher.OnFile(true);
     switcher.OnPlay();
-    Deliver();
+    DeliverSignals();
     switcher.GoFullscreen(0);
     EXPECT_EQ(switcher.GetPlaybackControlPanel(), fullscreen.get());
     EXPECT_TRUE(fullscreen->isVisible());
@@ -79,12 +75,12 @@ TEST_F(PlaybackControlPanelSwitcherTest, FullScreenMakesTheFullScreenPanelTheDri
     EXPECT_EQ(fullscreen->volume()->volume(), 35);
     // From now on it alone shows positions and reports.
     switcher.SetPositionSignal(20 * kSecond);
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(fullscreen->progress()->value(), 20000);
     EXPECT_EQ(windowed->progress()->value(), 10000);
     QTest::mouseClick(windowed->button("PlayPause"), Qt::LeftButton);
     QTest::mouseClick(fullscreen->button("NextFrame"), Qt::LeftButton);
-    EXPECT_EQ(observer.entries, Entries{"ButtonClicked(4)"});
+    EXPECT_EQ(observer.entries, PanelReports{"ButtonClicked(4)"});
 }
 
 TEST_F(PlaybackControlPanelSwitcherTest, WindowedHandsTheStatesBackAndHidesTheFullScreenPanel)
@@ -102,7 +98,7 @@ TEST_F(PlaybackControlPanelSwitcherTest, WindowedHandsTheStatesBackAndHidesTheFu
         EXPECT_EQ(windowed->GetControlStates(), fullscreen->GetControlStates());
         switcher.SetSourceSignal("/media/clip.mp4", 60 * kSecond);
         switcher.SetPositionSignal(30 * kSecond);
-        Deliver();
+        DeliverSignals();
         EXPECT_EQ(windowed->progress()->value(), 30000);
         windowed->SetStates(100, 2000, 700);
     }
@@ -190,7 +186,7 @@ TEST_F(PlaybackControlPanelSwitcherTest, WindowedShowAndHideDoNothing)
 TEST_F(PlaybackControlPanelSwitcherTest, APanelDeletedByItsOwnerIsLeftAlone)
 {
     switcher.SetSourceSignal("/media/clip.mp4", 60 * kSecond);
-    Deliver();
+    DeliverSignals();
     fullscreen.reset();
     switcher.GoFullscreen(0);
     EXPECT_EQ(switcher.GetPlaybackControlPanel(), nullptr);
@@ -199,7 +195,7 @@ TEST_F(PlaybackControlPanelSwitcherTest, APanelDeletedByItsOwnerIsLeftAlone)
     switcher.OnFullscreenSwitched();
     switcher.Show();
     switcher.Hide();
-    Deliver();
+    DeliverSignals();
     EXPECT_FALSE(switcher.IsCursorOverPanel());
     switcher.GoWindowed();
     EXPECT_EQ(switcher.GetPlaybackControlPanel(), windowed);
@@ -210,9 +206,9 @@ TEST_F(PlaybackControlPanelSwitcherTest, APanelDeletedByItsOwnerIsLeftAlone)
     switcher.OnFile(false);
     switcher.GoFullscreen(0);
     switcher.GoWindowed();
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(switcher.GetPlaybackControlPanel(), nullptr);
-    EXPECT_EQ(observer.entries, Entries{"CheckboxSwitched(5,false)"});
+    EXPECT_EQ(observer.entries, PanelReports{"CheckboxSwitched(5,false)"});
 }
 
 TEST_F(PlaybackControlPanelSwitcherTest, ASwitcherWithoutPanelsDrivesNothing)
@@ -228,22 +224,22 @@ TEST_F(PlaybackControlPanelSwitcherTest, ASwitcherWithoutPanelsDrivesNothing)
     empty.Hide();
     EXPECT_FALSE(empty.IsCursorOverPanel());
     empty.GoWindowed();
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(empty.GetPlaybackControlPanel(), nullptr);
     // Panels given later are driven from then on.
     empty.InitializeWithWidgets(windowed, nullptr);
     EXPECT_EQ(windowed->progress()->value(), 5000);
-    EXPECT_EQ(observer.entries, Entries{});
+    EXPECT_EQ(observer.entries, PanelReports{});
 }
 
 TEST_F(PlaybackControlPanelSwitcherTest, ASignalLeftJustBeforeTheSwitcherGoesReachesNothing)
 {
     auto doomed = std::make_unique<PlaybackControlPanelSwitcher>(nullptr, windowed, fullscreen.get());
     doomed->SetSourceSignal("/media/clip.mp4", 60 * kSecond);
-    Deliver();
+    DeliverSignals();
     doomed->SetPositionSignal(7 * kSecond);
     doomed.reset();
-    Deliver();
+    DeliverSignals();
     EXPECT_EQ(windowed->progress()->value(), 0);
 }
 

@@ -65,6 +65,11 @@ std::string Flag(bool on)
 
 } // namespace
 
+void DeliverSignals()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 const QStringList PlaybackTestPanel::kStateKeys = {"LeftEdgeValue", "RightEdgeValue", "CurrentValue"};
 
 PlaybackTestPanel::PlaybackTestPanel(const QStringList& without)

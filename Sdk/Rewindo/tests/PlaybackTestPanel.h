@@ -19,6 +19,12 @@
 namespace Ordane {
 namespace Testing {
 
+constexpr Ordane::avTime kSecond = 1000000;
+using PanelReports = std::vector<std::string>;
+
+// Shows what the logic's Signal operations left for the GUI thread.
+void DeliverSignals();
+
 class PlaybackTestPanel : public Gui::StateWidget
 {
 public:
