@@ -47,15 +47,14 @@ void SetEnabled(QWidget* widget, bool enabled)
 PlaybackControlPanelLogic::PlaybackControlPanelLogic(QObject* parent)
     : QObject(parent)
     , m_volume(VolumeButton::kVolumeDefault)
-    , m_poster(std::make_unique<QObject>())
 {
 }
 
 PlaybackControlPanelLogic::~PlaybackControlPanelLogic()
 {
-    // A Signal call made from now on finds no poster and leaves nothing; posted calls go with the poster.
+    // A Signal call made from now on leaves nothing; the calls already posted go with the QObject.
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    m_poster.reset();
+    m_accepting = false;
 }
 
 void PlaybackControlPanelLogic::SetEventObserver(IPlaybackControlPanelEventObserver* observer)
@@ -90,13 +89,16 @@ void PlaybackControlPanelLogic::MuteAudioSignal(bool muted)
 void PlaybackControlPanelLogic::Leave(const std::function<void(Pending&)>& change)
 {
     std::lock_guard<std::mutex> lock(m_pendingMutex);
-    if (!m_poster)
+    if (!m_accepting)
         return;
     change(m_pending);
     if (m_pending.posted)
         return;
-    m_pending.posted = true;
-    QMetaObject::invokeMethod(m_poster.get(), [this] { ApplyPending(); }, Qt::QueuedConnection);
+    // By name: Qt itself builds the queued call, so nothing made on this thread is read on the GUI thread but
+    // the pending values, under the lock.
+    m_pending.posted = QMetaObject::invokeMethod(this, "ApplyPending", Qt::QueuedConnection);
+    if (!m_pending.posted)
+        LOG(ERROR) << "The playback control panel could not post its values to the GUI thread.";
 }
 
 void PlaybackControlPanelLogic::ApplyPending()

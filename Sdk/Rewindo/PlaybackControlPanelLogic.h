@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -69,6 +68,10 @@ public slots:
     void OnPause();
     void OnStop();
 
+private slots:
+    // The values left for the GUI thread shown, on the GUI thread.
+    void ApplyPending();
+
 protected:
     // The children of one panel that the logic uses; null where the panel has none.
     struct PanelControls {
@@ -111,7 +114,6 @@ private:
     // Leaves a change for the GUI thread under the lock and posts one call to show it, unless the logic is
     // going away.
     void Leave(const std::function<void(Pending&)>& change);
-    void ApplyPending();
 
     void ShowSource();
     void ShowPosition();
@@ -145,11 +147,11 @@ private:
     // The last position reported during the user's press of the timeline; none before the first.
     std::optional<Ordane::avTime> m_reportedPosition;
 
-    // Any thread, under m_pendingMutex. The poster lives on the GUI thread; the destructor drops it under the lock,
-    // so that no call made meanwhile reaches the widgets or a freed logic.
+    // Any thread, under m_pendingMutex. The destructor stops the posting under the lock, so that no call made
+    // while the logic goes reaches the widgets or a freed logic.
     std::mutex m_pendingMutex;
     Pending m_pending;
-    std::unique_ptr<QObject> m_poster;
+    bool m_accepting = true;
 };
 
 } // namespace Gui
