@@ -38,7 +38,8 @@ FramePointer ShareFrame(const AVFrame* frame)
 
 boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::Create(const MediaFrame& frame, avTime duration)
 {
-    return Adopt(ShareFrame(frame.m_frame).release(), frame.GetTime(), duration);
+    // A frame that holds nothing cannot be shared: Adopt refuses the null.
+    return Adopt(frame.m_frame->buf[0] ? ShareFrame(frame.m_frame).release() : nullptr, frame.GetTime(), duration);
 }
 
 boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::CreateFromPlanes(AVPixelFormat format, int width, int height,

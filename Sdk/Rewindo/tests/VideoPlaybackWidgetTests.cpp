@@ -48,9 +48,9 @@ protected:
         m_dock->setWidget(m_contents);
         m_window.addDockWidget(Qt::LeftDockWidgetArea, m_dock);
         m_window.setCentralWidget(new QLabel("list"));
-        // The top edge's middle: the other tests' windows take the corners.
+        // The bottom left corner: the other tests' windows that are read from the X server lie elsewhere.
         const QRect screen = m_window.screen()->geometry();
-        m_window.setGeometry(screen.center().x() - 400, screen.top(), 800, 600);
+        m_window.setGeometry(screen.left(), screen.bottom() + 1 - 480, 640, 480);
         m_window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
         QCoreApplication::processEvents();
@@ -115,6 +115,8 @@ TEST_F(VideoPlaybackWidgetTest, ItsWindowStaysWhenThePlayerAreaLeavesTheDockForF
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     m_contents->setGeometry(screen);
     m_contents->showFullScreen();
+    // Below the other tests' windows, whose pixels are read from the X server.
+    m_contents->lower();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_contents));
     m_surface->GoFullscreen(0);
     EXPECT_EQ(m_surface->GetNativeViewId(), id);
@@ -138,6 +140,8 @@ TEST_F(VideoPlaybackWidgetTest, InAPlainWindowItBecomesAFullScreenWindowAndGoesB
     QScreen* primary = QGuiApplication::primaryScreen();
     // No such screen: the primary one.
     m_surface->GoFullscreen(QGuiApplication::screens().size() + 3);
+    // Below the other tests' windows, whose pixels are read from the X server.
+    m_surface->lower();
     ASSERT_TRUE(m_surface->isWindow());
     EXPECT_TRUE(m_surface->isFullScreen());
     EXPECT_EQ(m_surface->windowHandle()->screen(), primary);

@@ -239,11 +239,12 @@ protected:
     boost::intrusive_ptr<RecordingRenderer> m_recorder;
 
 private:
-    // Top edge's middle: the other tests' windows take the corners.
+    // On the left edge, below the top left corner: the other tests' windows that are read from the X server lie
+    // elsewhere.
     void Show()
     {
         const QRect screen = m_surface->screen()->geometry();
-        m_surface->setGeometry(screen.center().x() - kWidth / 2, screen.top(), kWidth, kHeight);
+        m_surface->setGeometry(screen.left(), screen.top() + 240, kWidth, kHeight);
         m_surface->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_surface.get()));
         QCoreApplication::processEvents();
