@@ -4,6 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -56,13 +57,15 @@ struct Shown {
 // come on the core's video thread; the record is read on the test's.
 class RecordingRenderer : public Proc::IVideoRenderer, public Ordane::RefCounted {
 public:
-    RecordingRenderer(boost::intrusive_ptr<Proc::IVideoRenderer> inner, std::function<int()> readCentre)
-        : m_inner(std::move(inner)), m_readCentre(std::move(readCentre))
+    RecordingRenderer(boost::intrusive_ptr<Proc::IVideoRenderer> inner, std::function<int()> readCentre,
+                      std::function<void()> beforePaint)
+        : m_inner(std::move(inner)), m_readCentre(std::move(readCentre)), m_beforePaint(std::move(beforePaint))
     {
     }
 
     void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
     {
+        m_beforePaint();
         m_inner->DisplayImage(frame);
         const Shown shown = {frame ? static_cast<int>(frame->GetTime() / LosslessFixture::kFrameDuration) : -1,
                              m_readCentre()};
@@ -110,6 +113,7 @@ private:
 
     const boost::intrusive_ptr<Proc::IVideoRenderer> m_inner;
     const std::function<int()> m_readCentre;
+    const std::function<void()> m_beforePaint;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Shown> m_shown;
@@ -125,6 +129,15 @@ public:
     ~WindowCentre() { xcb_disconnect(m_connection); }
     WindowCentre(const WindowCentre&) = delete;
     WindowCentre& operator=(const WindowCentre&) = delete;
+
+    // Puts the window above the others and waits until the server did: what covers an X window is not kept, and
+    // other tests' windows come and go on the same screen.
+    void Raise() const
+    {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
 
     int Grey() const
     {
@@ -174,10 +187,12 @@ protected:
         m_videoDevice->GetControl()->SetParams(Proc::CreateOpenGLConfigurator(widget));
         // The renderer's GL set-up comes from a queued call.
         QCoreApplication::processEvents();
-        return Wire([widget] {
-            const QImage shown = widget->Shown();
-            return shown.isNull() ? -1 : qGreen(shown.pixel(shown.width() / 2, shown.height() / 2));
-        });
+        return Wire(
+            [widget] {
+                const QImage shown = widget->Shown();
+                return shown.isNull() ? -1 : qGreen(shown.pixel(shown.width() / 2, shown.height() / 2));
+            },
+            [] {});
     }
 
     bool UpOnSDL()
@@ -192,7 +207,7 @@ protected:
         m_videoDevice->GetControl()->SetParams(
             Proc::CreateWindowHandleConfigurator(reinterpret_cast<void*>(widget->GetNativeViewId())));
         WindowCentre* centre = m_centre.get();
-        return Wire([centre] { return centre->Grey(); });
+        return Wire([centre] { return centre->Grey(); }, [centre] { centre->Raise(); });
     }
 
     void Start()
@@ -250,14 +265,14 @@ private:
         QCoreApplication::processEvents();
     }
 
-    bool Wire(std::function<int()> readCentre)
+    bool Wire(std::function<int()> readCentre, std::function<void()> beforePaint)
     {
         m_session = std::make_unique<Ordane::Testing::SdlAudioSession>(
             Ordane::Testing::TemporaryDirectory() + "/sound.raw", Ordane::Testing::SdlAudioSession::Pace::realTime);
         if (!m_session->IsUp())
             return false;
         m_audioDevice = Proc::CreateAudioOutputDevice();
-        m_recorder = new RecordingRenderer(m_videoDevice->GetRenderer(), std::move(readCentre));
+        m_recorder = new RecordingRenderer(m_videoDevice->GetRenderer(), std::move(readCentre), std::move(beforePaint));
         m_system = Proc::PlayerSystem::Create();
         m_system->GetEventSender().RegisterEventHandler(&m_observer);
         m_control = m_system->GetControl();
