@@ -38,9 +38,8 @@ FramePointer ShareFrame(const AVFrame* frame)
 
 boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::Create(const MediaFrame& frame, avTime duration)
 {
-    if (frame.m_frame->width < 1 || frame.m_frame->height < 1 || !frame.m_frame->buf[0])
-        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("The frame holds no picture")));
-    return new MediaDataVideo(ShareFrame(frame.m_frame).release(), frame.GetTime(), duration);
+    // A frame that holds nothing cannot be shared: Adopt refuses the null.
+    return Adopt(frame.m_frame->buf[0] ? ShareFrame(frame.m_frame).release() : nullptr, frame.GetTime(), duration);
 }
 
 boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::CreateFromPlanes(AVPixelFormat format, int width, int height,
@@ -67,6 +66,14 @@ boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::CreateFromPlanes(AVPixelFor
     av_image_copy(frame->data, frame->linesize, const_cast<const std::uint8_t**>(planes), strides, format, width,
                   height);
     return new MediaDataVideo(frame.release(), time, duration);
+}
+
+boost::intrusive_ptr<MediaDataVideo> MediaDataVideo::Adopt(AVFrame* frame, avTime time, avTime duration)
+{
+    FramePointer owned(frame);
+    if (!owned || owned->width < 1 || owned->height < 1 || !owned->buf[0])
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("The frame holds no picture")));
+    return new MediaDataVideo(owned.release(), time, duration);
 }
 
 MediaDataVideo::MediaDataVideo(AVFrame* frame, avTime time, avTime duration)

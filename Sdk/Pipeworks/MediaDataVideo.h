@@ -26,6 +26,9 @@ public:
                                                                  const std::uint8_t* const planes[4],
                                                                  const int strides[4], avTime time,
                                                                  avTime duration);
+    // Takes over a picture the caller made (its buffers reference counted) and no longer writes. Throws
+    // std::invalid_argument for a frame without a picture, which it frees.
+    static boost::intrusive_ptr<MediaDataVideo> Adopt(AVFrame* frame, avTime time, avTime duration);
 
     unsigned int GetWidth() const override;
     unsigned int GetHeight() const override;
