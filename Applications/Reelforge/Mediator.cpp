@@ -48,6 +48,7 @@
 #include "Sdk/Frontdoor/PresetFilterByTag.h"
 #include "Sdk/Frontdoor/PresetOrderer.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
+#include "Sdk/Frontdoor/ProbeConcurrencyRule.h"
 #include "Sdk/Freshness/UpdateManager.h"
 #include "Sdk/Io/DataInputString.h"
 #include "Sdk/Io/DirectoryFileListMap.h"
@@ -390,7 +391,8 @@ void Mediator::InitializeMediaInfoExtractionQueue()
     parameters.SetChildT<std::string>(Ordane::Frontdoor::IMediaInfoExtractor::REMOTE_EXTRACTOR_FOLDER_PATH,
                                       Ordane::Gui::QStringToUtf8(QCoreApplication::applicationDirPath()));
     extractor->SetParameters(parameters);
-    m_mediaInfoQueue = Ordane::Frontdoor::MediaInfoExtractorQueue::Create(extractor);
+    m_mediaInfoQueue = Ordane::Frontdoor::MediaInfoExtractorQueue::Create(
+        extractor, Ordane::Frontdoor::ProbeConcurrencyRule::ProbesAtOnceHere());
 }
 
 void Mediator::InitializeHotKey()

@@ -1,5 +1,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Applications/Reelforge/List/DragDropListView.h"
 #include "Applications/Reelforge/List/FileListHeader.h"
@@ -29,6 +32,10 @@
 namespace {
 
 const QString kTimeFormat = QStringLiteral("HH:mm:ss");
+// Removing this many rows at once frees enough (about a megabyte a row) to hand back to the system; the row widgets
+// go only once the event loop has deleted them.
+const int kRowsWorthReturningMemory = 20;
+const int kReturnMemoryDelayMs = 500;
 
 // Elapsed and remaining seconds as the progress labels show them; the engine should report no negative time, and
 // one that slips through shows as none.
@@ -263,8 +270,11 @@ void MainForm::OnItemsAdded(const QModelIndex&, int start, int end)
     ui->joinCheckBox->setEnabled(m_listModel->IsJoinPossible());
 }
 
-void MainForm::OnItemsRemoved(const QModelIndex&, int, int)
+void MainForm::OnItemsRemoved(const QModelIndex&, int start, int end)
 {
+    // The allocator keeps what the widgets freed unless asked: Remove All would leave the peak in place.
+    if (end - start + 1 >= kRowsWorthReturningMemory)
+        QTimer::singleShot(kReturnMemoryDelayMs, this, [] { ::malloc_trim(0); });
     std::vector<std::string> removed;
     removed.swap(m_removedUids);
     // The joined row has no uid of its own.
