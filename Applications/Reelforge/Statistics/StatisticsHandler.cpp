@@ -56,6 +56,17 @@ Tracker GetTracker()
     return ApplicationBeacon::GetApplicationTracker();
 }
 
+// The snapshot of an item the model knows, and the tracker; false, with nothing to send, when either is missing.
+bool ItemAndTracker(const TranscoderModel& model, const std::string& uid, TranscoderDataItemInfo& item,
+                    Tracker& tracker)
+{
+    item = model.GetItem(uid);
+    if (item.GetUid().empty())
+        return false;
+    tracker = GetTracker();
+    return static_cast<bool>(tracker);
+}
+
 const std::string& Flag(bool set)
 {
     return set ? StatisticsHandler::VAR_YES : StatisticsHandler::VAR_NO;
@@ -210,12 +221,14 @@ void StatisticsHandler::TrackApplicationStarted(const std::string& theme, const 
         parameters[KEY_IM_HW_AVAILABLE] = Flag(intelHardware);
         parameters[KEY_CUDA_AVAILABLE] = Flag(cuda);
         Ordane::Gui::Application& application = App();
+        const auto enabled = [&application](IFormatCodecVideo::AcceleratorType type) {
+            return SelectionStateToVar(
+                IsAcceleratorEnabled(type, application.GetEncoderPolicy(), application.GetDecoderPolicy()));
+        };
         if (intelHardware)
-            parameters[KEY_IM_HW_ENABLED] = SelectionStateToVar(IsAcceleratorEnabled(
-                IFormatCodecVideo::ACCELERATOR_INTEL_HW, application.GetEncoderPolicy(), application.GetDecoderPolicy()));
+            parameters[KEY_IM_HW_ENABLED] = enabled(IFormatCodecVideo::ACCELERATOR_INTEL_HW);
         if (cuda)
-            parameters[KEY_CUDA_ENABLED] = SelectionStateToVar(IsAcceleratorEnabled(
-                IFormatCodecVideo::ACCELERATOR_CUDA, application.GetEncoderPolicy(), application.GetDecoderPolicy()));
+            parameters[KEY_CUDA_ENABLED] = enabled(IFormatCodecVideo::ACCELERATOR_CUDA);
         tracker->ReportEvent(firstLaunch ? NAME_APP_FIRST_START : NAME_APP_EVERY_START, parameters);
     });
 }
@@ -224,12 +237,10 @@ void StatisticsHandler::OnItemChanged(const std::string& uid)
 {
     if (uid == m_model.GetJoinedItemUid())
         return;
-    const TranscoderDataItemInfo item = m_model.GetItem(uid);
-    if (item.GetUid().empty())
-        return;
+    TranscoderDataItemInfo item;
+    Tracker tracker;
     // Without a tracker the status is not recorded, so that it counts once one exists.
-    const Tracker tracker = GetTracker();
-    if (!tracker)
+    if (!ItemAndTracker(m_model, uid, item, tracker))
         return;
     {
         std::lock_guard<std::mutex> lock(m_reportedMutex);
@@ -264,11 +275,9 @@ void StatisticsHandler::OnItemChanged(const std::string& uid)
 
 void StatisticsHandler::TrackFileAdded(const std::string& uid)
 {
-    const Tracker tracker = GetTracker();
-    if (!tracker)
-        return;
-    const TranscoderDataItemInfo item = m_model.GetItem(uid);
-    if (item.GetUid().empty())
+    TranscoderDataItemInfo item;
+    Tracker tracker;
+    if (!ItemAndTracker(m_model, uid, item, tracker))
         return;
     const Ordane::Frontdoor::ConstStreamInfoList audio = item.GetAudioStreamList();
     const Ordane::Frontdoor::ConstStreamInfoList video = item.GetVideoStreamList();
@@ -291,11 +300,9 @@ void StatisticsHandler::TrackFileAdded(const std::string& uid)
 
 void StatisticsHandler::OnTranscodingTaskComplete(const std::string& uid)
 {
-    const TranscoderDataItemInfo item = m_model.GetItem(uid);
-    if (item.GetUid().empty())
-        return;
-    const Tracker tracker = GetTracker();
-    if (!tracker)
+    TranscoderDataItemInfo item;
+    Tracker tracker;
+    if (!ItemAndTracker(m_model, uid, item, tracker))
         return;
     Parameters parameters;
     AddSourceParameters(item, parameters);

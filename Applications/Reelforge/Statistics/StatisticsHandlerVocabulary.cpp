@@ -4,7 +4,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
-// The texts of the usage events, each written out in full: they are what the recorded lines are read by.
+// The texts of the usage events, written out in full, as the recorded lines carry them.
 
 const std::string StatisticsHandler::NAME_TRANSCODING_SUCCESS = "TRANSCODING_SUCCESS";
 const std::string StatisticsHandler::NAME_TRANSCODING_FAILED = "TRANSCODING_FAILED";
@@ -72,7 +72,8 @@ const std::string StatisticsHandler::VAR_DATAHELPER_UNAVAILABLE = "DATAHELPER_UN
 const std::string StatisticsHandler::VAR_UNSUPPORTED_STREAM_TYPE_BY_FORMAT = "UNSUPPORTED_STREAM_TYPE_BY_FORMAT";
 const std::string StatisticsHandler::VAR_TOO_MANY_STREAMS_FOR_FORMAT = "TOO_MANY_STREAMS_FOR_FORMAT";
 const std::string StatisticsHandler::VAR_UNSUPPORTED_CODEC_BY_FORMAT = "UNSUPPORTED_CODEC_BY_FORMAT";
-const std::string StatisticsHandler::VAR_NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET = "NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET";
+const std::string StatisticsHandler::VAR_NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET =
+    "NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET";
 const std::string StatisticsHandler::VAR_ENCODER_NOT_EXISTS = "ENCODER_NOT_EXISTS";
 const std::string StatisticsHandler::VAR_DECODER_NOT_EXISTS = "DECODER_NOT_EXISTS";
 const std::string StatisticsHandler::VAR_ALL_ENCODERS_DISABLED = "ALL_ENCODERS_DISABLED";
@@ -91,32 +92,33 @@ const std::string StatisticsHandler::VAR_NOT_ENOUGH_FILES_FOR_JOIN = "NOT_ENOUGH
 const std::string StatisticsHandler::VAR_CAN_NOT_CREATE_OUTPUT_FILE = "CAN_NOT_CREATE_OUTPUT_FILE";
 const std::string StatisticsHandler::VAR_SOURCE_FILE_IO_ERROR = "SOURCE_FILE_IO_ERROR";
 
-// After the constants above, which this TU defines first, so they are built by now.
-const boost::container::flat_map<Ordane::Proc::TranscodingErrors, std::string> StatisticsHandler::s_errorDescriptions = {
-    {Ordane::Proc::NO_ELIGIBLE_STREAMS, VAR_NO_ELIGIBLE_STREAMS},
-    {Ordane::Proc::UNSUPPORTED_MEDIA_TYPE, VAR_UNSUPPORTED_MEDIA_TYPE},
-    {Ordane::Proc::DATAHELPER_UNAVAILABLE, VAR_DATAHELPER_UNAVAILABLE},
-    {Ordane::Proc::UNSUPPORTED_STREAM_TYPE_BY_FORMAT, VAR_UNSUPPORTED_STREAM_TYPE_BY_FORMAT},
-    {Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, VAR_TOO_MANY_STREAMS_FOR_FORMAT},
-    {Ordane::Proc::UNSUPPORTED_CODEC_BY_FORMAT, VAR_UNSUPPORTED_CODEC_BY_FORMAT},
-    {Ordane::Proc::NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, VAR_NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET},
-    {Ordane::Proc::ENCODER_NOT_EXISTS, VAR_ENCODER_NOT_EXISTS},
-    {Ordane::Proc::DECODER_NOT_EXISTS, VAR_DECODER_NOT_EXISTS},
-    {Ordane::Proc::ALL_ENCODERS_DISABLED, VAR_ALL_ENCODERS_DISABLED},
-    {Ordane::Proc::ALL_DECODERS_DISABLED, VAR_ALL_DECODERS_DISABLED},
-    {Ordane::Proc::TRANSCODING_EXCEPTION, VAR_TRANSCODING_EXCEPTION},
-    {Ordane::Proc::OUT_OF_MEMORY, VAR_OUT_OF_MEMORY},
-    {Ordane::Proc::IPC_ERROR, VAR_IPC_ERROR},
-    {Ordane::Proc::INTERNAL_ERROR, VAR_INTERNAL_ERROR},
-    {Ordane::Proc::OPERATION_ABORTED, VAR_OPERATION_ABORTED},
-    {Ordane::Proc::COPY_PROTECTED_MEDIA, VAR_COPY_PROTECTED_MEDIA},
-    {Ordane::Proc::INCONSISTENT_VIDEO_STREAMS_FOR_JOIN, VAR_INCONSISTENT_VIDEO_STREAMS_FOR_JOIN},
-    {Ordane::Proc::INCONSISTENT_AUDIO_STREAMS_FOR_JOIN, VAR_INCONSISTENT_AUDIO_STREAMS_FOR_JOIN},
-    {Ordane::Proc::NO_VIDEO_STREAMS_FOR_VIDEO_JOIN, VAR_NO_VIDEO_STREAMS_FOR_VIDEO_JOIN},
-    {Ordane::Proc::NO_AUDIO_STREAMS_FOR_AUDIO_JOIN, VAR_NO_AUDIO_STREAMS_FOR_AUDIO_JOIN},
-    {Ordane::Proc::NOT_ENOUGH_FILES_FOR_JOIN, VAR_NOT_ENOUGH_FILES_FOR_JOIN},
-    {Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, VAR_CAN_NOT_CREATE_OUTPUT_FILE},
-    {Ordane::Proc::SOURCE_FILE_IO_ERROR, VAR_SOURCE_FILE_IO_ERROR},
+// Built after the constants above, which this file defines first.
+const boost::container::flat_map<Ordane::Proc::TranscodingErrors, std::string>
+    StatisticsHandler::s_errorDescriptions = {
+        {Ordane::Proc::NO_ELIGIBLE_STREAMS, VAR_NO_ELIGIBLE_STREAMS},
+        {Ordane::Proc::UNSUPPORTED_MEDIA_TYPE, VAR_UNSUPPORTED_MEDIA_TYPE},
+        {Ordane::Proc::DATAHELPER_UNAVAILABLE, VAR_DATAHELPER_UNAVAILABLE},
+        {Ordane::Proc::UNSUPPORTED_STREAM_TYPE_BY_FORMAT, VAR_UNSUPPORTED_STREAM_TYPE_BY_FORMAT},
+        {Ordane::Proc::TOO_MANY_STREAMS_FOR_FORMAT, VAR_TOO_MANY_STREAMS_FOR_FORMAT},
+        {Ordane::Proc::UNSUPPORTED_CODEC_BY_FORMAT, VAR_UNSUPPORTED_CODEC_BY_FORMAT},
+        {Ordane::Proc::NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET, VAR_NO_INPUT_AUDIO_STREAM_FOR_AUDIO_PRESET},
+        {Ordane::Proc::ENCODER_NOT_EXISTS, VAR_ENCODER_NOT_EXISTS},
+        {Ordane::Proc::DECODER_NOT_EXISTS, VAR_DECODER_NOT_EXISTS},
+        {Ordane::Proc::ALL_ENCODERS_DISABLED, VAR_ALL_ENCODERS_DISABLED},
+        {Ordane::Proc::ALL_DECODERS_DISABLED, VAR_ALL_DECODERS_DISABLED},
+        {Ordane::Proc::TRANSCODING_EXCEPTION, VAR_TRANSCODING_EXCEPTION},
+        {Ordane::Proc::OUT_OF_MEMORY, VAR_OUT_OF_MEMORY},
+        {Ordane::Proc::IPC_ERROR, VAR_IPC_ERROR},
+        {Ordane::Proc::INTERNAL_ERROR, VAR_INTERNAL_ERROR},
+        {Ordane::Proc::OPERATION_ABORTED, VAR_OPERATION_ABORTED},
+        {Ordane::Proc::COPY_PROTECTED_MEDIA, VAR_COPY_PROTECTED_MEDIA},
+        {Ordane::Proc::INCONSISTENT_VIDEO_STREAMS_FOR_JOIN, VAR_INCONSISTENT_VIDEO_STREAMS_FOR_JOIN},
+        {Ordane::Proc::INCONSISTENT_AUDIO_STREAMS_FOR_JOIN, VAR_INCONSISTENT_AUDIO_STREAMS_FOR_JOIN},
+        {Ordane::Proc::NO_VIDEO_STREAMS_FOR_VIDEO_JOIN, VAR_NO_VIDEO_STREAMS_FOR_VIDEO_JOIN},
+        {Ordane::Proc::NO_AUDIO_STREAMS_FOR_AUDIO_JOIN, VAR_NO_AUDIO_STREAMS_FOR_AUDIO_JOIN},
+        {Ordane::Proc::NOT_ENOUGH_FILES_FOR_JOIN, VAR_NOT_ENOUGH_FILES_FOR_JOIN},
+        {Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, VAR_CAN_NOT_CREATE_OUTPUT_FILE},
+        {Ordane::Proc::SOURCE_FILE_IO_ERROR, VAR_SOURCE_FILE_IO_ERROR},
 };
 
 // The keys and defaults are copies: the framework's are built when its library loads, before this program's, and
@@ -129,7 +131,8 @@ const boost::container::flat_map<std::string, std::pair<QVariant, std::string>>
          {QVariant::fromValue(Ordane::Gui::LookAndFeelManager::localeDefault), KEY_APP_LANGUAGE}},
         {Ordane::Gui::LookAndFeelManager::theme,
          {QVariant::fromValue(Ordane::Gui::LookAndFeelManager::themeDefault), KEY_APP_THEME}},
-        {Settings::overWriteExistingFiles, {QVariant(Settings::overWriteExistingFilesDefault), KEY_OVERWRITE_OUTPUT_FILES}},
+        {Settings::overWriteExistingFiles,
+         {QVariant(Settings::overWriteExistingFilesDefault), KEY_OVERWRITE_OUTPUT_FILES}},
         {Settings::openFoldersAfterConversion,
          {QVariant(Settings::openFoldersAfterConversionDefault), KEY_OPEN_OUTPUT_FOLDER}},
         {Settings::playSoundAfterConversion,

@@ -182,7 +182,8 @@ TEST_F(StatisticsHandlerTest, EachStatusGivesItsEventOnceWithTheDvdFlagOfItsItem
     const StatusRow rows[] = {
         {"ready", Info::STATUS_READY, {}},
         {"failed", Info::STATUS_TRANSCODING_FAILED, {"TRANSCODING_FAILED", {}}},
-        {"open failed", Info::STATUS_OPEN_FAILED, {"FILE_NOT_OPEN", {{"REASON", "BAD_FILE"}, {"FILE_EXTENSION", ".mkv"}}}},
+        {"open failed", Info::STATUS_OPEN_FAILED,
+         {"FILE_NOT_OPEN", {{"REASON", "BAD_FILE"}, {"FILE_EXTENSION", ".mkv"}}}},
         {"damaged or DRM", Info::STATUS_DAMAGED_OR_DRM, {"FILE_NOT_OPEN", {{"REASON", "DRM_FILE"}}}},
         {"copy protected", Info::STATUS_COPY_PROTECTED, {"FILE_COPY_PROTECTED", {}}},
         {"analysing", Info::STATUS_ANALYZING, {}},
