@@ -163,7 +163,8 @@ Mediator::Mediator(MainForm& window)
         m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
     InstallWheelFilters();
 
-    // The statistics handler is made here, last, once it exists.
+    // Last, so that nothing of the construction is counted.
+    m_statisticsHandler.reset(new StatisticsHandler(m_transcoder->GetModel()));
 }
 
 Mediator::~Mediator()

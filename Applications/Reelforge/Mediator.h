@@ -1,9 +1,9 @@
 #pragma once
 
 // Builds the non-window side of the program (presets, analysis queue, engine, export modules, the effect controller,
-// hotkeys, the acceleration capabilities) and wires it to the main window by the components' Qt signatures. Made
-// right after the main window and destroyed before it. GUI thread only; the capabilities manager's reports reach it
-// on the GUI thread through its adapter.
+// hotkeys, the acceleration capabilities, the usage statistics) and wires it to the main window by the components'
+// Qt signatures. Made right after the main window and destroyed before it. GUI thread only; the capabilities
+// manager's reports reach it on the GUI thread through its adapter.
 
 #include <string>
 #include <vector>
@@ -80,8 +80,9 @@ protected:
     virtual void PlayCompletionSound(const QString& resourcePath);
     virtual Ordane::Gui::IFileManager& FileManager();
     virtual qint64 MillisecondsSincePlayerHidden() const;
-    // The preview player and the usage statistics are not built yet; the tests hand in their own, and their own
-    // effect controller, which the effect panels are given too. Each call on them is made only when they are there.
+    // The preview player is not built yet; the tests hand in their own, and their own effect controller, which the
+    // effect panels are given too, and a statistics handler of their own. Each call on them is made only when they
+    // are there.
     void SetPlayerController(PlayerController* controller) { m_playerController.reset(controller); }
     void SetEffectController(EffectController* controller);
     EffectController* GetEffectController() const { return m_effectController.get(); }
@@ -182,6 +183,7 @@ private:
     int m_previewMode;
     QScopedPointer<TranscoderAccelerationCapabilitiesEventSinkGuiAdapter> m_capabilitiesAdapter;
     bool m_fullScreen = false;
+    // After the engine: gone before it, once the model's last callback into it has ended.
     boost::scoped_ptr<StatisticsHandler> m_statisticsHandler;
     ExportManager m_exportManager;
 };

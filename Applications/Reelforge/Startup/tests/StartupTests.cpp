@@ -1,5 +1,6 @@
 // Each case runs the whole program in its own process (ctest), on the offscreen platform with the isolated user
-// folders; the signal cases run it in a child process of their own, which they send the signal.
+// folders; the signal cases run it in a child process of their own, which they send the signal, and so do the
+// statistics cases, so that the program's usage tracker is its own.
 
 #include <signal.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,17 +31,22 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Applications/Reelforge/Startup/RunReelforge.h"
+#include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -592,5 +599,113 @@ const EndingSignal kEndingSignals[] = {
 
 INSTANTIATE_TEST_SUITE_P(StartupSignals, StartupSignalsTest, ::testing::ValuesIn(kEndingSignals),
                          [](const ::testing::TestParamInfo<EndingSignal>& info) { return info.param.label; });
+
+// The run of the statistics' case in the program: the command line's file converted into the folder, the completion
+// sound switched off in the preferences, then, when consented, the consent taken back and given again, each time
+// with a watched preference changed; the program quits. What goes wrong is told on stderr, as the child has no test
+// to fail.
+void ConvertAndChangeThePreferences(MainForm& window, const QString& folder, bool consented)
+{
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        // Only wakes the loop to look at the deadline.
+        QTimer wake;
+        wake.start(100);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    };
+    bool converted = false;
+    QObject::connect(&window, &MainForm::AllTranscodingCompleted, &window, [&converted] { converted = true; });
+    ConvertInto(window, folder);
+    if (!waitFor([&converted] { return converted; }))
+        std::fprintf(stderr, "The conversion has not ended\n");
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            std::fprintf(stderr, "No preferences dialog\n");
+            return;
+        }
+        dialog->findChild<QAbstractButton*>("playSoundCheckBox")->click();
+        dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    window.findChild<QAction*>("actionPreferences")->trigger();
+
+    Ordane::Gui::ISettingsManager& settings =
+        *qobject_cast<Ordane::Gui::Application*>(QCoreApplication::instance())->GetSettingsManager();
+    if (consented) {
+        settings.SetBool(Settings::sendStatistics, false);
+        settings.SetBool(Settings::overWriteExistingFiles, true);
+        settings.SetBool(Settings::sendStatistics, true);
+        settings.SetBool(Settings::overWriteExistingFiles, false);
+    }
+    window.Quit();
+}
+
+// The program in a process of its own, so that its usage tracker is its own; the user's consent stored before the
+// start (or nothing stored), the output folder not opened after the conversion.
+class StartupStatisticsTest : public StartupTest {
+protected:
+    // The lines of the tracker's file in the program's log folder; none when it was not made.
+    std::vector<std::string> RunTheProgram(bool consent)
+    {
+        {
+            SettingsManager settings("Reelforge", "Ordane");
+            settings.SetBool(Settings::openFoldersAfterConversion, false);
+            if (consent)
+                settings.SetBool(Settings::sendStatistics, true);
+        }
+        const QString folder = QString::fromStdString(Ordane::Testing::TemporaryDirectory() + "/statistics-output");
+        ChildProgram program({Ordane::Testing::MediaFixture("h264_aac.mp4")},
+                             [folder, consent](MainForm& window) {
+                                 ConvertAndChangeThePreferences(window, folder, consent);
+                             });
+        int status = 0;
+        EXPECT_TRUE(program.WaitForEnd(status)) << "The program is still running";
+        EXPECT_EQ(Ending(status), "exit status 0");
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(std::getenv("XDG_STATE_HOME"))) {
+            if (entry.path().filename() == "statistics.jsonl")
+                files.push_back(entry.path().string());
+        }
+        EXPECT_LE(files.size(), 1u);
+        return files.empty() ? std::vector<std::string>() : Lines(files.front());
+    }
+};
+
+TEST_F(StartupStatisticsTest, WithoutTheUsersConsentNothingIsRecorded)
+{
+    EXPECT_EQ(RunTheProgram(false), std::vector<std::string>());
+}
+
+TEST_F(StartupStatisticsTest, WithTheUsersConsentTheRunIsRecordedInOrderWithoutAPathAndTheConsentCountsAtOnce)
+{
+    const std::vector<std::string> lines = RunTheProgram(true);
+    std::vector<std::string> names;
+    std::vector<QJsonObject> parameters;
+    for (const std::string& line : lines) {
+        const QJsonObject event = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+        names.push_back(event.value("name").toString().toStdString());
+        parameters.push_back(event.value("parameters").toObject());
+        const std::string fixtures = fs::path(Ordane::Testing::MediaFixture("h264_aac.mp4")).parent_path().string();
+        for (const std::string& part : {fixtures, Ordane::Testing::TemporaryDirectory(), std::string("h264_aac.mp4")})
+            EXPECT_EQ(line.find(part), std::string::npos) << line;
+    }
+    ASSERT_EQ(names, (std::vector<std::string>{"APP_FIRST_START", "FILE_ADDED", "CONVERT_CLICKED",
+                                               "TRANSCODING_SUCCESS", "PREF_CHANGE", "PREF_CHANGE"}));
+    EXPECT_EQ(parameters[1].value("INPUT_VIDEO_CODEC_0").toString(), "h264");
+    EXPECT_EQ(parameters[1].value("INPUT_AUDIO_CODEC_1").toString(), "aac");
+    EXPECT_EQ(parameters[1].value("FILE_EXTENSION").toString(), ".mp4");
+    EXPECT_EQ(parameters[2].value("ITEM_COUNT").toString(), "1");
+    EXPECT_FALSE(parameters[3].value("PRESET_ID").toString().isEmpty());
+    EXPECT_FALSE(parameters[3].value("OUTPUT_FORMAT").toString().isEmpty());
+    EXPECT_EQ(parameters[4], (QJsonObject{{"PLAY_SOUND_AFTER_CONVERSION", "NO"}}));
+    // The change made while the consent was taken back is missing.
+    EXPECT_EQ(parameters[5], (QJsonObject{{"OVERWRITE_OUTPUT_FILES", "NO"}}));
+}
 
 } // namespace

@@ -86,9 +86,10 @@ private:
     Calls& m_calls;
 };
 
+// The real handler over the test's model, with the three calls the Mediator makes recorded in place of their work.
 class FakeStatisticsHandler : public StatisticsHandler {
 public:
-    explicit FakeStatisticsHandler(Calls& calls) : m_calls(calls) {}
+    FakeStatisticsHandler(Calls& calls, TranscoderModel& model) : StatisticsHandler(model), m_calls(calls) {}
 
     void TrackConvertClicked() override { m_calls.push_back("TrackConvertClicked"); }
     void TrackExport(const std::string& moduleName, bool success,
@@ -180,7 +181,7 @@ protected:
     {
         m_mediator.SetPlayerController(player = new FakePlayerController(calls));
         m_mediator.SetEffectController(new FakeEffectController(calls, Model()));
-        m_mediator.SetStatisticsHandler(new FakeStatisticsHandler(statistics));
+        m_mediator.SetStatisticsHandler(new FakeStatisticsHandler(statistics, Model()));
     }
 
     // Adds the sources and lets their rows reach the list, so that what the window reports of them has arrived
