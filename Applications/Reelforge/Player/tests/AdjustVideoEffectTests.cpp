@@ -11,6 +11,7 @@
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/Player/tests/EffectConversionFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
+#include "Sdk/Pipeworks/tests/EffectEntries.h"
 
 using Ordane::Core::Property;
 using Ordane::Proc::IEffectColorBalance;
@@ -31,23 +32,6 @@ const Property* AppliedArray(const std::vector<Property>& list)
 {
     const Property* entry = Ordane::Frontdoor::FindEffectInList(list, IFilterApplyEffectsVideo::CLASS_ID);
     return entry ? &(*entry)[IFilterApplyEffectsVideo::EFFECTS] : nullptr;
-}
-
-// The nine values of a colour balance as the controller writes them, then its class id.
-Property WrittenBalance(long long brightness, long long contrast, long long hue, long long saturation)
-{
-    Property balance(IEffectColorBalance::CLASS_ID);
-    balance.CreateChildT(IEffectColorBalance::BRIGHTNESS, brightness);
-    balance.CreateChildT(IEffectColorBalance::CONTRAST, contrast);
-    balance.CreateChildT(IEffectColorBalance::HUE, hue);
-    balance.CreateChildT(IEffectColorBalance::SATURATION, saturation);
-    balance.CreateChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
-    balance.CreateChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
-    balance.CreateChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
-    balance.CreateChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
-    balance.CreateChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
-    balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
-    return balance;
 }
 
 // A stored colour balance with every value off its default, gamma included.
@@ -85,7 +69,7 @@ TEST_F(AdjustVideoEffectTest, ASliderStepWritesTheSameValuesIntoEverySelectedIte
 {
     ControllerLog log(controller);
     controller.ChangeAdjustVideoSettings(20, -30, 40, -50);
-    const Property expected = WrittenBalance(20, -30, 40, -50);
+    const Property expected = ColorBalance(20, -30, 40, -50);
     EXPECT_EQ(Pending(plain), std::vector<Property>{AppliedEffects({expected})});
     // An existing effect keeps its place and its children's order; its nine values are the edit's.
     Property rewritten = OddBalance();
@@ -114,10 +98,10 @@ TEST_F(AdjustVideoEffectTest, TheReportsCarryTheWrittenEffect)
     controller.ChangeAdjustVideoSettings(plain, 1, 2, 3, 4);
     controller.ChangeAdjustVideoSettings(plain, 5, 6, 7, 8);
     ASSERT_EQ(reports.count(), 2);
-    Property created = WrittenBalance(1, 2, 3, 4);
+    Property created = ColorBalance(1, 2, 3, 4);
     created.RemoveChild(Ordane::Conf::IPreset::KEY_CLASS_ID);
     EXPECT_EQ(reports[0][1].value<Property>(), created);
-    EXPECT_EQ(reports[1][1].value<Property>(), WrittenBalance(5, 6, 7, 8));
+    EXPECT_EQ(reports[1][1].value<Property>(), ColorBalance(5, 6, 7, 8));
 }
 
 TEST_F(AdjustVideoEffectTest, NeutralValuesRemoveTheEffectAndKeepTheEntry)
