@@ -11,6 +11,7 @@ set -euo pipefail
 mode=$1 build=$2 source=$3 fixtures=$4 appid=$5
 work=$(mktemp -d /tmp/reelforge-install.XXXXXX)
 pid=
+depends_names=
 
 cleanup()
 {
@@ -135,11 +136,24 @@ window_classes()
     done
 }
 
-# Moves the installed tree elsewhere, starts it there with a media file, as a new user would, and ends it. glog
-# writes each line at once, not every 30 s.
+# Qt's plugins (the platform, image formats, multimedia) are loaded, not linked, so no library dependency names
+# them: each one the running program mapped comes from a package of the list.
+check_loaded_plugins()
+{
+    local packages=$1 plugin owner
+    for plugin in $(grep -o '/[^ ]*/qt6/plugins/[^ ]*\.so' "/proc/$pid/maps" | sort -u); do
+        owner=$(dpkg -S "$plugin" 2>/dev/null) || fail "no package holds the plugin $plugin"
+        owner=${owner%%:*}
+        [[ $packages == *" $owner "* ]] || fail "the plugin $plugin is in $owner, which Depends does not name"
+    done
+}
+
+# Moves the installed tree elsewhere, starts it there with a media file, as a new user would, and ends it; with a
+# package's dependencies (" name name "), checks its plugins against them. glog writes each line at once, not
+# every 30 s.
 run_moved_copy()
 {
-    local prefix=$1 copy=$work/moved home=$work/home log="" deadline status
+    local prefix=$1 packages=${2:-} copy=$work/moved home=$work/home log="" deadline status
     cp -a "$prefix" "$copy"
     rm -rf "$prefix"
     listing "$copy" >"$work/before"
@@ -173,6 +187,10 @@ run_moved_copy()
     wmclass=$(sed -n 's/^StartupWMClass=//p' "$copy/share/applications/$appid.desktop")
     classes=$(window_classes | sort -u)
     [[ $classes == "$wmclass" ]] || fail "the window's class is [$classes], not [$wmclass]"
+
+    if [[ -n $packages ]]; then
+        check_loaded_plugins "$packages"
+    fi
 
     kill -TERM "$pid"
     deadline=$((SECONDS + 30))
@@ -212,6 +230,7 @@ check_package()
         grep -q "$expected" <<<"$depends" || fail "Depends names no $expected: $depends"
     done
     names=" $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
+    depends_names=$names
 
     # Every library that a file of the package needs and the package does not hold comes with a dependency.
     dpkg-deb -x "$deb" "$work/root"
@@ -243,7 +262,7 @@ package)
     deb=$(ls "$work"/cpack/reelforge_*_amd64.deb)
     check_package "$deb"
     check_tree "$work/root/usr"
-    run_moved_copy "$work/root/usr"
+    run_moved_copy "$work/root/usr" "$depends_names"
     ;;
 *)
     fail "unknown mode $mode"
