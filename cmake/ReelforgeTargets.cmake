@@ -1,9 +1,12 @@
 # reelforge_add_library(<name> SOURCES ... [LINKS ...])
-# A SHARED library named as its folder, output into build/lib.
+# A SHARED library named as its folder, output into build/lib and installed into the program's private library
+# folder, where it finds the others beside it.
 function(reelforge_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${name} LIBRARY DESTINATION ${REELFORGE_INSTALL_LIBDIR} NAMELINK_SKIP)
 endfunction()
 
 # reelforge_add_tests(<name> SOURCES ... [LINKS ...] [QT | QTCORE | OWN_MAIN] [X11] [ENVIRONMENT <VARIABLE=value>])

@@ -10,6 +10,7 @@
 #include <glog/logging.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
@@ -207,6 +208,8 @@ int RunReelforge(int& argc, char** argv, const StartupHooks& hooks)
 
     QStringList files;
     Application application(argc, argv);
+    // The desktop (Wayland included) groups the window under the program's entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(REELFORGE_APP_ID));
     application.SetUnhandledExceptionHandler(&ReportUnhandledException);
     application.SetDialogs(std::make_unique<Ordane::Gui::ApplicationDialogs>());
     if (hooks.alertAnswerer)
