@@ -218,7 +218,8 @@ void MainForm::RestoreGeometry()
                 setWindowState(windowState() | Qt::WindowMaximized);
         }
     } else {
-        adjustSize();
+        // Not adjustSize(), which would keep a window to two thirds of the screen.
+        resize(sizeHint());
         if (const QScreen* shown = screen())
             move(shown->availableGeometry().center() - rect().center());
     }
