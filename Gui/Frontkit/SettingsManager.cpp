@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QSettings>
+#include <QStringDecoder>
 
 #include "Gui/Frontkit/Base/StringConversions.h"
 
@@ -34,17 +35,45 @@ private:
 
 namespace {
 
-// One character per byte, up to the first NUL. QString's and QVariant's char* forms would read UTF-8 instead, and
-// replace every invalid byte.
+// The bytes' text when they are UTF-8, else the bytes themselves, up to the first NUL: the file shows what the user
+// sees, and any other bytes still come back as they were. QString's and QVariant's char* forms would replace every
+// invalid byte.
 QVariant StringToVariant(const std::string& value)
 {
-    return QVariant(QString::fromLatin1(value.c_str()));
+    const QByteArray bytes(value.c_str());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QVariant(bytes);
+    return QVariant(text);
 }
 
-// Each character back to its byte; one above U+00FF (only a hand-edited file holds such) becomes "?".
+// Earlier versions stored one character per byte, so their non-ASCII UTF-8 values read as characters up to U+00FF
+// whose bytes spell UTF-8; those come back as those bytes.
+bool IsWrittenOneCharacterPerByte(const QString& text)
+{
+    bool beyondAscii = false;
+    for (const QChar character : text) {
+        if (character.unicode() > 0xFF)
+            return false;
+        beyondAscii = beyondAscii || character.unicode() > 0x7F;
+    }
+    if (!beyondAscii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(text.toLatin1());
+    return !utf8.hasError();
+}
+
 std::string StringFromVariant(const QVariant& value)
 {
-    const QByteArray bytes = value.toString().toLatin1();
+    QByteArray bytes;
+    if (value.typeId() == QMetaType::QByteArray) {
+        bytes = value.toByteArray();
+    } else {
+        const QString text = value.toString();
+        bytes = IsWrittenOneCharacterPerByte(text) ? text.toLatin1() : text.toUtf8();
+    }
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 

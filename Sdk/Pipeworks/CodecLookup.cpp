@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "Sdk/Dialset/FFCodecs.h"
+#include "Sdk/Pipeworks/FFmpegLog.h"
 
 namespace Ordane {
 namespace Proc {
@@ -67,6 +68,7 @@ bool IsHardware(const AVCodec* implementation)
 bool OpensDevice(AVHWDeviceType type, AVDictionary* options)
 {
     AVBufferRef* device = nullptr;
+    const ExpectedFFmpegFailures probing;
     const int error = av_hwdevice_ctx_create(&device, type, nullptr, options, 0);
     av_buffer_unref(&device);
     return error >= 0;

@@ -4,7 +4,6 @@
 
 extern "C" {
 #include <libavutil/error.h>
-#include <libavutil/log.h>
 }
 
 #include "Core/Interfaces/AddStack.h"
@@ -12,14 +11,6 @@ extern "C" {
 
 namespace Ordane {
 namespace Proc {
-
-namespace {
-
-// FFmpeg writes its progress chatter (encoder statistics, probe attempts) to stderr by default; the engine reports
-// what matters through its own errors, so only FFmpeg's errors stay, for whoever reads stderr.
-const bool kQuietFFmpeg = (av_log_set_level(AV_LOG_ERROR), true);
-
-} // namespace
 
 void ThrowMediaError(const std::string& message)
 {

@@ -228,7 +228,11 @@ QVariant MediaFileDataHelper::GetDuration() const
 QVariant MediaFileDataHelper::GetInputSize() const
 {
     const auto metadata = m_item.GetSourceMetadata();
-    return metadata ? QVariant::fromValue<qlonglong>(metadata->GetFileSize()) : QVariant();
+    if (metadata)
+        return QVariant::fromValue<qlonglong>(metadata->GetFileSize());
+    // A file that the analysis could not read still has its size on disk.
+    const QFileInfo file(Utf8ToQString(m_item.GetSourcePath()));
+    return file.isFile() ? QVariant::fromValue<qlonglong>(file.size()) : QVariant();
 }
 
 QVariant MediaFileDataHelper::GetPreviewType() const
@@ -282,8 +286,10 @@ QVariant MediaFileDataHelper::GetAcceleration() const
 
 QVariant MediaFileDataHelper::GetOutputSize() const
 {
-    // An analysed item whose estimate is not known shows none rather than 0 bytes.
-    if (GetTranscoderDataItemTotalOutputBitrate(m_item).second <= 0 && HasValidMetadata(m_item))
+    // An analysed item whose estimate is not known shows none rather than 0 bytes, and so does one that cannot
+    // be converted at all.
+    if (IsUnconvertible() ||
+        (GetTranscoderDataItemTotalOutputBitrate(m_item).second <= 0 && HasValidMetadata(m_item)))
         return QVariant();
     const std::pair<long long, long long> size =
         GetTranscoderDataItemOutputSize(m_item, m_model.GetMediaDuration(m_uid));
@@ -292,7 +298,12 @@ QVariant MediaFileDataHelper::GetOutputSize() const
 
 QVariant MediaFileDataHelper::IsOutputSizeAdjustable() const
 {
-    return m_uid != m_model.GetJoinedItemUid();
+    return m_uid != m_model.GetJoinedItemUid() && !IsUnconvertible();
+}
+
+bool MediaFileDataHelper::IsUnconvertible() const
+{
+    return m_item.GetStatus() != ITranscoderDataItemInfo::STATUS_ANALYZING && !HasValidMetadata(m_item);
 }
 
 QVariant MediaFileDataHelper::GetSelection() const

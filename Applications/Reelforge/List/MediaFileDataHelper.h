@@ -60,6 +60,8 @@ public:
     QVariant GetAcceleration() const;
     QVariant GetOutputSize() const;
     QVariant IsOutputSizeAdjustable() const;
+    // Analysed and found without streams it could convert (unreadable, damaged, protected).
+    bool IsUnconvertible() const;
     QVariant GetSelection() const;
     QVariant IsSelectable() const;
     QVariant GetPresetName() const;

@@ -67,6 +67,8 @@ void TranscoderDataItemDelegate::setEditorData(QWidget* editor, const QModelInde
 void TranscoderDataItemDelegate::OnThemeChanged()
 {
     const QSize before = m_rowSize;
+    // Measured as a row made in the new theme is: a box keeps sizes it measured under the old one.
+    m_templateRow = std::make_unique<TranscoderDataItemRowWidget>(QModelIndex(), nullptr);
     MeasureTemplateRow();
     // The view lays its rows out again.
     if (m_rowSize != before)

@@ -42,6 +42,6 @@ private:
     void MeasureTemplateRow();
 
     // Never shown and without a parent, so never a window anybody could pick; it only measures rows.
-    const std::unique_ptr<TranscoderDataItemRowWidget> m_templateRow;
+    std::unique_ptr<TranscoderDataItemRowWidget> m_templateRow;
     QSize m_rowSize;
 };

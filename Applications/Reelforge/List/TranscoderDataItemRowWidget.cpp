@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -32,6 +34,10 @@ using Ordane::Gui::GuardSlot;
 namespace {
 
 const char* const kStatusDisambiguation = "Status of the input file in the main table.";
+// The status column's width in the form; a language whose status texts are longer widens it in every row alike.
+const int kStatusColumnWidth = 130;
+const char* const kStatusTexts[] = {"Analyzing...", "Converting...",      "Finished",     "Transcoding error",
+                                    "Cannot Open",  "Protected",          "Exporting...", "Failed to export"};
 const long long kMicrosecondsPerSecond = 1000000;
 
 // An enumerated role: its own metatype, else whatever converts to an int; 0 when it cannot be read.
@@ -87,8 +93,12 @@ TranscoderDataItemRowWidget::TranscoderDataItemRowWidget(const QModelIndex& inde
     m_ui->output->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/]*")), this));
     for (Ordane::Gui::AdvancedComboBox* box :
-         {m_ui->videoStreamComboBox, m_ui->audioStreamComboBox, m_ui->subtitlesStreamComboBox})
+         {m_ui->videoStreamComboBox, m_ui->audioStreamComboBox, m_ui->subtitlesStreamComboBox}) {
         box->setMouseWheelEnabled(false);
+        // The boxes elide: the columns' stretch sets their width in every row alike, never their longest stream,
+        // which a box measures only now and then (after a theme change, but not for a row filled while hidden).
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
 }
 
 TranscoderDataItemRowWidget::~TranscoderDataItemRowWidget() = default;
@@ -109,6 +119,7 @@ void TranscoderDataItemRowWidget::Update()
     UpdateFileInfo();
     UpdateConversionStatus();
     UpdatePreview();
+    FitStatusColumn();
     UpdateTranscodingAccelerationCapabilities();
     UpdateFileStreams();
     UpdateOutputFileName();
@@ -132,7 +143,10 @@ void TranscoderDataItemRowWidget::PrepareToRename()
 
 void TranscoderDataItemRowWidget::OnThemeChanged()
 {
-    GuardSlot("The conversion list row", "follow the theme", [this] { UpdatePreview(); });
+    GuardSlot("The conversion list row", "follow the theme", [this] {
+        UpdatePreview();
+        LayOutAgain();
+    });
 }
 
 void TranscoderDataItemRowWidget::changeEvent(QEvent* event)
@@ -140,10 +154,39 @@ void TranscoderDataItemRowWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         GuardSlot("The conversion list row", "follow the language", [this] {
             m_ui->retranslateUi(this);
+            FitStatusColumn();
             emit DataEdited(m_index, QVariant(), FlushLocaleCachesRole);
         });
     }
     QWidget::changeEvent(event);
+}
+
+void TranscoderDataItemRowWidget::FitStatusColumn()
+{
+    const QFontMetrics metrics = m_ui->clickableStatus->fontMetrics();
+    int widest = 0;
+    for (const char* text : kStatusTexts)
+        widest = std::max(widest, metrics.horizontalAdvance(tr(text, kStatusDisambiguation)));
+    // The icon and the gap beside the text, and a pixel each side that the label's rounding may take.
+    const int needed = m_ui->statusFailedIcon->minimumWidth() + m_ui->statusPageLayout->spacing() + widest +
+                       2 * m_ui->clickableStatus->frameWidth() + 2;
+    m_ui->progressAndStatusPanel->setMinimumWidth(std::max(kStatusColumnWidth, needed));
+}
+
+void TranscoderDataItemRowWidget::LayOutAgain()
+{
+    // The theme's style sheet changes the parts' fonts and sizes; a row built before it is laid out as a new one.
+    FitStatusColumn();
+    // An eliding label asks for the room of the text it shows: as in a new row, it asks for its whole text again
+    // and elides once the layout has given it its width.
+    for (ExtendedLabel* label : findChildren<ExtendedLabel*>())
+        label->setText(label->GetOriginalText());
+    for (QWidget* part : findChildren<QWidget*>())
+        part->updateGeometry();
+    if (QLayout* rows = layout()) {
+        rows->invalidate();
+        rows->activate();
+    }
 }
 
 void TranscoderDataItemRowWidget::OnAudioStreamCurrentIndexChanged(int index)

@@ -103,6 +103,9 @@ private:
     void UpdateOutputFileSize();
     void UpdateItemSelection();
     void UpdatePresetName();
+    // Widens the status column to the language's longest status text.
+    void FitStatusColumn();
+    void LayOutAgain();
 
     QVariant Role(int role) const;
     // Emits DataEdited for a chosen stream position, unless the combo boxes are being refilled.

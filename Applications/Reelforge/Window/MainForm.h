@@ -189,6 +189,9 @@ public:
     // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
     void setVisible(bool visible) override;
+    // The first size: a row shows both its columns whole beside the shown player, within nine tenths of the
+    // screen's available area.
+    QSize sizeHint() const override;
 
 public slots:
     void OnPlaybackMenuAboutToShow();

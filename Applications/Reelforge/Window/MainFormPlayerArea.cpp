@@ -11,15 +11,20 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QIcon>
+#include <QLayout>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
 #include "Applications/Reelforge/Window/MainFormHelpers.h"
@@ -71,7 +76,41 @@ QRect FitOnScreens(const QRect& rect, const QSize& minimum)
                  place(rect.y(), size.height(), available.y(), available.height()), size.width(), size.height());
 }
 
+// What the layouts between the outer widget and the inner one add to the inner one's width: margins and frames.
+int HorizontalChrome(const QWidget& inner, const QWidget& outer)
+{
+    int chrome = 0;
+    for (const QWidget* widget = inner.parentWidget(); widget; widget = widget->parentWidget()) {
+        if (const QLayout* layout = widget->layout())
+            chrome += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (const auto* frame = qobject_cast<const QFrame*>(widget))
+            chrome += 2 * frame->frameWidth();
+        if (widget == &outer)
+            break;
+    }
+    return chrome;
+}
+
 } // namespace
+
+QSize MainForm::sizeHint() const
+{
+    QSize hint = QMainWindow::sizeHint().expandedTo(minimumSize());
+    // A row as the list's delegate measures it, polished in the current theme.
+    TranscoderDataItemRowWidget row(QModelIndex(), nullptr);
+    row.ensurePolished();
+    const QListView& list = *ui->files;
+    const int listWidth = row.sizeHint().width() + 2 * list.frameWidth() +
+                          list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    const int playerWidth = ui->playerContainer->minimumWidth() +
+                            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    hint.setWidth(std::max(hint.width(), listWidth + HorizontalChrome(list, *ui->centralWidget) + playerWidth));
+    if (const QScreen* shown = screen()) {
+        const QSize available = shown->availableGeometry().size();
+        hint = hint.boundedTo(QSize(available.width() * 9 / 10, available.height() * 9 / 10));
+    }
+    return hint;
+}
 
 void MainForm::setVisible(bool visible)
 {
@@ -179,7 +218,10 @@ void MainForm::RestoreGeometry()
                 setWindowState(windowState() | Qt::WindowMaximized);
         }
     } else {
-        adjustSize();
+        // Not adjustSize(), which would keep a window to two thirds of the screen.
+        resize(sizeHint());
+        if (const QScreen* shown = screen())
+            move(shown->availableGeometry().center() - rect().center());
     }
     const QByteArray state = Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowState));
     if (!state.isEmpty())

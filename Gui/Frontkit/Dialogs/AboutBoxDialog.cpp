@@ -23,7 +23,9 @@ namespace {
 
 const QString HOME_PAGE_TEMPLATE = QStringLiteral("<a href=\"%1\">%2</a>");
 const QString SUPPORT_MAIL_TEMPLATE = QStringLiteral("<a href=\"%1\">%2</a>");
-const QString IMAGE_FILE_PATH = QStringLiteral(":/About/about_%1.png");
+// The theme's picture for the locale, else the one compiled in.
+const QString IMAGE_FILE_PATHS[] = {QStringLiteral(":/Frontkit/About/about_%1.png"),
+                                    QStringLiteral(":/About/about_%1.png")};
 const QString NOTICE = QStringLiteral("\u00A9 %1 Ordane");
 const QString MAILTO = QStringLiteral("mailto:");
 
@@ -73,13 +75,18 @@ AboutBoxDialog::AboutBoxDialog(const QString& applicationName, const QString& ho
     setWindowFlags(Qt::Popup);
     m_ui->applicationVersionLabel->setText(applicationName);
     m_ui->homePageLabel->setText(HOME_PAGE_TEMPLATE.arg(homePageUrl.toHtmlEscaped(), tr("Visit homepage")));
+    // A product without a home page offers no link that opens nothing.
+    m_ui->homePageLabel->setVisible(!homePageUrl.isEmpty());
     m_ui->noticeLabel->setText(NOTICE.arg(QDate::currentDate().year()));
 
-    const QString image = IMAGE_FILE_PATH.arg(CurrentLocale());
-    if (QFile::exists(image)) {
+    for (const QString& path : IMAGE_FILE_PATHS) {
+        const QString image = path.arg(CurrentLocale());
+        if (!QFile::exists(image))
+            continue;
         // A plain widget paints no style-sheet background without this.
         m_ui->topPlaceHolder->setAttribute(Qt::WA_StyledBackground);
         m_ui->topPlaceHolder->setStyleSheet("background-image: url(" + image + ");");
+        break;
     }
 
     const QString support = SupportValue();
@@ -113,7 +120,7 @@ void AboutBoxDialog::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint position = m_ui->bottomPlaceHolder->mapFromGlobal(event->globalPosition().toPoint());
-    const bool onHomePage = m_ui->homePageLabel->geometry().contains(position);
+    const bool onHomePage = m_ui->homePageLabel->isVisible() && m_ui->homePageLabel->geometry().contains(position);
     if (!onHomePage && !m_ui->mailLabel->geometry().contains(position))
         close();
     if (onHomePage)

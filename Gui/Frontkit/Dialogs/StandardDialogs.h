@@ -13,6 +13,7 @@ namespace Gui {
 
 class StandardDialogs {
 public:
+    // Each dialog opens in the nearest existing folder of dir (itself, else a parent), with no name filled in.
     // Exactly what QFileDialog::getOpenFileNames answers for the same arguments: the chosen paths, none when
     // cancelled.
     static QStringList getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,

@@ -8,12 +8,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
+#include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/LookAndFeel/LocaleAction.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/LookAndFeel/ThemeAction.h"
+#include "Sdk/Paneline/ILinksManager.h"
 
 namespace Ordane {
 namespace Gui {
@@ -97,12 +100,17 @@ void LookAndFeelHandler::FillLocaleMenu()
 {
     PopulateMenu(m_localeMenu, m_locales, m_localeGroup, m_localeActions, this, &CreateLocaleAction,
                  SLOT(OnLocaleChanged(QAction*)), m_manager.get());
-    m_localeMenu->addSeparator();
+    QAction* separator = m_localeMenu->addSeparator();
     delete m_moreLanguagesAction;
     // Not checkable: the entry only opens a link and never takes the check mark.
     m_moreLanguagesAction = new QAction(tr("More Languages..."), this);
     m_localeMenu->addAction(m_moreLanguagesAction);
     m_localeGroup->addAction(m_moreLanguagesAction);
+    // Without the customization's link the entry would lead nowhere.
+    const auto* application = qobject_cast<const Application*>(QCoreApplication::instance());
+    const bool linked = application && !application->GetUrl(ILinksManager::URL_MORE_LANGUAGES, std::string()).empty();
+    separator->setVisible(linked);
+    m_moreLanguagesAction->setVisible(linked);
 }
 
 void LookAndFeelHandler::FillThemeMenu()

@@ -1,6 +1,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <boost/make_shared.hpp>
 #include <glog/logging.h>
@@ -67,11 +68,12 @@ std::string SystemLocale()
 }
 
 // The component files of the folder, in component order: {component}{suffix} for each, a missing one skipped with
-// a warning that names it a {kind} file. Without components, every file of the folder ending in the suffix whose
-// name has no other dot: the engine's message-domain catalogues (core.domain_de_DE.qm) share the locale folders
-// but belong to no component.
+// a warning that names it a {kind} file when the component is expected to have one, else with a note. Without
+// components, every file of the folder ending in the suffix whose name has no other dot: the engine's message-domain
+// catalogues (core.domain_de_DE.qm) share the locale folders but belong to no component.
 QList<QFileInfo> FindComponentFiles(const QString& folder, const std::list<std::string>& components,
-                                    const std::string& suffix, const char* kind)
+                                    const std::string& suffix, const char* kind,
+                                    const std::function<bool(const std::string&)>& expected)
 {
     QList<QFileInfo> files;
     if (components.empty()) {
@@ -86,8 +88,10 @@ QList<QFileInfo> FindComponentFiles(const QString& folder, const std::list<std::
         const QFileInfo file(folder + Utf8ToQString(SEPARATOR + component + suffix));
         if (file.exists())
             files.append(file);
-        else
+        else if (expected(component))
             LOG(WARNING) << "The " << kind << " file [" << QStringToUtf8(file.filePath()) << "] doesn't exist!";
+        else
+            LOG(INFO) << "The component [" << component << "] has no " << kind << " file in any theme.";
     }
     return files;
 }
@@ -139,7 +143,8 @@ void LookAndFeelManager::SetLocale(const std::string& locale)
     const QString folder = PathOf({ROOT, LOCALES, m_currentLocale});
     const std::string suffix = "_" + m_currentLocale + ".qm";
     // Qt searches the catalogue installed last first: of a text in several catalogues, the last component's wins.
-    for (const QFileInfo& file : FindComponentFiles(folder, m_components, suffix, "translation")) {
+    const auto always = [](const std::string&) { return true; };
+    for (const QFileInfo& file : FindComponentFiles(folder, m_components, suffix, "translation", always)) {
         if (!file.isFile())
             continue;
         auto translator = boost::make_shared<QTranslator>();
@@ -226,7 +231,14 @@ QList<QFileInfo> LookAndFeelManager::GetFilteredResourceList() const
         LOG(ERROR) << "The directory [" << QStringToUtf8(folder) << "] doesn't exist!";
         return QList<QFileInfo>();
     }
-    return FindComponentFiles(folder, m_components, ".rcc", "resource");
+    // A component without a look of its own (the engine's, Qt's texts) has a theme file in no theme; only one that
+    // has it in another theme misses it in this one.
+    const auto hasLook = [this](const std::string& component) {
+        return std::any_of(m_themes.begin(), m_themes.end(), [&](const std::string& theme) {
+            return QFileInfo::exists(PathOf({ROOT, THEMES, theme, component + ".rcc"}));
+        });
+    };
+    return FindComponentFiles(folder, m_components, ".rcc", "resource", hasLook);
 }
 
 QString LookAndFeelManager::PathOf(const std::list<std::string>& parts) const

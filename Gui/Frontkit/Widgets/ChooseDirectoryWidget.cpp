@@ -13,6 +13,7 @@
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
+#include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "ui_ChooseDirectoryWidget.h"
 
 namespace Ordane {
@@ -69,8 +70,8 @@ QString ChooseDirectoryWidget::workFolder(const QString& name)
 
 void ChooseDirectoryWidget::ChooseDirectory()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose Directory"),
-                                                             m_ui->outputDirectry->text(), QFileDialog::ShowDirsOnly);
+    const QString folder = StandardDialogs::getExistingDirectory(this, tr("Choose Directory"),
+                                                                 m_ui->outputDirectry->text(), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         m_ui->outputDirectry->setText(folder);
 }

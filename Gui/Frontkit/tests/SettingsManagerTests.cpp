@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSettings>
 
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/tests/SettingsTestSupport.h"
@@ -134,8 +135,8 @@ TEST(SettingsManagerTest, ValuesOfAnEarlierRunAreConvertedByQVariantRules)
     EXPECT_EQ(store.GetInt("word", 9), 0);
     EXPECT_EQ(store.GetInt("absent", 9), 9);
     EXPECT_TRUE(store.GetByteArray("absent").empty());
-    // Only a hand-edited file holds characters beyond one byte.
-    EXPECT_EQ(store.GetString("japanese", ""), "??");
+    // A text that a user typed into the file reads as its UTF-8.
+    EXPECT_EQ(store.GetString("japanese", ""), "\xE6\x97\xA5\xE6\x9C\xAC");
 
     // The old value comes in the setter's own type.
     store.SetInt("word", 0);
@@ -167,11 +168,11 @@ TEST(SettingsManagerTest, StringsComeBackByteForByte)
         const char* label;
         std::string value;
         std::string expected;
-        bool printable; // the file holds the Latin-1 reading as UTF-8 text
+        bool printable; // the file holds the value as UTF-8 text
     } cases[] = {
         {"ASCII", "Movie 1.mp4", "Movie 1.mp4", true},
         {"UTF-8 text", "Grüße, мир, 日本, 🎬", "Grüße, мир, 日本, 🎬", true},
-        {"invalid UTF-8", "\xFF\xFE\x80 \xC3\x28", "\xFF\xFE\x80 \xC3\x28", true},
+        {"invalid UTF-8", "\xFF\xFE\x80 \xC3\x28", "\xFF\xFE\x80 \xC3\x28", false},
         {"control characters", "tab\there\x01\n", "tab\there\x01\n", false},
         {"text ends at the first NUL", "ab\0cd"s, "ab", true},
     };
@@ -190,8 +191,43 @@ TEST(SettingsManagerTest, StringsComeBackByteForByte)
         SCOPED_TRACE(c.label);
         EXPECT_EQ(store.GetString(c.label, ""), c.expected);
         if (c.printable) {
-            EXPECT_TRUE(file.contains(QString::fromLatin1(c.expected.c_str()).toUtf8())) << file.toStdString();
+            EXPECT_TRUE(file.contains(QByteArray(c.expected.c_str()))) << file.toStdString();
         }
+    }
+}
+
+// Other readers of the file (the user, a backup tool) see the text as written once in UTF-8; what earlier versions
+// wrote, one character per byte, still reads back as the bytes they were given.
+TEST(FirstMeetingSettingsTest, TextIsStoredAsUtf8AndTheOldFormStillReads)
+{
+    const struct {
+        const char* label;
+        std::string value;
+        bool oldForm; // written into the file as earlier versions did
+    } cases[] = {
+        {"ASCII", "/home/user/Videos/Reelforge", false},
+        {"Latin-1 letters", "/home/user/Ausgabe \xC3\xBC \xC3\xA9\xC3\xA0", false},
+        {"CJK", "/home/user/\xE5\x87\xBA\xE5\x8A\x9B", false},
+        {"Latin-1 letters written the old way", "/home/user/Vorher \xC3\xBC", true},
+        {"CJK written the old way", "/home/user/Vorher \xC3\xBC \xE5\x87\xBA\xE5\x8A\x9B", true},
+    };
+    const QString application = NewSettingsName();
+    {
+        SettingsManager store(application, kOrganisation);
+        QSettings file(kOrganisation, application);
+        for (const auto& c : cases) {
+            if (c.oldForm)
+                file.setValue(c.label, QString::fromLatin1(c.value.c_str()));
+            else
+                store.SetString(c.label, c.value);
+        }
+    }
+    const QByteArray file = ReadSettingsFile(application);
+    SettingsManager store(Restarted(application), kOrganisation);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(store.GetString(c.label, ""), c.value);
+        EXPECT_EQ(file.contains(QByteArray(c.value.c_str())), !c.oldForm) << file.toStdString();
     }
 }
 

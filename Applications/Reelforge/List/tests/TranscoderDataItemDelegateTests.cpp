@@ -95,9 +95,11 @@ TEST(TranscoderDataItemDelegateTemplateTest, TheTemplateRowIsNeverAWindowToPickA
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* delegate = new TranscoderDataItemDelegate(&window);
     ASSERT_EQ(TemplateRows().size(), 1);
-    const QPointer<QWidget> row = TemplateRows().front();
     emit delegate->ThemeChanged();
     QCoreApplication::processEvents();
+    // A theme change measures a row made anew.
+    ASSERT_EQ(TemplateRows().size(), 1);
+    const QPointer<QWidget> row = TemplateRows().front();
 
     EXPECT_EQ(row->parent(), nullptr);
     EXPECT_FALSE(row->isVisible());

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
+        <source>Output Size</source>
+        <translation>Ausgabegröße</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
+        <source>Output Size</source>
+        <translation>Tamaño de salida</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
+        <source>Output Size</source>
+        <translation>Taille de sortie</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

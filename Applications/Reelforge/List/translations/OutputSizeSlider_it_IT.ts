@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
+        <source>Output Size</source>
+        <translation>Dimensione di output</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
+        <source>Output Size</source>
+        <translation>出力サイズ</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
+        <source>Output Size</source>
+        <translation>Uitvoergrootte</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
+        <source>Output Size</source>
+        <translation>Rozmiar wyjściowy</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

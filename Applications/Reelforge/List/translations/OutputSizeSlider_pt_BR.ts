@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Formulário</translation>
+        <source>Output Size</source>
+        <translation>Tamanho de saída</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Форма</translation>
+        <source>Output Size</source>
+        <translation>Размер на выходе</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

@@ -4,8 +4,8 @@
 <context>
     <name>OutputSizeSlider</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>Output Size</source>
+        <translation>Çıktı boyutu</translation>
     </message>
     <message>
         <source>Set the preferred output size:</source>

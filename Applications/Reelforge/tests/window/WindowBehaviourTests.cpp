@@ -121,8 +121,7 @@ TEST_F(WindowBehaviourTest, StoredGeometryIsCheckedAgainstTheScreens)
     ASSERT_TRUE(window->restoreGeometry(realBytes));
     const QRect fromBytes = window->geometry();
     MakeWindow();
-    window->adjustSize();
-    const QSize hinted = window->size();
+    const QSize hinted = window->sizeHint();
 
     const StoredGeometryCase cases[] = {
         {"no stored geometry", StoredGeometryCase::None, QRect(40, 40, 1200, 800), QRect(), true},

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "Gui/Frontkit/Dialogs/StandardDialogs.h"
@@ -105,4 +106,44 @@ TEST_F(StandardDialogsTest, ExistingDirectoryComesFromQtsDialogAndIsNullWhenCanc
     AnswerFileDialog(shown, QString());
     EXPECT_TRUE(
         StandardDialogs::getExistingDirectory(nullptr, "Open DVD", m_folder, QFileDialog::ShowDirsOnly).isNull());
+}
+
+// A start folder that is not there (a new account has no Videos folder, the default output folder is made on the
+// first conversion) opens the dialog in its nearest existing parent, with nothing in the name field.
+TEST_F(StandardDialogsTest, FirstMeetingDialogsOpenInTheNearestExistingFolderWithNoName)
+{
+    const struct {
+        const char* label;
+        QString start;
+        QString opened;
+    } cases[] = {
+        {"missing", m_folder + "/Videos", m_folder},
+        {"missing with a missing parent", m_folder + "/Videos/Reelforge", m_folder},
+        {"existing", m_folder + "/sub", m_folder + "/sub"},
+        {"a file path", m_folder + "/clip.mp4", m_folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const bool folders : {false, true}) {
+            SCOPED_TRACE(folders ? "folder dialog" : "file dialog");
+            QString folder;
+            QString name = "unread";
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                folder = dialog->directory().absolutePath();
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                name = edit->text();
+                dialog->reject();
+            });
+            if (folders)
+                StandardDialogs::getExistingDirectory(nullptr, "Add Folder", c.start, QFileDialog::ShowDirsOnly);
+            else
+                StandardDialogs::getOpenFileNames(nullptr, "Open File", c.start, kFilter, nullptr,
+                                                  QFileDialog::ReadOnly);
+            EXPECT_EQ(folder, c.opened);
+            EXPECT_EQ(name, QString());
+        }
+    }
 }

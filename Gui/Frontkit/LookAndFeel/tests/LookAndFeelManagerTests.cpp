@@ -295,6 +295,7 @@ TEST(LookAndFeelManagerTests, MissingResourceFileWarnsAndTheOtherComponentsLoad)
 {
     ResourcesFolder resources;
     resources.AddThemeFile("One", "Beta");
+    resources.AddThemeFile("Two", "Alpha");
     LookAndFeelManager manager(resources.Base(), {"Alpha", "Beta"});
     LogRecorder warnings(google::GLOG_WARNING);
 
@@ -304,6 +305,25 @@ TEST(LookAndFeelManagerTests, MissingResourceFileWarnsAndTheOtherComponentsLoad)
                   {"The resource file [" + resources.Base() + "/resources/themes/One/Alpha.rcc] doesn't exist!"}),
               warnings.Messages());
     EXPECT_EQ(kOneBeta + "\n", manager.GetUnitedStylesheet());
+}
+
+// A start lists components without a look of their own (Qt's texts, the engine's); their missing theme files are no
+// fault.
+TEST(FirstMeetingLookAndFeelTest, AComponentWithAThemeFileInNoThemeIsNoWarning)
+{
+    ResourcesFolder resources;
+    resources.AddThemeFile("One", "Beta");
+    resources.AddThemeFile("Two", "Beta");
+    LookAndFeelManager manager(resources.Base(), {"Alpha", "Beta"});
+    LogRecorder warnings(google::GLOG_WARNING);
+
+    for (const char* theme : {"One", "Two"}) {
+        SCOPED_TRACE(theme);
+        manager.SetTheme(theme);
+        EXPECT_TRUE(warnings.Messages().empty());
+        // Two's Beta holds no style sheet.
+        EXPECT_EQ(theme == std::string("One") ? kOneBeta + "\n" : "\n", manager.GetUnitedStylesheet());
+    }
 }
 
 TEST(LookAndFeelManagerTests, WithoutComponentsEveryResourceFileOfTheThemeIsRegistered)

@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
@@ -173,4 +174,21 @@ TEST_F(AboutBoxDialogTest, AClickOutsideTheLinksClosesTheBox)
         EXPECT_EQ(browser.Last(), c.opensHomePage ? QUrl(kHomePage) : QUrl());
         delete box;
     }
+}
+
+// A product without a home page shows no link that would open nothing; its place closes the box as any other.
+TEST_F(AboutBoxDialogTest, FirstMeetingWithoutAHomePageTheLinkIsHidden)
+{
+    UseSupportMail(nullptr);
+    UrlRecorder browser("https");
+    AboutBoxDialog::ShowAbout("Reel 12.1", QString(), nullptr);
+    QPointer<AboutBoxDialog> box = qobject_cast<AboutBoxDialog*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(box);
+    auto* home = NamedChild<QLabel>(box, "homePageLabel");
+    EXPECT_TRUE(home->isHidden());
+    QTest::mouseClick(box, Qt::LeftButton, {}, home->mapTo(box.data(), home->rect().center()));
+    RunDeferredDeletes();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(browser.Last().isEmpty());
+    delete box;
 }
