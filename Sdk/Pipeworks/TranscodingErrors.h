@@ -3,8 +3,9 @@
 namespace Ordane {
 namespace Proc {
 
-// Why the conversion of one item failed; 0 means no failure. Stored with the item, so the values never change.
-enum TranscodingErrors {
+// Why the conversion of one item failed; 0 means no failure. Stored with the item, so the values never change. A
+// fixed underlying type: a code this build does not know, read back from a stored item, is still a value of it.
+enum TranscodingErrors : int {
     NO_ERROR_CODE = 0,
     NO_ELIGIBLE_STREAMS = 1,
     UNSUPPORTED_MEDIA_TYPE = 2,

@@ -191,6 +191,7 @@ void PlaybackControlPanelLogic::DrivePanel(const PanelControls& controls)
     m_connections.clear();
     if (m_controls.panel)
         m_controls.panel->removeEventFilter(this);
+    m_filteredPanel = nullptr;
     m_controls = controls;
     m_reportedPosition.reset();
     ShowSource();
@@ -263,6 +264,7 @@ void PlaybackControlPanelLogic::ListenToPanel()
     if (!c.panel)
         return;
     c.panel->installEventFilter(this);
+    m_filteredPanel = c.panel;
     const auto listen = [this](const QMetaObject::Connection& connection, const char* what) {
         CheckConnection(connection, what);
         m_connections.push_back(connection);
@@ -365,11 +367,11 @@ void PlaybackControlPanelLogic::OnProgressReleased()
 
 bool PlaybackControlPanelLogic::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_controls.panel && event->type() == QEvent::Enter)
+    if (watched == m_filteredPanel && event->type() == QEvent::Enter)
         Report("report the pointer entering", [](IPlaybackControlPanelEventObserver& observer) {
             observer.OnMouseEnteredPanel();
         });
-    else if (watched == m_controls.panel && event->type() == QEvent::Leave)
+    else if (watched == m_filteredPanel && event->type() == QEvent::Leave)
         Report("report the pointer leaving",
                [](IPlaybackControlPanelEventObserver& observer) { observer.OnMouseLeftPanel(); });
     return QObject::eventFilter(watched, event);

@@ -136,6 +136,9 @@ private:
     // GUI thread.
     IPlaybackControlPanelEventObserver* m_observer = nullptr;
     PanelControls m_controls;
+    // The panel the event filter is on, only compared with what the filter sees: also while the panel is being
+    // destroyed, when it is no StateWidget any more and its QPointer may not be read as one.
+    const QObject* m_filteredPanel = nullptr;
     std::vector<QMetaObject::Connection> m_connections;
     std::string m_path;
     Ordane::avTime m_duration = 0;

@@ -46,6 +46,9 @@ VideoPlaybackOpenglWidget::VideoPlaybackOpenglWidget(QWidget* parent)
 
 VideoPlaybackOpenglWidget::~VideoPlaybackOpenglWidget()
 {
+    // The control may hold the renderer's last reference, and a renderer that ends withdraws from its provider: let
+    // it go while this is still a whole provider, not from the base's destructor.
+    SetRendererControl(nullptr);
     {
         const std::lock_guard<std::recursive_mutex> hold(m_guard);
         Proc::IOpenglUser* user = m_user;
