@@ -1,5 +1,7 @@
 #include "Sdk/Pipeworks/DeinterlaceFilter.h"
 
+#include "Sdk/Pipeworks/StreamSettings.h"
+
 namespace Ordane {
 namespace Proc {
 

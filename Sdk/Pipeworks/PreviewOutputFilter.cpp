@@ -4,6 +4,7 @@
 
 #include "Sdk/Pipeworks/IFilterVideoMixer.h"
 #include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/StreamSettings.h"
 
 namespace Ordane {
 namespace Proc {

@@ -9,22 +9,28 @@ FilterGraphBuilder::VideoSettings MakeVideoSettings(const ConversionRequest& req
                                                     const Core::Property& description,
                                                     const MediaStreamParameters& parameters, const StreamCut& cut)
 {
-    FilterGraphBuilder::VideoSettings filters;
-    filters.width = parameters.width;
-    filters.height = parameters.height;
-    filters.pixelFormat = parameters.pixelFormat;
-    filters.pixelAspect = parameters.pixelAspect;
-    filters.frameRate = parameters.frameRate;
-    filters.rotation = parameters.rotation;
-    filters.colour = parameters.colour;
+    FilterGraphBuilder::VideoSettings filters = WithPictures({}, parameters);
     filters.filters = StreamFilters(description, stream);
     filters.trimStart = cut.start;
     filters.trimEnd = cut.end;
     filters.deinterlaceMethod = request.autoDeinterlace ? request.deinterlaceMethod : "";
-    filters.scan = parameters.scan;
     filters.captions = request.captions;
     filters.watermarkPicture = request.watermarkPicture;
     return filters;
+}
+
+FilterGraphBuilder::VideoSettings WithPictures(FilterGraphBuilder::VideoSettings settings,
+                                               const MediaStreamParameters& parameters)
+{
+    settings.width = parameters.width;
+    settings.height = parameters.height;
+    settings.pixelFormat = parameters.pixelFormat;
+    settings.pixelAspect = parameters.pixelAspect;
+    settings.frameRate = parameters.frameRate;
+    settings.rotation = parameters.rotation;
+    settings.colour = parameters.colour;
+    settings.scan = parameters.scan;
+    return settings;
 }
 
 FilterGraphBuilder::AudioSettings MakeAudioSettings(const MediaStreamParameters& parameters, const StreamCut& cut)

@@ -25,6 +25,11 @@ FilterGraphBuilder::VideoSettings MakeVideoSettings(const ConversionRequest& req
                                                     const Core::Property& description,
                                                     const MediaStreamParameters& parameters, const StreamCut& cut);
 
+// The settings with the decoded pictures as the parameters tell them (size, format, aspect, rate, turn, colour,
+// scan): what changes when the pictures of a running stream do.
+FilterGraphBuilder::VideoSettings WithPictures(FilterGraphBuilder::VideoSettings settings,
+                                               const MediaStreamParameters& parameters);
+
 // An audio stream: the decoded samples as the parameters tell them and the cut. What the consumer takes is the
 // caller's.
 FilterGraphBuilder::AudioSettings MakeAudioSettings(const MediaStreamParameters& parameters, const StreamCut& cut);

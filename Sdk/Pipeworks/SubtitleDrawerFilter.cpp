@@ -1,5 +1,7 @@
 #include "Sdk/Pipeworks/SubtitleDrawerFilter.h"
 
+#include "Sdk/Pipeworks/StreamSettings.h"
+
 namespace Ordane {
 namespace Proc {
 

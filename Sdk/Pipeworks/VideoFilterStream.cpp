@@ -65,20 +65,6 @@ std::unique_ptr<FilterGraph> VideoFilterStream::Build(const MediaStreamParameter
     return builder.BuildVideo(Settings(pictures));
 }
 
-FilterGraphBuilder::VideoSettings VideoFilterStream::WithPictures(FilterGraphBuilder::VideoSettings settings,
-                                                                  const MediaStreamParameters& pictures)
-{
-    settings.width = pictures.width;
-    settings.height = pictures.height;
-    settings.pixelFormat = pictures.pixelFormat;
-    settings.pixelAspect = pictures.pixelAspect;
-    settings.frameRate = pictures.frameRate;
-    settings.rotation = pictures.rotation;
-    settings.colour = pictures.colour;
-    settings.scan = pictures.scan;
-    return settings;
-}
-
 MediaStreamParameters VideoFilterStream::PicturesOf(const IDataVideo& picture) const
 {
     MediaStreamParameters pictures = m_parameters;

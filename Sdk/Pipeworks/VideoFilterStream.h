@@ -55,9 +55,6 @@ protected:
     VideoFilterStream(const boost::intrusive_ptr<IStreamVideo>& input, const MediaStreamParameters& parameters);
     ~VideoFilterStream() override;
 
-    // The settings with the pictures' size, format, pixel aspect, rate, turn, colours and scan.
-    static FilterGraphBuilder::VideoSettings WithPictures(FilterGraphBuilder::VideoSettings settings,
-                                                          const MediaStreamParameters& pictures);
     // Under the mutex. The graph's settings for pictures as the parameters tell.
     virtual FilterGraphBuilder::VideoSettings Settings(const MediaStreamParameters& pictures) const = 0;
     // Under the mutex. Whether such pictures go out as they come, with no graph.
