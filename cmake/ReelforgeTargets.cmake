@@ -1,3 +1,17 @@
+# What every test of a sanitizer build runs with (ctest ENVIRONMENT_MODIFICATION entries).
+set(REELFORGE_SANITIZER_TEST_ENVIRONMENT "")
+if(REELFORGE_SANITIZE MATCHES "thread")
+  # Every thread-sanitized case reads the one suppressions file, however ctest is started.
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT
+    "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+  # Mesa's llvmpipe hands its fences to its rasterizer threads through atomics the sanitizer cannot see, in
+  # stripped functions that no suppression can name: under the sanitizer GL rasterizes on the drawing thread.
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
+  # Mesa's shader disk cache runs queue threads of its own ("disk$N") that meet at barriers the sanitizer cannot
+  # follow in the stripped driver: under the sanitizer the cache is off.
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=set:true")
+endif()
+
 # reelforge_add_library(<name> SOURCES ... [LINKS ...])
 # A SHARED library named as its folder, output into build/lib and installed into the program's private library
 # folder, where it finds the others beside it.
@@ -37,17 +51,9 @@ function(reelforge_add_tests name)
   elseif(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
-  if(REELFORGE_SANITIZE MATCHES "thread")
-    # Every thread-sanitized case reads the one suppressions file, however ctest is started.
-    list(APPEND properties ENVIRONMENT_MODIFICATION
-      "TSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
-    # Mesa's llvmpipe hands its fences to its rasterizer threads through atomics the sanitizer cannot see, in
-    # stripped functions that no suppression can name: under the sanitizer GL rasterizes on the drawing thread.
-    list(APPEND properties ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
-    # Mesa's shader disk cache runs queue threads of its own ("disk$N") that meet at barriers the sanitizer cannot
-    # follow in the stripped driver: under the sanitizer the cache is off.
-    list(APPEND properties ENVIRONMENT_MODIFICATION "MESA_SHADER_CACHE_DISABLE=set:true")
-  endif()
+  foreach(entry IN LISTS REELFORGE_SANITIZER_TEST_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT_MODIFICATION "${entry}")
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -159,10 +159,17 @@ run_moved_copy()
     listing "$copy" >"$work/before"
     mkdir -p "$home/.runtime"
     chmod 700 "$home/.runtime"
+    # A sanitizer build's program keeps the options and suppressions the test run gives it.
+    local sanitizer_environment=()
+    for variable in TSAN_OPTIONS ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS LP_NUM_THREADS MESA_SHADER_CACHE_DISABLE; do
+        if [[ -n ${!variable:-} ]]; then
+            sanitizer_environment+=("$variable=${!variable}")
+        fi
+    done
     env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME="$home" \
         XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
         XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/.runtime" QT_QPA_PLATFORM=xcb \
-        SDL_AUDIODRIVER=dummy LANG=C.UTF-8 GLOG_logbufsecs=0 \
+        SDL_AUDIODRIVER=dummy LANG=C.UTF-8 GLOG_logbufsecs=0 "${sanitizer_environment[@]}" \
         "$copy/bin/Reelforge" "$fixtures/h264_aac.mp4" >"$work/output" 2>&1 &
     pid=$!
     # The automatic update check writes its line 5 s after the window first shows.
