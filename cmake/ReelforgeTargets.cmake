@@ -11,6 +11,15 @@ if(REELFORGE_SANITIZE MATCHES "thread")
   # follow in the stripped driver: under the sanitizer the cache is off.
   list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=set:true")
 endif()
+# However ctest is started: leaks of the system libraries the program only loads (D-Bus, fontconfig, the GL
+# driver) are suppressed by name, and an undefined-behaviour report stops the case with its stack.
+if(REELFORGE_SANITIZE MATCHES "address")
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+endif()
+if(REELFORGE_SANITIZE MATCHES "undefined")
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "UBSAN_OPTIONS=string_append::print_stacktrace=1:halt_on_error=1")
+endif()
 
 # reelforge_add_library(<name> SOURCES ... [LINKS ...])
 # A SHARED library named as its folder, output into build/lib and installed into the program's private library

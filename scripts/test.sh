@@ -36,10 +36,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DREELFORGE_BUI
 cmake --build "$build" --parallel "$(nproc)"
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-if [ -n "$sanitize" ]; then
-    export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
-fi
 cd "$build"
 if [ "$stress" -eq 0 ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" \

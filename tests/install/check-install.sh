@@ -1,14 +1,14 @@
 #!/bin/bash
 # Installs the built program as a user gets it and checks the installed tree: complete, self-contained, free of
 # the build's folders, and running from a moved copy without writing into it.
-#   check-install.sh tree <build> <source> <media fixtures> <application id>
+#   check-install.sh tree <build> <source> <media fixtures> <application id> [sanitizers]
 #     installs with cmake --install into a temporary prefix;
-#   check-install.sh package <build> <source> <media fixtures> <application id>
+#   check-install.sh package <build> <source> <media fixtures> <application id> [sanitizers]
 #     builds the Debian package with CPack, checks its contents and dependencies, and extracts it.
 # Runs on the X server of DISPLAY. Everything it makes stays in one temporary folder, removed at the end.
 set -euo pipefail
 
-mode=$1 build=$2 source=$3 fixtures=$4 appid=$5
+mode=$1 build=$2 source=$3 fixtures=$4 appid=$5 sanitizers=${6:-}
 work=$(mktemp -d /tmp/reelforge-install.XXXXXX)
 pid=
 depends_names=
@@ -97,6 +97,13 @@ check_no_build_paths()
 {
     local prefix=$1 found
     found=$(grep -rlaF -e "$source" -e "$build" "$prefix" || true)
+    if [[ $sanitizers =~ address|undefined ]]; then
+        # GCC keeps each unit's full path in these sanitizers' source-location records, whatever the prefix map
+        # says: in such a build only the files that are not ELF binaries are searched.
+        found=$(while IFS= read -r file; do
+            [[ -z $file || $(head -c 4 "$file" | tail -c 3) == ELF ]] || echo "$file"
+        done <<<"$found")
+    fi
     [[ -z $found ]] || fail "installed files name the build or source folder: $found"
 }
 
