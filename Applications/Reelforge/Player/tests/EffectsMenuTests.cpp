@@ -32,70 +32,26 @@
 #include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/tests/EffectsMenuChecks.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
-#include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 
 using Ordane::Core::Property;
 using Ordane::Testing::AppliedEffects;
+using Ordane::Testing::CaptionsWith;
 using Ordane::Testing::ColorBalance;
-using Ordane::Testing::EffectControllerTest;
+using Ordane::Testing::MenuRows;
+using Ordane::Testing::MenuTags;
 using Ordane::Testing::Mp4Preset;
 using Ordane::Testing::RotateEffect;
+using Ordane::Testing::StoredKinds;
 using Ordane::Testing::Watermark;
 using Row = EffectController::MenuItemWidget;
 
 namespace {
 
-Property CaptionsWith(const QString& text)
-{
-    CaptionsGenerator captions;
-    captions.text = text;
-    return captions.GetSettings();
-}
-
-std::vector<Row*> Rows(const QMenu& menu)
-{
-    std::vector<Row*> rows;
-    for (QAction* action : menu.actions()) {
-        auto* widgetAction = qobject_cast<QWidgetAction*>(action);
-        rows.push_back(widgetAction ? qobject_cast<Row*>(widgetAction->defaultWidget()) : nullptr);
-    }
-    return rows;
-}
-
-std::vector<std::string> Tags(const QMenu& menu)
-{
-    std::vector<std::string> tags;
-    for (const Row* row : Rows(menu))
-        tags.push_back(row ? row->activateButton->property("styleTag").toString().toStdString() : "no row");
-    return tags;
-}
-
-// What the model stores of the item, named as the menu's rows, read without the menu.
-std::vector<std::string> StoredKinds(const TranscoderDataItemInfo& item)
-{
-    std::vector<std::string> kinds;
-    for (const Property& entry : item.GetVideoEffectList()) {
-        if (entry.GetName() == Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID) {
-            const Property& effects = entry[Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS];
-            for (std::size_t i = 0; i < effects.Count(); ++i) {
-                const std::string classId = effects[i][Ordane::Conf::IPreset::KEY_CLASS_ID].GetString();
-                kinds.push_back(classId == Ordane::Proc::IRotate::CLASS_ID ? "rotate" : "adjust");
-            }
-        } else if (entry.ChildExists(Ordane::Proc::IFilterWatermark::IS_WATERMARK)) {
-            kinds.push_back("watermark");
-        }
-    }
-    CaptionsGenerator captions;
-    captions.Initialize(item.GetCaptionsSettings());
-    if (!captions.text.isEmpty())
-        kinds.push_back("captions");
-    return kinds;
-}
-
 // The controller with the window's four pages, each opened by its action as the window wires them.
-class EffectsMenuTest : public EffectControllerTest {
+class EffectsMenuTest : public Ordane::Testing::EffectsMenuFixture {
 protected:
     EffectsMenuTest()
         : rotatePanel(nullptr), adjustPanel(nullptr), watermarkPanel(nullptr), captionsPanel(nullptr),
@@ -110,16 +66,6 @@ protected:
         captionsPanel.setEffectController(&controller);
         for (const auto& [tag, page] : opened)
             QObject::connect(page.action, SIGNAL(triggered()), page.panel, SLOT(toggleMe()));
-    }
-
-    // An analysed video with a turn and a colour balance, a watermark and captions, all stored.
-    std::string AddFourEffects(const std::string& path)
-    {
-        const std::string uid =
-            AddVideo(path, Mp4Preset("mp4"), kDuration,
-                     {AppliedEffects({RotateEffect(90, false), ColorBalance(20)}), Watermark(40, "/m/logo.png", true)});
-        model.SetCaptionsSettingsForItem(uid, CaptionsWith("Hello"));
-        return uid;
     }
 
     QAction* ActionOf(const std::string& tag) { return opened.at(tag).action; }
@@ -197,8 +143,8 @@ TEST_F(EffectsMenuTest, RowsFollowTheStoredListInItsOrderWithCaptionsLast)
         }
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->property("styleTag").toString(), "effectsMenu");
-        EXPECT_EQ(Tags(*menu), c.rows);
-        const std::vector<Row*> rows = Rows(*menu);
+        EXPECT_EQ(MenuTags(*menu), c.rows);
+        const std::vector<Row*> rows = MenuRows(*menu);
         const std::map<std::string, QString> texts = {
             {"rotate", "Rotate"}, {"adjust", "Adjust video"}, {"watermark", "Watermark"}, {"captions", "Captions"}};
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -224,7 +170,7 @@ TEST_F(EffectsMenuTest, TheSlotShowsNoMenuWithoutRowsAndRunsItModallyWithThem)
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             ++popups;
-            const std::vector<Row*> rows = Rows(*menu);
+            const std::vector<Row*> rows = MenuRows(*menu);
             if (rows.size() == 4)
                 rows[2]->activateButton->click();
             else
@@ -252,9 +198,9 @@ TEST_F(EffectsMenuTest, ANameOpensItsPageOnceAndAnOpenPageIsLeftAlone)
             const std::unique_ptr<QMenu> menu = controller.BuildEffectMenu(uid);
             menu->popup(QPoint(10, 10));
             ASSERT_TRUE(menu->isVisible());
-            const std::vector<std::string> tags = Tags(*menu);
+            const std::vector<std::string> tags = MenuTags(*menu);
             const std::size_t index = std::find(tags.begin(), tags.end(), tag) - tags.begin();
-            Rows(*menu).at(index)->activateButton->click();
+            MenuRows(*menu).at(index)->activateButton->click();
             EXPECT_FALSE(menu->isVisible());
             // The second time the page is open already: nothing toggles it shut.
             EXPECT_EQ(Opened(tag).count(), 1);
@@ -291,10 +237,10 @@ TEST_P(EffectsMenuResetTest, TheCrossTakesTheEffectFromTheSelectedItemsAtOnce)
 
     const std::unique_ptr<QMenu> menu = controller.BuildEffectMenu(first);
     menu->popup(QPoint(10, 10));
-    const std::vector<std::string> tags = Tags(*menu);
+    const std::vector<std::string> tags = MenuTags(*menu);
     const std::size_t index = std::find(tags.begin(), tags.end(), c.tag) - tags.begin();
     ASSERT_LT(index, tags.size());
-    Rows(*menu).at(index)->resetButton->click();
+    MenuRows(*menu).at(index)->resetButton->click();
 
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(menu->actions().at(static_cast<int>(index))->isVisible());
@@ -329,7 +275,7 @@ TEST_F(EffectsMenuTest, AResetAppliesEveryPendingEditOfEveryItem)
     controller.ChangeAdjustVideoSettings(selected, 30, 0, 0, 0);
 
     const std::unique_ptr<QMenu> menu = controller.BuildEffectMenu(selected);
-    Rows(*menu).at(0)->resetButton->click();
+    MenuRows(*menu).at(0)->resetButton->click();
 
     const std::vector<Property> stored = model.GetItem(selected).GetVideoEffectList();
     ASSERT_EQ(StoredKinds(model.GetItem(selected)), (std::vector<std::string>{"adjust", "watermark", "captions"}));
@@ -350,7 +296,7 @@ TEST_F(EffectsMenuTest, EveryLocaleTranslatesTheRows)
         ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
         const std::unique_ptr<QMenu> menu = controller.BuildEffectMenu(uid);
         QCoreApplication::removeTranslator(&catalogue);
-        const std::vector<Row*> rows = Rows(*menu);
+        const std::vector<Row*> rows = MenuRows(*menu);
         ASSERT_EQ(rows.size(), 4u);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const QString translated =

@@ -17,49 +17,25 @@
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/tests/EffectsMenuChecks.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Applications/Reelforge/tests/window/TestThemes.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
-#include "Sdk/Mintworks/CaptionsGenerator.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Core::Property;
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::AppliedEffects;
 using Ordane::Testing::ColorBalance;
+using Ordane::Testing::MenuRows;
 using Ordane::Testing::RotateEffect;
-using Ordane::Testing::Watermark;
+using Ordane::Testing::StoredKinds;
 using Row = EffectController::MenuItemWidget;
 
 namespace {
-
-std::vector<Row*> Rows(const QMenu& menu)
-{
-    std::vector<Row*> rows;
-    for (QAction* action : menu.actions()) {
-        if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
-            rows.push_back(qobject_cast<Row*>(widgetAction->defaultWidget()));
-    }
-    return rows;
-}
-
-bool HasTurn(const TranscoderDataItemInfo& item)
-{
-    for (const Property& entry : item.GetVideoEffectList()) {
-        if (entry.GetName() == Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID) {
-            const Property& effects = entry[Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS];
-            for (std::size_t i = 0; i < effects.Count(); ++i) {
-                if (effects[i][Ordane::Conf::IPreset::KEY_CLASS_ID].GetString() == Ordane::Proc::IRotate::CLASS_ID)
-                    return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The window and the Mediator with the real effect controller, over two turned clips; the second is also
 // colour-balanced.
@@ -102,24 +78,24 @@ TEST_F(EffectsMenuWindowTest, AStarOnARowNotSelectedResetsThatRowsItemAlone)
         if (!menu)
             return;
         answer.stop();
-        for (const Row* item : Rows(*menu))
+        for (const Row* item : MenuRows(*menu))
             shown.push_back(item->activateButton->property("styleTag").toString().toStdString());
-        Rows(*menu).front()->resetButton->click();
+        MenuRows(*menu).front()->resetButton->click();
     });
     answer.start(10);
     QTest::mouseClick(star, Qt::LeftButton);
 
     ASSERT_TRUE(WaitUntil([&] { return !shown.empty() && QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(shown, (std::vector<std::string>{"rotate", "adjust"}));
-    EXPECT_FALSE(HasTurn(Model().GetItem(second)));
-    EXPECT_TRUE(HasTurn(Model().GetItem(first)));
+    EXPECT_EQ(StoredKinds(Model().GetItem(second)), std::vector<std::string>{"adjust"});
+    EXPECT_EQ(StoredKinds(Model().GetItem(first)), std::vector<std::string>{"rotate"});
     const QModelIndexList selected = view->selectionModel()->selectedRows(0);
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), 1);
 }
 
 // The menu of an item with all four effects, as each theme draws it.
-class EffectsMenuLookTest : public Ordane::Testing::EffectControllerTest {
+class EffectsMenuLookTest : public Ordane::Testing::EffectsMenuFixture {
 protected:
     struct Shot {
         QImage normal;
@@ -138,7 +114,7 @@ protected:
         }
         menu->popup(QPoint(300, 200));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
-        const std::vector<Row*> rows = Rows(*menu);
+        const std::vector<Row*> rows = MenuRows(*menu);
         EXPECT_EQ(rows.size(), 4u);
         const QRect inside = menu->rect();
         for (const Row* row : rows) {
@@ -167,12 +143,7 @@ protected:
 TEST_F(EffectsMenuLookTest, FourRowsInEachThemeWithAHoveredRowOfItsOwn)
 {
     Ordane::Testing::DefaultTheme restore;
-    const std::string uid =
-        AddVideo("/m/rich.mkv", Ordane::Testing::Mp4Preset("mp4"), kDuration,
-                 {AppliedEffects({RotateEffect(90, false), ColorBalance(20)}), Watermark(40, "/m/logo.png", true)});
-    CaptionsGenerator captions;
-    captions.text = "Hello";
-    model.SetCaptionsSettingsForItem(uid, captions.GetSettings());
+    const std::string uid = AddFourEffects("/m/rich.mkv");
 
     std::vector<Shot> shots;
     for (const std::string& theme : {LookAndFeelManager::themeLight, LookAndFeelManager::themeDark}) {
