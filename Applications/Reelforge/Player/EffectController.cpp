@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 
 #include "Applications/Reelforge/Player/Effects/AppliedEffectsFilter.h"
@@ -65,17 +66,25 @@ bool IsEditable(const TranscoderDataItemInfo& item)
            !preset->GetStreamIndices(Ordane::Conf::IPreset::STREAM_TYPE_VIDEO).empty();
 }
 
-// Calls back, in array order, each effect of that class id when the entry is an apply-effects entry.
-void ForEachAppliedEffect(const Property& entry, const std::string& classId,
-                          const std::function<void(const Property&)>& call)
+// Calls back with each effect and its class id, in array order, when the entry is an apply-effects entry.
+void ForEachAppliedEffect(const Property& entry,
+                          const std::function<void(const std::string& classId, const Property&)>& call)
 {
     if (entry.GetName() != IFilterApplyEffectsVideo::CLASS_ID)
         return;
     const Property& applied = entry[IFilterApplyEffectsVideo::EFFECTS];
-    for (std::size_t i = 0; i < applied.Count(); ++i) {
-        if (applied[i][Ordane::Conf::IPreset::KEY_CLASS_ID].GetString() == classId)
-            call(applied[i]);
-    }
+    for (std::size_t i = 0; i < applied.Count(); ++i)
+        call(applied[i][Ordane::Conf::IPreset::KEY_CLASS_ID].GetString(), applied[i]);
+}
+
+// Only the effects of that class id.
+void ForEachAppliedEffect(const Property& entry, const std::string& classId,
+                          const std::function<void(const Property&)>& call)
+{
+    ForEachAppliedEffect(entry, [&](const std::string& effectClassId, const Property& effect) {
+        if (effectClassId == classId)
+            call(effect);
+    });
 }
 
 bool IsWatermark(const Property& entry)
@@ -90,8 +99,9 @@ void SetEnabled(QAction* action, bool enabled)
         action->setEnabled(enabled);
 }
 
-// Folds the open effect page away: the checked action's triggered() reaches the window, then none stays checked.
-void CloseEffectPage(QAction* checked)
+} // namespace
+
+void EffectController::CloseEffectPage(QAction* checked)
 {
     // A disabled action ignores even an explicit trigger, and the selection may just have disabled it.
     const bool enabled = checked->isEnabled();
@@ -100,8 +110,6 @@ void CloseEffectPage(QAction* checked)
     checked->setChecked(false);
     checked->setEnabled(enabled);
 }
-
-} // namespace
 
 EffectController::EffectController(TranscoderModel& model)
     : QObject(nullptr)
@@ -302,19 +310,30 @@ void EffectController::Cancel()
 
 void EffectController::Reset()
 {
-    const auto isChecked = [](const QAction* action) { return action && action->isChecked(); };
-    if (isChecked(rotateAction)) {
+    for (const QAction* action : {rotateAction, captionsAction, watermarkAction, adjustVideoAction}) {
+        if (action && action->isChecked()) {
+            ResetEffectOf(action);
+            break;
+        }
+    }
+    ApplyEffect();
+}
+
+void EffectController::ResetEffectOf(const QAction* action)
+{
+    if (!action)
+        return;
+    if (action == rotateAction) {
         ChangeRotateSettings(0, false, false);
-    } else if (isChecked(captionsAction)) {
+    } else if (action == captionsAction) {
         RemoveCaptionsSettings();
-    } else if (isChecked(watermarkAction)) {
+    } else if (action == watermarkAction) {
         ChangeWatermarkSettings(100, std::string(), false);
-    } else if (isChecked(adjustVideoAction)) {
+    } else if (action == adjustVideoAction) {
         const std::list<std::string> uids = selectedEditableUids;
         for (const std::string& uid : uids)
             ChangeAdjustVideoSettings(uid, 0, 0, 0, 0);
     }
-    ApplyEffect();
 }
 
 void EffectController::AnnouncePlayingItem(const std::string& itemUid)
@@ -447,14 +466,35 @@ void EffectController::WriteTranscodingRange(const std::string& itemUid, Ordane:
     }
 }
 
-// The effects menu comes with the menu's rows.
-void EffectController::ShowEffectListForItem(const std::string&) {}
-
-// The effects menu comes with the menu's rows.
-void EffectController::ActivateEffectFromMenu(QObject*) {}
-
-// The effects menu comes with the menu's rows.
-void EffectController::ResetEffectFromMenu(QObject*) {}
+std::unique_ptr<QMenu> EffectController::BuildEffectMenu(const std::string& itemUid)
+{
+    if (itemUid.empty())
+        return nullptr;
+    const TranscoderDataItemInfo item = model.GetItem(itemUid);
+    if (item.GetUid().empty())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>();
+    menu->setProperty("styleTag", QStringLiteral("effectsMenu"));
+    // The stored list: the menu resets what the model holds, whatever is pending.
+    const std::vector<Property> effects = item.GetVideoEffectList();
+    for (const Property& entry : effects) {
+        ForEachAppliedEffect(entry, [&](const std::string& classId, const Property&) {
+            if (classId == Ordane::Proc::IRotate::CLASS_ID)
+                AddMenuRow(*menu, rotateAction, tr("Rotate"), QStringLiteral("rotate"));
+            else if (classId == Ordane::Proc::IEffectColorBalance::CLASS_ID)
+                AddMenuRow(*menu, adjustVideoAction, tr("Adjust video"), QStringLiteral("adjust"));
+        });
+        if (IsWatermark(entry))
+            AddMenuRow(*menu, watermarkAction, tr("Watermark"), QStringLiteral("watermark"));
+    }
+    CaptionsGenerator captions;
+    captions.Initialize(item.GetCaptionsSettings());
+    if (!captions.text.isEmpty())
+        AddMenuRow(*menu, captionsAction, tr("Captions"), QStringLiteral("captions"));
+    if (menu->actions().isEmpty())
+        return nullptr;
+    return menu;
+}
 
 namespace {
 

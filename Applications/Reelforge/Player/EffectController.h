@@ -7,17 +7,19 @@
 // GUI thread only. No exception leaves a slot: a failure is logged, shown where the user acted, and leaves the
 // pending edits as they were before the failing step.
 // Definitions: EffectController.cpp, the watermark edit in EffectControllerWatermark.cpp, the captions edit in
-// EffectControllerCaptions.cpp.
+// EffectControllerCaptions.cpp, the effects menu and its rows in EffectControllerMenu.cpp.
 
 #include <cstddef>
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QMetaType>
 #include <QObject>
 #include <QPropertyAnimation>
@@ -35,6 +37,9 @@
 
 class QAction;
 class QActionGroup;
+class QEvent;
+class QMenu;
+class QToolButton;
 class TranscoderModel;
 
 class EffectController : public QObject, public ITranscoderItemInfoSource {
@@ -46,6 +51,9 @@ public:
     // The merge-settings keys of the watermark entry: the picture's path (string) and whether it keeps its shape.
     static const std::string EFFECT_CONTROLLER_WATERMARK_FILEPATH;
     static const std::string EFFECT_CONTROLLER_WATERMARK_KEEP_ASPECT;
+
+    // A row of the effects menu; defined below.
+    class MenuItemWidget;
 
     explicit EffectController(TranscoderModel& model);
     ~EffectController() override;
@@ -140,12 +148,20 @@ protected:
     void StorePendingCaptions(const std::string& itemUid, const Ordane::Core::Property& settings);
     // Apply's write of one item's pending list: all stored effects removed, then the list added in order.
     virtual void WriteVideoEffects(const std::string& itemUid, const std::vector<Ordane::Core::Property>& effects);
+    // The effects menu of the item: a row per effect of its stored list, then one for captions with a text; null
+    // when there is no row, for the empty uid and for an item the model does not hold.
+    std::unique_ptr<QMenu> BuildEffectMenu(const std::string& itemUid);
 
 private:
     TranscoderDataItemInfo ReplaceEffects(const TranscoderDataItemInfo& item) const;
     void Apply();
     void Cancel();
     void Reset();
+    // Takes the action's effect from the selected items, without applying.
+    void ResetEffectOf(const QAction* action);
+    void AddMenuRow(QMenu& menu, QAction* action, const QString& text, const QString& styleTag);
+    // Folds the open effect page away: the checked action's triggered() reaches the window, then none stays checked.
+    static void CloseEffectPage(QAction* checked);
     void AnnouncePlayingItem(const std::string& itemUid);
     void SelectItems(const std::list<std::string>& itemUids);
     void WriteTranscodingRange(const std::string& itemUid, Ordane::avTime start, Ordane::avTime end);
@@ -186,6 +202,29 @@ private:
         boost::intrusive_ptr<const Ordane::Frontdoor::StreamInfoBase> previousStream;
     };
     std::map<std::string, WatermarkWrites> watermarkWrites;
+};
+
+// A row of the effects menu: the effect's name, which opens its page, and a cross that resets it at once. The
+// style sheet draws the buttons by their "styleTag" and the row by its "stateTag": "normal", "hover" or
+// "pressed", which the buttons' mouse events set.
+class EffectController::MenuItemWidget : public QFrame {
+    Q_OBJECT
+
+public:
+    MenuItemWidget(QAction* action, const QString& text, const QString& styleTag);
+    ~MenuItemWidget() override;
+
+    // Restyles the row and everything in it, only when the tag changes.
+    void setStateTag(const QString& tag);
+    // Watches the two buttons; consumes nothing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The pointer is over the row.
+    bool hovered = false;
+    QToolButton* const activateButton;
+    QToolButton* const resetButton;
+    // The effect action the row stands for; not owned.
+    QAction* const action;
 };
 
 Q_DECLARE_METATYPE(std::list<std::string>)

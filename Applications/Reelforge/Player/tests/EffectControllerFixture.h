@@ -34,6 +34,7 @@ namespace Testing {
 // write into the model that the test can make fail.
 class EffectControllerUnderTest : public EffectController {
 public:
+    using EffectController::BuildEffectMenu;
     using EffectController::EffectController;
     using EffectController::OpenPendingEffects;
     using EffectController::StorePendingCaptions;

@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>Das Bild kann nicht als Wasserzeichen verwendet werden.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Video anpassen</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Beschriftung</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>The picture cannot be used as a watermark.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Adjust video</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Captions</translation>
+    </message>
 </context>
 </TS>

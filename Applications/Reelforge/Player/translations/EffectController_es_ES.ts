@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>La imagen no se puede usar como marca de agua.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Ajustar el vídeo</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Rótulos</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>L'image ne peut pas servir de filigrane.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Ajuster la vidéo</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Légendes</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>L'immagine non può essere usata come filigrana.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Regola il video</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigrana</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Didascalie</translation>
+    </message>
 </context>
 </TS>

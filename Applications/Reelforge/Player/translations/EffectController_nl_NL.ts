@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>De afbeelding kan niet als watermerk worden gebruikt.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Video aanpassen</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Watermerk</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Bijschriften</translation>
+    </message>
 </context>
 </TS>

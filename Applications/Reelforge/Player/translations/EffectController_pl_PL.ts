@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>Tego obrazu nie można użyć jako znaku wodnego.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Dostosuj wideo</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Znak wodny</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Napisy</translation>
+    </message>
 </context>
 </TS>

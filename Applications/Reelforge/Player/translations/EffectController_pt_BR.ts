@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>A imagem não pode ser usada como marca d'água.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Ajustar o vídeo</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Marca d’água</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Legendas</translation>
+    </message>
 </context>
 </TS>

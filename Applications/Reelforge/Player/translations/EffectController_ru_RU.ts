@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>Это изображение нельзя использовать как водяной знак.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Настроить видео</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Водяной знак</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Титры</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,21 @@
         <source>The picture cannot be used as a watermark.</source>
         <translation>Resim filigran olarak kullanılamıyor.</translation>
     </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Adjust video</source>
+        <translation>Videoyu ayarla</translation>
+    </message>
+    <message>
+        <source>Watermark</source>
+        <translation>Filigran</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>Yazılar</translation>
+    </message>
 </context>
 </TS>
