@@ -286,8 +286,16 @@ void PlayerControlPanel::changeEvent(QEvent* event)
 void PlayerControlPanel::Retranslate()
 {
     m_ui->retranslateUi(this);
-    for (TimeEdit* edit : {m_ui->VisibleProgressEdit, m_ui->TotalEdit, m_ui->ProgressEdit})
+    for (TimeEdit* edit : {m_ui->VisibleProgressEdit, m_ui->TotalEdit, m_ui->ProgressEdit}) {
+        // Setting a format widens equal time limits (nothing loaded) to the whole day: the times keep theirs.
+        const qint64 minimum = edit->minimumSeconds();
+        const qint64 maximum = edit->maximumSeconds();
+        const qint64 seconds = edit->seconds();
         edit->setDisplayFormat(kShortFormat);
+        edit->setMinimumSeconds(minimum);
+        edit->setMaximumSeconds(maximum);
+        edit->setSeconds(seconds);
+    }
 }
 
 void PlayerControlPanel::updateRangeBetweenMarkers()

@@ -477,23 +477,34 @@ public:
 
 TEST_F(PlayerControlPanelLayoutTest, ALanguageChangeRetranslatesAndKeepsTheTimesFormats)
 {
-    Load(30 * kSecond);
-    Position(12 * kSecond);
-    PrefixingTranslator translator;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    const QString toolTip = Button(panel, "NextFrame")->toolTip();
-    QCoreApplication::removeTranslator(&translator);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const struct {
+        const char* name;
+        Ordane::avTime duration;
+        const char* current;
+        const char* total;
+    } cases[] = {{"nothing loaded", 0, "00:00", "00:00"}, {"half a minute", 30 * kSecond, "00:12", "00:30"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Load(row.duration);
+        Position(12 * kSecond);
+        PrefixingTranslator translator;
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString toolTip = Button(panel, "NextFrame")->toolTip();
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
-    EXPECT_EQ(toolTip, QStringLiteral("[tr] Next frame"));
-    EXPECT_EQ(Button(panel, "NextFrame")->toolTip(), QStringLiteral("Next frame"));
-    for (const char* name : {"VisibleProgressEdit", "TotalEdit", "ProgressEdit"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Edit(panel, name)->displayFormatList(), QStringList({"mm:ss", "h:mm:ss", "hh:mm:ss"}));
-        EXPECT_EQ(Edit(panel, name)->currentFormat(), QStringLiteral("mm:ss"));
+        EXPECT_EQ(toolTip, QStringLiteral("[tr] Next frame"));
+        EXPECT_EQ(Button(panel, "NextFrame")->toolTip(), QStringLiteral("Next frame"));
+        for (const char* name : {"VisibleProgressEdit", "TotalEdit", "ProgressEdit"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Edit(panel, name)->displayFormatList(), QStringList({"mm:ss", "h:mm:ss", "hh:mm:ss"}));
+            EXPECT_EQ(Edit(panel, name)->currentFormat(), QStringLiteral("mm:ss"));
+            EXPECT_EQ(Edit(panel, name)->maximumSeconds(), row.duration / kSecond);
+        }
+        EXPECT_EQ(Edit(panel, "VisibleProgressEdit")->text(), QString::fromLatin1(row.current));
+        EXPECT_EQ(Edit(panel, "TotalEdit")->text(), QString::fromLatin1(row.total));
     }
-    EXPECT_EQ(Edit(panel, "VisibleProgressEdit")->text(), QStringLiteral("00:12"));
-    EXPECT_EQ(Edit(panel, "TotalEdit")->text(), QStringLiteral("00:30"));
 }
+
 } // namespace
