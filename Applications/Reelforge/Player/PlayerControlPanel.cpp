@@ -74,8 +74,8 @@ int StickDistance()
 PlayerControlPanel::PlayerControlPanel(QWidget* parent)
     : Ordane::Gui::StateWidget(parent)
     , m_ui(std::make_unique<Ui_PlayerControlPanel>())
-    , m_progressTimer(nullptr)
-    , m_rangeTimer(nullptr)
+    , m_progressTimer(SingleShotTimer(this, kProgressDelayMs))
+    , m_rangeTimer(SingleShotTimer(this, kRangeDelayMs))
 {
     // Connections by name carry the trim range under this name, also across threads.
     qRegisterMetaType<Ordane::avTime>("Ordane::avTime");
@@ -83,8 +83,6 @@ PlayerControlPanel::PlayerControlPanel(QWidget* parent)
     for (TimeEdit* edit : {m_ui->VisibleProgressEdit, m_ui->TotalEdit, m_ui->ProgressEdit})
         edit->setDisplayFormatList(DisplayFormats());
 
-    m_progressTimer = SingleShotTimer(this, kProgressDelayMs);
-    m_rangeTimer = SingleShotTimer(this, kRangeDelayMs);
     CheckConnection(connect(m_progressTimer, &QTimer::timeout, this, &PlayerControlPanel::setProgressValueNow),
                     "progress timer timeout");
     CheckConnection(connect(m_rangeTimer, &QTimer::timeout, this, &PlayerControlPanel::emitTranscodingRangeChangedNow),
