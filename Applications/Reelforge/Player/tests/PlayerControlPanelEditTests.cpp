@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,6 @@ using namespace Ordane::Testing;
 namespace {
 
 using Reports = std::vector<std::string>;
-
-// The left marker's edit stands above its thumb, the right one's below it, both inside the panel.
-void ExpectEditBeside(const PlayerControlPanel& panel, AdvancedSliderThumb* thumb, const TimeEdit* edit, bool above)
-{
-    const Ordane::Gui::TimelineSlider* visible = Visible(panel);
-    const QRect thumbRect(visible->mapTo(&panel, visible->thumbRect(thumb).topLeft()), visible->thumbRect(thumb).size());
-    EXPECT_TRUE(edit->isVisible());
-    EXPECT_TRUE(panel.rect().contains(edit->geometry()));
-    EXPECT_EQ(edit->x(), thumbRect.x() + 4);
-    if (above) {
-        EXPECT_EQ(edit->y(), std::max(2, thumbRect.y() - 4 - edit->height()));
-    } else {
-        EXPECT_EQ(edit->y(), std::min(thumbRect.bottom() + 5, panel.height() - 2 - edit->height()));
-    }
-}
 
 std::pair<Ordane::avTime, Ordane::avTime> Range(const QSignalSpy& spy, int index)
 {
@@ -148,7 +132,8 @@ TEST_P(PlayerControlPanelTrimGrabTest, GrabbingAMarkerPausesShowsItsFrameAndRele
     thumb->setChecked(true);
     EXPECT_EQ(playPause.size(), 1);
     EXPECT_EQ(observer.entries, Reports({"ButtonClicked(1)"}));
-    ExpectEditBeside(panel, thumb, left ? LeftEdit(panel) : RightEdit(panel), left);
+    EXPECT_TRUE((left ? LeftEdit(panel) : RightEdit(panel))->isVisible());
+    ExpectMarkerEditPlaced(panel, thumb, left ? LeftEdit(panel) : RightEdit(panel), left);
     EXPECT_FALSE((left ? RightEdit(panel) : LeftEdit(panel))->isVisible());
     // The picture follows the marker a moment later.
     EXPECT_EQ(Hidden(panel)->value(), Ticks(panel, 30 * kSecond));

@@ -4,6 +4,7 @@
 // window, the full-screen one without a parent), driven by the real panel switcher that reports to a recording
 // observer, and the panel's children by name.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRect>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -89,6 +91,23 @@ inline Gui::TimeEdit* RightEdit(const PlayerControlPanel& panel)
 inline QPushButton* Button(const PlayerControlPanel& panel, const char* name)
 {
     return NamedChild<QPushButton>(&panel, name);
+}
+
+// The marker's edit stands beside its thumb, the left one's above it and the right one's below it, but inside the
+// panel, 2 pixels from its edges.
+inline void ExpectMarkerEditPlaced(const PlayerControlPanel& panel, Gui::AdvancedSliderThumb* thumb,
+                                   const Gui::TimeEdit* edit, bool above)
+{
+    const Gui::TimelineSlider* visible = Visible(panel);
+    const QRect thumbRect(visible->mapTo(&panel, visible->thumbRect(thumb).topLeft()), visible->thumbRect(thumb).size());
+    EXPECT_EQ(edit->x(), thumbRect.x() + 4);
+    if (above) {
+        EXPECT_EQ(edit->y(), std::max(2, thumbRect.y() - 4 - edit->height()));
+    } else {
+        EXPECT_EQ(edit->y(), std::min(thumbRect.bottom() + 5, panel.height() - 2 - edit->height()));
+    }
+    EXPECT_GE(edit->y(), 2);
+    EXPECT_LE(edit->geometry().bottom() + 1, panel.height() - 2);
 }
 
 // Ticks of the panel's timeline.

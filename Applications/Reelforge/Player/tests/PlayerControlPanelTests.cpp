@@ -409,21 +409,10 @@ protected:
     // Where the two floating edits and the two times stand, as the panel places them.
     void ExpectPlaced()
     {
-        Ordane::Gui::TimelineSlider* visible = Visible(panel);
-        const QRect leftThumb(visible->mapTo(&panel, visible->thumbRect(LeftThumb(panel)).topLeft()),
-                              visible->thumbRect(LeftThumb(panel)).size());
-        const QRect rightThumb(visible->mapTo(&panel, visible->thumbRect(RightThumb(panel)).topLeft()),
-                               visible->thumbRect(RightThumb(panel)).size());
         const TimeEdit* left = LeftEdit(panel);
         const TimeEdit* right = RightEdit(panel);
-        EXPECT_EQ(left->x(), leftThumb.x() + 4);
-        EXPECT_EQ(left->y(), std::max(2, leftThumb.y() - 4 - left->height()));
-        EXPECT_EQ(right->x(), rightThumb.x() + 4);
-        EXPECT_EQ(right->y(), std::min(rightThumb.bottom() + 1 + 4, panel.height() - 2 - right->height()));
-        for (const TimeEdit* edit : {left, right}) {
-            EXPECT_GE(edit->y(), 2);
-            EXPECT_LE(edit->geometry().bottom() + 1, panel.height() - 2);
-        }
+        ExpectMarkerEditPlaced(panel, LeftThumb(panel), left, true);
+        ExpectMarkerEditPlaced(panel, RightThumb(panel), right, false);
         const TimeEdit* current = Edit(panel, "VisibleProgressEdit");
         const TimeEdit* total = Edit(panel, "TotalEdit");
         EXPECT_EQ(current->pos(), QPoint(2, 2));
