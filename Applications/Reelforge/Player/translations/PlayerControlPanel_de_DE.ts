@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Zum Vollbild wechseln</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Steuerleiste im Fenster</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Lautstärke</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Go FullScreen</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>WindowedControlPanel</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Volume level</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Pasar a pantalla completa</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Panel de control en ventana</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Nivel de volumen</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Passer en plein écran</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Panneau de contrôle fenêtré</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Niveau du volume</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Passa a schermo intero</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Pannello di controllo in finestra</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Livello del volume</translation>
+    </message>
 </context>
 </TS>

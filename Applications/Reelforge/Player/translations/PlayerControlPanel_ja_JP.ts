@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>フルスクリーンにする</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>ウィンドウ表示のコントロールパネル</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>音量レベル</translation>
+    </message>
 </context>
 </TS>

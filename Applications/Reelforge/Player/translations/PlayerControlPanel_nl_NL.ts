@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Naar volledig scherm</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Bedieningspaneel in venster</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Volumeniveau</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Przejdź do pełnego ekranu</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Panel sterowania w oknie</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Poziom głośności</translation>
+    </message>
 </context>
 </TS>

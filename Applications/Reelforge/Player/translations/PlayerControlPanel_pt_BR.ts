@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Ir para tela cheia</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Painel de controle em janela</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Nível de volume</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Перейти в полноэкранный режим</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Панель управления в окне</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Уровень громкости</translation>
+    </message>
 </context>
 </TS>

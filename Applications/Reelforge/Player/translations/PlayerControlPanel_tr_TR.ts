@@ -43,5 +43,13 @@
         <source>Go FullScreen</source>
         <translation>Tam ekrana geç</translation>
     </message>
+    <message>
+        <source>WindowedControlPanel</source>
+        <translation>Pencere içi kontrol paneli</translation>
+    </message>
+    <message>
+        <source>Volume level</source>
+        <translation>Ses düzeyi</translation>
+    </message>
 </context>
 </TS>

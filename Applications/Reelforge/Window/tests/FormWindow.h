@@ -18,7 +18,8 @@ class FormWindow : public QMainWindow
 public:
     FormWindow() { ui.setupUi(this); }
 
-    // The form's own objects of that name: the effect panels' forms inside it name theirs as they like.
+    // The form's own objects of that name: the effect panels' and the control panel's forms inside it name theirs
+    // as they like.
     template <class T>
     QList<T*> FormChildren(const QString& name) const
     {
@@ -27,7 +28,8 @@ public:
             bool inPanel = false;
             for (const QObject* up = child->parent(); up && !inPanel; up = up->parent()) {
                 inPanel = up == ui.effectRotateSettingsWidget || up == ui.effectCaptionsSettingsWidget ||
-                          up == ui.effectWatermarkSettingsWidget || up == ui.effectAdjustVideoSettingsWidget;
+                          up == ui.effectWatermarkSettingsWidget || up == ui.effectAdjustVideoSettingsWidget ||
+                          up == ui.playerPlaybackControlPanel;
             }
             if (!inPanel)
                 own.append(child);
