@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Sdk/Pipeworks/IFilterCutController.h"
+
 namespace Ordane {
 namespace Frontdoor {
 
@@ -10,6 +12,12 @@ namespace {
 auto NamedAs(const std::string& classId)
 {
     return [&classId](const Core::Property& entry) { return entry.GetName() == classId; };
+}
+
+avTime TimeOf(const Core::Property& interval, const std::string& key)
+{
+    const Core::Property* time = interval.FindChild(key);
+    return time && time->GetType() == ptInt64 ? static_cast<avTime>(time->GetInt64()) : avTimeNone;
 }
 
 } // namespace
@@ -35,6 +43,20 @@ bool RemoveEffectInList(std::vector<Core::Property>& list, const std::string& cl
     const bool removed = end != list.end();
     list.erase(end, list.end());
     return removed;
+}
+
+CutInterval CutIntervalOf(const std::vector<Core::Property>& globalEffects)
+{
+    CutInterval cut;
+    const Core::Property* entry = FindEffectInList(globalEffects, Proc::IFilterCutController::CLASS_ID);
+    if (!entry || entry->GetType() != ptContainer || entry->Count() < 2 || (*entry)[1].GetType() != ptContainer)
+        return cut;
+    const Core::Property& interval = (*entry)[1];
+    cut.start = TimeOf(interval, Proc::IFilterCutController::START_TIME);
+    cut.end = TimeOf(interval, Proc::IFilterCutController::END_TIME);
+    if (cut.start != avTimeNone && cut.start <= 0)
+        cut.start = avTimeNone;
+    return cut;
 }
 
 } // namespace Frontdoor

@@ -11,11 +11,17 @@ namespace Frontdoor {
 
 const StreamInfoBase::EffectList StreamInfoBase::s_efxEmpty;
 
-StreamInfoBase::StreamInfoBase(TranscodingMode mode, const EffectList& effects) : m_mode(mode), m_effects(effects)
+StreamInfoBase::StreamInfoBase(TranscodingMode mode, const EffectList& effects) : m_effects(effects)
+{
+    SetTranscodingMode(mode);
+}
+
+void StreamInfoBase::SetTranscodingMode(TranscodingMode mode)
 {
     if (mode != TRANSCODING_MODE_COPY && mode != TRANSCODING_MODE_TRANSCODE)
         BOOST_THROW_EXCEPTION(
             AddStack(std::invalid_argument("Unknown transcoding mode [" + std::to_string(mode) + "]")));
+    m_mode = mode;
 }
 
 } // namespace Frontdoor

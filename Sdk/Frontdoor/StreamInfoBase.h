@@ -13,6 +13,7 @@ namespace Ordane {
 namespace Frontdoor {
 
 class IStreamInfoConstVisitor;
+class IStreamInfoVisitor;
 
 // The description of one stream of an item: where it comes from (the kinds below), how it is to be converted and the
 // filter descriptions that the graph builder turns into filters for it.
@@ -35,15 +36,20 @@ public:
     virtual boost::intrusive_ptr<StreamInfoBase> Clone() const = 0;
     // Calls the visitor's overload of this description's kind.
     virtual void Accept(IStreamInfoConstVisitor& visitor) const = 0;
+    // Calls the editor's overload of this description's kind.
+    virtual void Accept(IStreamInfoVisitor& visitor) = 0;
 
     // An id the item model gives the stream; empty until set.
     const std::string& GetId() const { return m_id; }
     void SetId(const std::string& id) { m_id = id; }
 
     TranscodingMode GetTranscodingMode() const { return m_mode; }
+    // Throws std::invalid_argument for a mode outside TranscodingMode.
+    void SetTranscodingMode(TranscodingMode mode);
 
     const EffectList& GetEffectList() const { return m_effects; }
     void AddEffect(const Core::Property& effect) { m_effects.push_back(effect); }
+    void SetEffectList(const EffectList& effects) { m_effects = effects; }
 
 protected:
     // Throws std::invalid_argument for a mode outside TranscodingMode.

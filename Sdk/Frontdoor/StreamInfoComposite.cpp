@@ -7,6 +7,7 @@
 
 #include "Core/Interfaces/AddStack.h"
 #include "Sdk/Frontdoor/IStreamInfoConstVisitor.h"
+#include "Sdk/Frontdoor/IStreamInfoVisitor.h"
 
 namespace Ordane {
 namespace Frontdoor {
@@ -31,6 +32,11 @@ boost::intrusive_ptr<StreamInfoBase> StreamInfoComposite::Clone() const
 }
 
 void StreamInfoComposite::Accept(IStreamInfoConstVisitor& visitor) const
+{
+    visitor.Visit(*this);
+}
+
+void StreamInfoComposite::Accept(IStreamInfoVisitor& visitor)
 {
     visitor.Visit(*this);
 }

@@ -8,7 +8,6 @@
 #include "Sdk/Frontdoor/StreamInfoEx.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
 using Ordane::avTime;
@@ -17,37 +16,13 @@ using Ordane::Core::Property;
 using Ordane::Frontdoor::ConstStreamInfoList;
 using Ordane::Frontdoor::MediaSourceInfo;
 using Ordane::Proc::ConversionStream;
-using Ordane::Proc::IFilterCutController;
 
 namespace {
 
-struct Cut {
-    avTime start = avTimeNone;
-    avTime end = avTimeNone;
-};
-
-avTime TimeOf(const Property& interval, const std::string& key)
+// The interval of the item's cut entry.
+Ordane::Frontdoor::CutInterval CutOf(const ITranscoderDataItemInfo& item)
 {
-    const Property* time = interval.FindChild(key);
-    return time && time->GetType() == Ordane::ptInt64 ? static_cast<avTime>(time->GetInt64()) : avTimeNone;
-}
-
-// The interval of the item's cut entry. The trim markers store it unchecked: a start before the media's is its
-// start.
-Cut CutOf(const ITranscoderDataItemInfo& item)
-{
-    Cut cut;
-    const std::vector<Property> effects = item.GetGlobalEffectList();
-    const Property* entry = Ordane::Frontdoor::FindEffectInList(effects, IFilterCutController::CLASS_ID);
-    if (!entry || entry->GetType() != Ordane::ptContainer || entry->Count() < 2 ||
-        (*entry)[1].GetType() != Ordane::ptContainer)
-        return cut;
-    const Property& interval = (*entry)[1];
-    cut.start = TimeOf(interval, IFilterCutController::START_TIME);
-    cut.end = TimeOf(interval, IFilterCutController::END_TIME);
-    if (cut.start != avTimeNone && cut.start <= 0)
-        cut.start = avTimeNone;
-    return cut;
+    return Ordane::Frontdoor::CutIntervalOf(item.GetGlobalEffectList());
 }
 
 std::vector<std::string> SourceFilesOf(const ITranscoderDataItemInfo& item,
@@ -112,7 +87,7 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
         LOG(INFO) << "The preset [" << (request.preset ? request.preset->GetId() : "") << "] stores no subtitles: the "
                   << subtitles.size() << " subtitle stream(s) enabled for the item [" << item.GetTitle()
                   << "] are left out";
-    const Cut cut = CutOf(item);
+    const Ordane::Frontdoor::CutInterval cut = CutOf(item);
     // An interval that keeps nothing fails the item rather than giving an empty file.
     if (cut.end != avTimeNone && cut.end <= std::max<avTime>(cut.start, 0))
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::TRANSCODING_EXCEPTION, "",
@@ -151,7 +126,7 @@ avTime ConvertedDuration(const ITranscoderDataItemInfo& item)
     const avTime duration = metadata ? metadata->GetDuration() : avTimeNone;
     if (duration == avTimeNone || duration <= 0)
         return 0;
-    const Cut cut = CutOf(item);
+    const Ordane::Frontdoor::CutInterval cut = CutOf(item);
     const avTime end = cut.end == avTimeNone ? duration : std::min(cut.end, duration);
     const avTime start = cut.start == avTimeNone ? 0 : cut.start;
     return std::max<avTime>(end - start, 0);

@@ -27,11 +27,14 @@ Core::Property IFilterWatermark::MakeCombiningSettings(double x, double y, doubl
     return settings;
 }
 
+bool IFilterWatermark::IsWatermark(const Core::Property& entry)
+{
+    return entry.GetName() == IFilterVideoMixer::CLASS_ID && entry.ChildExists(IS_WATERMARK);
+}
+
 const Core::Property* IFilterWatermark::FindInList(const std::vector<Core::Property>& list)
 {
-    const auto found = std::find_if(list.begin(), list.end(), [](const Core::Property& entry) {
-        return entry.GetName() == IFilterVideoMixer::CLASS_ID && entry.ChildExists(IS_WATERMARK);
-    });
+    const auto found = std::find_if(list.begin(), list.end(), IsWatermark);
     return found == list.end() ? nullptr : &*found;
 }
 

@@ -34,6 +34,8 @@ public:
     // Merge settings: the rectangle and the IBlend::BLENDING_ALPHA transparency.
     static Core::Property MakeCombiningSettings(double x, double y, double width, double height,
                                                 long long transparency);
+    // A mixer description that has IS_WATERMARK.
+    static bool IsWatermark(const Core::Property& entry);
     // The first mixer description of the list that has IS_WATERMARK; null when none. Valid until the list changes.
     static const Core::Property* FindInList(const std::vector<Core::Property>& list);
 };
