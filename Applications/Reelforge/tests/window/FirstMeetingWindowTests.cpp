@@ -221,7 +221,8 @@ TEST(FirstMeetingWindowTest, AThemeSwitchKeepsTheRowsAligned)
         const std::vector<TranscoderDataItemRowWidget*> rows = first.Rows();
         ASSERT_EQ(rows.size(), files.size());
         const std::vector<int> expected = ColumnStarts(*rows.front());
-        for (std::size_t row = 1; row + 1 < rows.size(); ++row) {
+        // The rows made before the switch and the one made after it.
+        for (std::size_t row = 1; row < rows.size(); ++row) {
             SCOPED_TRACE(row);
             const std::vector<int> starts = ColumnStarts(*rows[row]);
             ASSERT_EQ(starts.size(), expected.size());
