@@ -23,6 +23,7 @@
 #include "Applications/Reelforge/tests/window/TestThemes.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "Gui/Frontkit/Walkthrough/WalkthroughHint.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/DirectionalMarks.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
@@ -45,15 +46,15 @@ namespace {
 
 const int kPatienceMs = 25000;
 
-// A new user's settings: no stored geometry, the player shown; the hints stay off.
+// A new user's settings: no stored geometry, the player shown; the hints off unless asked for.
 struct NewUserSettings {
-    NewUserSettings()
+    explicit NewUserSettings(bool hints)
     {
         for (const std::string* key : {&Settings::appWindowGeometry, &Settings::appWindowState})
             Ordane::Testing::ForgetSetting(*key);
         UserSettings().SetInt(Settings::appWindowGeometryFixW, 0);
         UserSettings().SetBool(Settings::appPlayerWindowShown, true);
-        UserSettings().SetBool(Settings::walkthroughEnabled, false);
+        UserSettings().SetBool(Settings::walkthroughEnabled, hints);
         UserSettings().SetBool(Settings::confirmTrancodingCancel, false);
     }
 };
@@ -65,7 +66,7 @@ struct OnScreen {
 
 // The program's window and Mediator as a new user starts them, on the given screen.
 struct FirstWindow {
-    explicit FirstWindow(QScreen* screen) : screen(window, screen) {}
+    explicit FirstWindow(QScreen* screen, bool hints = false) : settings(hints), screen(window, screen) {}
 
     void Show()
     {
@@ -175,6 +176,34 @@ TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheR
         const QWidget* widget = NamedChild<QWidget>(rows[0], part);
         const QRect shown(widget->mapTo(first.List().viewport(), QPoint(0, 0)), widget->size());
         EXPECT_TRUE(first.List().viewport()->rect().contains(shown)) << part;
+    }
+}
+
+// The first hint points at the add buttons from below the list's header: the header's captions stay readable.
+TEST(FirstMeetingWindowTest, TheFirstHintCoversNoHeaderText)
+{
+    FirstWindow first(QGuiApplication::primaryScreen(), true);
+    first.Show();
+    const QWidget* bubble = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto* hint : first.window.findChildren<Ordane::Gui::WalkthroughHint*>()) {
+                if (hint->isVisible())
+                    bubble = hint;
+            }
+            return bubble != nullptr;
+        },
+        kPatienceMs));
+    const auto* header = NamedChild<QWidget>(&first.window, "filesHeader");
+    const QRect headerRect(header->mapTo(&first.window, QPoint(0, 0)), header->size());
+    // Placed once its frame has followed the buttons: below the header, close to it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bubble->geometry().top() > headerRect.bottom(); }, kPatienceMs))
+        << bubble->geometry().top() << " over the header's bottom " << headerRect.bottom();
+    EXPECT_LE(bubble->geometry().top(), headerRect.bottom() + 10);
+    for (const char* caption : {"inputLabel", "outputLabel"}) {
+        const auto* label = NamedChild<QLabel>(header, caption);
+        EXPECT_FALSE(bubble->geometry().intersects(QRect(label->mapTo(&first.window, QPoint(0, 0)), label->size())))
+            << caption;
     }
 }
 
