@@ -152,8 +152,9 @@ std::string BrokenMovie()
 
 } // namespace
 
-// The test screen is the only one (the offscreen platform cannot make a second one its primary): the bound of nine
-// tenths shows on it only when the row's measure would exceed it.
+// On the 1920x1080 test screen, and again on a laptop's 1366x768 one in a process of its own (the offscreen platform
+// cannot make a second screen its primary; see the CMake file). The bound of nine tenths shows only where the row's
+// measure would exceed it, on neither of the two.
 TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheRowsShowWhole)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -179,7 +180,8 @@ TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheR
     }
 }
 
-// The first hint points at the add buttons from below the list's header: the header's captions stay readable.
+// The first hint points at the add buttons from below the list's header: the header's captions stay readable (on
+// the laptop's screen too).
 TEST(FirstMeetingWindowTest, TheFirstHintCoversNoHeaderText)
 {
     FirstWindow first(QGuiApplication::primaryScreen(), true);
