@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QSizePolicy>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
@@ -93,11 +94,15 @@ TranscoderDataItemRowWidget::TranscoderDataItemRowWidget(const QModelIndex& inde
     m_ui->output->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^/]*")), this));
     for (Ordane::Gui::AdvancedComboBox* box :
-         {m_ui->videoStreamComboBox, m_ui->audioStreamComboBox, m_ui->subtitlesStreamComboBox}) {
+         {m_ui->videoStreamComboBox, m_ui->audioStreamComboBox, m_ui->subtitlesStreamComboBox})
         box->setMouseWheelEnabled(false);
-        // The boxes elide: the columns' stretch sets their width in every row alike, never their longest stream,
-        // which a box measures only now and then (after a theme change, but not for a row filled while hidden).
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The stream boxes elide (the form sets them to, before they first measure themselves), and so do the labels:
+    // the columns' stretch sets their widths in every row alike. The text a label shows depends on the widths it
+    // was given before, so a width asked for by its text would lay a row out by its history.
+    for (ExtendedLabel* label : findChildren<ExtendedLabel*>()) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        label->setSizePolicy(policy);
     }
 }
 
@@ -177,16 +182,15 @@ void TranscoderDataItemRowWidget::LayOutAgain()
 {
     // The theme's style sheet changes the parts' fonts and sizes; a row built before it is laid out as a new one.
     FitStatusColumn();
-    // An eliding label asks for the room of the text it shows: as in a new row, it asks for its whole text again
-    // and elides once the layout has given it its width.
-    for (ExtendedLabel* label : findChildren<ExtendedLabel*>())
-        label->setText(label->GetOriginalText());
     for (QWidget* part : findChildren<QWidget*>())
         part->updateGeometry();
     if (QLayout* rows = layout()) {
         rows->invalidate();
         rows->activate();
     }
+    // A label whose width stayed elides its text again in the theme's font.
+    for (ExtendedLabel* label : findChildren<ExtendedLabel*>())
+        label->SetOriginalText(label->GetOriginalText());
 }
 
 void TranscoderDataItemRowWidget::OnAudioStreamCurrentIndexChanged(int index)

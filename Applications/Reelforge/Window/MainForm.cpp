@@ -241,7 +241,9 @@ void MainForm::CreateWalkthrough()
     m_walkthroughController = boost::shared_ptr<Ordane::Gui::WalkthroughController>(
         new Ordane::Gui::WalkthroughController());
     m_walkthroughController->avoidWidget = ui->playerBackground;
-    m_walkthroughController->addHints(new WalkthroughHint());
+    auto* hints = new WalkthroughHint();
+    hints->SetWidgetBelowTargets(ui->filesHeader);
+    m_walkthroughController->addHints(hints);
     m_walkthroughController->setEnabled(
         m_settings->GetBool(Settings::walkthroughEnabled, Settings::walkthroughEnabledDefault));
     ConnectChecked(m_walkthroughController.get(), SIGNAL(hintsDisabledForever()), this,

@@ -1,15 +1,18 @@
 #include "Applications/Reelforge/Window/WalkthroughHint.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariant>
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
@@ -45,7 +48,9 @@ WalkthroughHint::~WalkthroughHint() = default;
 
 WalkthroughHint* WalkthroughHint::clone()
 {
-    return new WalkthroughHint;
+    auto* hint = new WalkthroughHint;
+    hint->SetWidgetBelowTargets(m_belowTargets);
+    return hint;
 }
 
 QStackedWidget* WalkthroughHint::contentStackedWidget()
@@ -77,6 +82,23 @@ void WalkthroughHint::start(QSet<QWidget*> targets)
 {
     m_ui->dontShowCheckBox->setChecked(false);
     Ordane::Gui::WalkthroughHint::start(targets);
+}
+
+void WalkthroughHint::SetWidgetBelowTargets(QWidget* widget)
+{
+    m_belowTargets = widget;
+}
+
+QRect WalkthroughHint::besideRectangle(const QRect& frameGeometry) const
+{
+    const QWidget* page = m_ui->contentStackedWidget->currentWidget();
+    if (!m_belowTargets || !m_belowTargets->isVisible() || !page ||
+        page->property("walkthroughAlignment").toString() != QLatin1String("bottom"))
+        return frameGeometry;
+    const QRect below(m_belowTargets->mapToGlobal(QPoint(0, 0)), m_belowTargets->size());
+    QRect beside = frameGeometry;
+    beside.setBottom(std::max(beside.bottom(), below.bottom()));
+    return beside;
 }
 
 void WalkthroughHint::dontShowToggled()

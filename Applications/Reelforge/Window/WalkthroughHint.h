@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <QPointer>
+#include <QRect>
 #include <QSet>
 
 #include "Gui/Frontkit/Walkthrough/WalkthroughHint.h"
@@ -32,6 +34,9 @@ public:
     QWidget* rightPaddingWidget() override;
     // The choice not to see hints again applies only to the bubble on which it is made, so it starts unchecked.
     void start(QSet<QWidget*> targets) override;
+    // A widget right below the targets of the bubbles placed below them (the list's header under the add buttons):
+    // such a bubble goes below that widget too, so as not to cover its texts. Clones keep it; not owned.
+    void SetWidgetBelowTargets(QWidget* widget);
 
 public slots:
     void dontShowToggled();
@@ -39,6 +44,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    QRect besideRectangle(const QRect& frameGeometry) const override;
 
 private:
     // The pass of the current change with that number runs when its delay object is deleted, 10 ms later.
@@ -46,6 +52,7 @@ private:
     void relayout(int pass);
 
     std::unique_ptr<Ui_WalkthroughHint> m_ui;
+    QPointer<QWidget> m_belowTargets;
     // Counts the style and language changes; a pass of an older change stops, the newer one starts its own count.
     unsigned m_relayoutChange = 0;
 };

@@ -159,6 +159,11 @@ QWidget* WalkthroughHint::contentWidget()
     return pages ? pages->currentWidget() : nullptr;
 }
 
+QRect WalkthroughHint::besideRectangle(const QRect& frameGeometry) const
+{
+    return frameGeometry;
+}
+
 void WalkthroughHint::enableHintsForever()
 {
     hintsEnabledForever = true;
@@ -211,8 +216,9 @@ void WalkthroughHint::frameGeometryChanged(QRect newGeometry)
     const QWidget* page = contentWidget();
     const QString alignment = page ? page->property("walkthroughAlignment").toString() : QString();
 
-    const QRect placement = PlaceWalkthroughBubble(parent->mapFromGlobal(newGeometry.topLeft()),
-                                                   parent->mapFromGlobal(newGeometry.bottomRight()), size(), alignment,
+    const QRect beside = besideRectangle(newGeometry);
+    const QRect placement = PlaceWalkthroughBubble(parent->mapFromGlobal(beside.topLeft()),
+                                                   parent->mapFromGlobal(beside.bottomRight()), size(), alignment,
                                                    parent->size(), avoided);
     resize(placement.size());
     move(placement.topLeft());

@@ -78,6 +78,10 @@ public slots:
     void frameGeometryChanged(QRect newGeometry);
 
 protected:
+    // The rectangle, in global coordinates, that the bubble is placed beside: the frame's. A subclass may take in
+    // what lies between the frame and the bubble, so that the bubble keeps clear of it.
+    virtual QRect besideRectangle(const QRect& frameGeometry) const;
+
     // False once the user asked never to see hints again, or to skip them until the program ends.
     bool hintsEnabledForever = true;
     bool hintsEnabledForSession = true;

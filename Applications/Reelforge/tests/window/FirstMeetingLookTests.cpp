@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QTest>
 #include <QToolButton>
 
@@ -153,7 +155,11 @@ TEST(FirstMeetingLookTest, TheDialogsLookTheirOwnInEachTheme)
         EXPECT_EQ(popup->windowTitle(), QStringLiteral("Output Size"));
         popup->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
-        SaveScreenshot(popup->grab().toImage(), "FirstMeeting-OutputSizePopup-" + suffix);
+        const QImage sizePopup = popup->grab().toImage();
+        SaveScreenshot(sizePopup, "FirstMeeting-OutputSizePopup-" + suffix);
+        // A window of its own, in the theme's colours: its texts stand out from its background.
+        const QColor text = NamedChild<QLabel>(popup, "label")->palette().color(QPalette::WindowText);
+        EXPECT_GT(std::abs(sizePopup.pixelColor(2, 2).lightness() - text.lightness()), 100);
         popup->hide();
 
         // Browse writes in the size of its neighbours.
@@ -162,7 +168,9 @@ TEST(FirstMeetingLookTest, TheDialogsLookTheirOwnInEachTheme)
             SCOPED_TRACE(neighbour);
             EXPECT_EQ(browse->font().pointSizeF(), NamedChild<QWidget>(&shown.window, neighbour)->font().pointSizeF());
         }
-        QWidget* row = NamedChild<QWidget>(&shown.window, "startPage");
-        SaveScreenshot(row->grab().toImage(), "FirstMeeting-BrowseRow-" + suffix);
+        // Cut from the window's picture: the row alone would be drawn without the panel's background behind it.
+        const QWidget* row = NamedChild<QWidget>(&shown.window, "startPage");
+        SaveScreenshot(shown.window.grab(QRect(row->mapTo(&shown.window, QPoint(0, 0)), row->size())).toImage(),
+                       "FirstMeeting-BrowseRow-" + suffix);
     }
 }

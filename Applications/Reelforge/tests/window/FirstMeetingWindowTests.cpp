@@ -23,6 +23,7 @@
 #include "Applications/Reelforge/tests/window/TestThemes.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "Gui/Frontkit/Walkthrough/WalkthroughHint.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/DirectionalMarks.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
@@ -45,15 +46,15 @@ namespace {
 
 const int kPatienceMs = 25000;
 
-// A new user's settings: no stored geometry, the player shown; the hints stay off.
+// A new user's settings: no stored geometry, the player shown; the hints off unless asked for.
 struct NewUserSettings {
-    NewUserSettings()
+    explicit NewUserSettings(bool hints)
     {
         for (const std::string* key : {&Settings::appWindowGeometry, &Settings::appWindowState})
             Ordane::Testing::ForgetSetting(*key);
         UserSettings().SetInt(Settings::appWindowGeometryFixW, 0);
         UserSettings().SetBool(Settings::appPlayerWindowShown, true);
-        UserSettings().SetBool(Settings::walkthroughEnabled, false);
+        UserSettings().SetBool(Settings::walkthroughEnabled, hints);
         UserSettings().SetBool(Settings::confirmTrancodingCancel, false);
     }
 };
@@ -65,7 +66,7 @@ struct OnScreen {
 
 // The program's window and Mediator as a new user starts them, on the given screen.
 struct FirstWindow {
-    explicit FirstWindow(QScreen* screen) : screen(window, screen) {}
+    explicit FirstWindow(QScreen* screen, bool hints = false) : settings(hints), screen(window, screen) {}
 
     void Show()
     {
@@ -151,8 +152,9 @@ std::string BrokenMovie()
 
 } // namespace
 
-// The test screen is the only one (the offscreen platform cannot make a second one its primary): the bound of nine
-// tenths shows on it only when the row's measure would exceed it.
+// On the 1920x1080 test screen, and again on a laptop's 1366x768 one in a process of its own (the offscreen platform
+// cannot make a second screen its primary; see the CMake file). The bound of nine tenths shows only where the row's
+// measure would exceed it, on neither of the two.
 TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheRowsShowWhole)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -175,6 +177,35 @@ TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheR
         const QWidget* widget = NamedChild<QWidget>(rows[0], part);
         const QRect shown(widget->mapTo(first.List().viewport(), QPoint(0, 0)), widget->size());
         EXPECT_TRUE(first.List().viewport()->rect().contains(shown)) << part;
+    }
+}
+
+// The first hint points at the add buttons from below the list's header: the header's captions stay readable (on
+// the laptop's screen too).
+TEST(FirstMeetingWindowTest, TheFirstHintCoversNoHeaderText)
+{
+    FirstWindow first(QGuiApplication::primaryScreen(), true);
+    first.Show();
+    const QWidget* bubble = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const auto* hint : first.window.findChildren<Ordane::Gui::WalkthroughHint*>()) {
+                if (hint->isVisible())
+                    bubble = hint;
+            }
+            return bubble != nullptr;
+        },
+        kPatienceMs));
+    const auto* header = NamedChild<QWidget>(&first.window, "filesHeader");
+    const QRect headerRect(header->mapTo(&first.window, QPoint(0, 0)), header->size());
+    // Placed once its frame has followed the buttons: below the header, close to it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bubble->geometry().top() > headerRect.bottom(); }, kPatienceMs))
+        << bubble->geometry().top() << " over the header's bottom " << headerRect.bottom();
+    EXPECT_LE(bubble->geometry().top(), headerRect.bottom() + 10);
+    for (const char* caption : {"inputLabel", "outputLabel"}) {
+        const auto* label = NamedChild<QLabel>(header, caption);
+        EXPECT_FALSE(bubble->geometry().intersects(QRect(label->mapTo(&first.window, QPoint(0, 0)), label->size())))
+            << caption;
     }
 }
 
@@ -221,7 +252,8 @@ TEST(FirstMeetingWindowTest, AThemeSwitchKeepsTheRowsAligned)
         const std::vector<TranscoderDataItemRowWidget*> rows = first.Rows();
         ASSERT_EQ(rows.size(), files.size());
         const std::vector<int> expected = ColumnStarts(*rows.front());
-        for (std::size_t row = 1; row + 1 < rows.size(); ++row) {
+        // The rows made before the switch and the one made after it.
+        for (std::size_t row = 1; row < rows.size(); ++row) {
             SCOPED_TRACE(row);
             const std::vector<int> starts = ColumnStarts(*rows[row]);
             ASSERT_EQ(starts.size(), expected.size());
