@@ -24,7 +24,9 @@
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/ITranscoderItemInfoSource.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
+#include "Applications/Reelforge/Player/tests/FakePlayerEngine.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
@@ -42,9 +44,20 @@ namespace Testing {
 // What the Mediator asked of the player, the effects and the statistics, in the order asked.
 typedef std::vector<std::string> Calls;
 
+// An item source without items, for a player whose preparing operations are recorded only.
+class NoItems : public ITranscoderItemInfoSource {
+public:
+    TranscoderDataItemInfo GetItem(const std::string&) const override { return TranscoderDataItemInfo(); }
+    std::size_t GetItemCount() const override { return 0; }
+};
+
+// The real controller over a fake engine, with the calls the Mediator makes recorded in place of their work.
 class FakePlayerController : public PlayerController {
 public:
-    explicit FakePlayerController(Calls& calls) : m_calls(calls) {}
+    FakePlayerController(Calls& calls, FakePlayerEngine& engine)
+        : PlayerController(s_noItems, engine.Factory()), m_calls(calls)
+    {
+    }
 
     void SetFileForPlayback(const std::string& uid) override { m_calls.push_back("SetFileForPlayback " + uid); }
     void UpdateFileForPlayback(const std::string& uid) override { m_calls.push_back("UpdateFileForPlayback " + uid); }
@@ -61,6 +74,7 @@ public:
     ControllerState status = csNoFile;
 
 private:
+    inline static const NoItems s_noItems;
     Calls& m_calls;
 };
 
@@ -179,7 +193,7 @@ protected:
 
     void InstallFakes()
     {
-        m_mediator.SetPlayerController(player = new FakePlayerController(calls));
+        m_mediator.SetPlayerController(player = new FakePlayerController(calls, m_playerEngine));
         m_mediator.SetEffectController(new FakeEffectController(calls, Model()));
         m_mediator.SetStatisticsHandler(new FakeStatisticsHandler(statistics, Model()));
     }
@@ -223,6 +237,8 @@ protected:
     Calls statistics;
     std::vector<std::string> alerts;
     ModalAlertAnswerer m_answerer;
+    // Outlives the player that reports to it.
+    FakePlayerEngine m_playerEngine;
     MainForm m_window;
     // The preset tree popup's receipts of the capabilities manager's preset reports.
     QSignalSpy capabilityReports;

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <boost/make_shared.hpp>
 
 #include "Applications/Reelforge/Startup/RunReelforge.h"
@@ -13,10 +15,12 @@ using namespace Ordane::Gui;
 
 // The services of the program's start-up, built once per process before the cases: the application object, the
 // product's customization over the build tree's share/reelforge, the settings store in the isolated HOME and the
-// look and feel with the start-up's components, in English and the default theme.
+// look and feel with the start-up's components, in English and the default theme; SDL's dummy sound driver.
 int main(int argc, char** argv)
 {
     Ordane::Testing::InitTestProcess(argc, argv);
+    // The preview player opens the sound device of the machine's SDL driver: none in the tests.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     int result = 0;
     {
         Application application(argc, argv);
