@@ -121,7 +121,9 @@ const char kOwner[] = "The Mediator";
 
 } // namespace
 
-Mediator::Mediator(MainForm& window)
+Mediator::Mediator(MainForm& window) : Mediator(window, PlayerEngineFactory::Real()) {}
+
+Mediator::Mediator(MainForm& window, const PlayerEngineFactory& playerEngine)
     : m_window(window)
     , m_customizationManager(App().GetCustomizationManager())
     , m_settings(App().GetSettingsManager().get())
@@ -145,20 +147,22 @@ Mediator::Mediator(MainForm& window)
     InitializeExportManager();
     InitializeWindow();
     InitializeEffectController();
+    InitializePlayerController(playerEngine);
 
-    // The player controller comes here, and with it the gestures' pan connection, the player's Initialize and its
-    // UpdateVideo connection.
     InitializeGestures();
+    m_playerController->Initialize();
     m_window.RestorePlayerState(false);
     InitializeHotKey();
+    Connect(&m_window, SIGNAL(UpdateVideo()), m_playerController.get(), SLOT(OnUpdateVideo()));
     RestorePreviewMode();
 
-    // The player controller's connections come among the effect controller's.
     ConnectEffects();
+    ConnectPlayerController();
     m_destinationDirectoryMediator = new DestinationDirectoryMediator(m_window, this);
     InitializeAccelerationCapabilities();
 
-    // The player controller's PlayingFileChanged connection comes here.
+    Connect(m_playerController.get(), SIGNAL(PlayingFileChanged(const std::string&)), this,
+            SLOT(OnPlayingFileChanged(const std::string&)));
     m_transcoder->GetModel().SetLosslessConversionEnabled(
         m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
     InstallWheelFilters();
@@ -179,6 +183,8 @@ Mediator::~Mediator()
     m_presetStorage->UnregisterEventHandler(m_capabilitiesManager.get());
     m_transcoder->GetModel().UnregisterEventHandler(m_capabilitiesManager.get());
     m_capabilitiesManager.reset();
+    // The player reads its items through the effect controller: it goes first.
+    m_playerController.reset();
     // The window and its panels outlive the effect controller.
     HandEffectControllerToPanels(nullptr);
 }
@@ -321,6 +327,14 @@ void Mediator::HandEffectControllerToPanels(EffectController* controller)
     m_window.GetAdjustVideoSettingsWidget()->setEffectController(controller);
 }
 
+void Mediator::InitializePlayerController(const PlayerEngineFactory& playerEngine)
+{
+    m_playerController.reset(new PlayerController(*m_effectController, playerEngine));
+    m_playerController->SetPlayerStackedWidget(m_window.GetPlayerStackedWidget());
+    m_playerController->SetPlaybackControlPanel(m_window.GetPlayerPlaybackControlPanel(),
+                                                m_window.GetPlayerFullscreenPlaybackControlPanel());
+}
+
 void Mediator::InitializeGestures()
 {
     auto* const gestures = new Ordane::Gui::Gesture::Emitter(m_window.GetPlayerStackedWidget());
@@ -330,6 +344,8 @@ void Mediator::InitializeGestures()
     gestures->wantPan[3] = true;
     Connect(gestures, SIGNAL(rotate(Ordane::Gui::Gesture::Rotate const&)), m_effectController.get(),
             SLOT(RotateGesture(Ordane::Gui::Gesture::Rotate const&)));
+    Connect(gestures, SIGNAL(pan(Ordane::Gui::Gesture::Pan const&)), m_playerController.get(),
+            SLOT(OnPanGesture(Ordane::Gui::Gesture::Pan const&)));
 }
 
 // Both control panels keep the trim range in step with the controller, and show the output once visible effects
@@ -353,11 +369,31 @@ void Mediator::ConnectEffects()
             SLOT(ShowEffectListForItem(std::string)));
 }
 
+void Mediator::ConnectPlayerController()
+{
+    PlayerController* const player = m_playerController.get();
+    EffectController* const effects = m_effectController.get();
+    Connect(&m_window, SIGNAL(WidgetModelItemPresetChanged(const std::string&)), player,
+            SLOT(OnPresetChangedForItem(const std::string&)));
+    Connect(effects, SIGNAL(TranscodingRangeChanged(Ordane::avTime, Ordane::avTime)), player,
+            SLOT(changeTranscodingRange(Ordane::avTime, Ordane::avTime)));
+    Connect(effects, SIGNAL(VisibleChangesApplied(std::string, bool)), player,
+            SLOT(OnVisibleEffectChange(std::string)));
+    Connect(effects, SIGNAL(AllEffectsApplied()), player, SLOT(OnAllEffectsApplied()));
+    Connect(player, SIGNAL(FullscreenStateChanged(bool)), this, SLOT(OnToggleFullScreenMode(bool)));
+    Connect(player, SIGNAL(PlayPlbck()), &m_window, SLOT(OnPlay()));
+    Connect(player, SIGNAL(PausePlbck()), &m_window, SLOT(OnPause()));
+    Connect(player, SIGNAL(StopPlbck()), &m_window, SLOT(OnStop()));
+    Connect(player, SIGNAL(InputFileIOError()), &m_window, SLOT(OnPlayerInputFileIOError()));
+    Connect(player, SIGNAL(PlaybackError()), &m_window, SLOT(OnPlayerPlaybackError()));
+}
+
 void Mediator::RestorePreviewMode()
 {
     int mode = StoredInt(*m_settings, Settings::screenboxMode, Settings::screenboxModeOutput);
     if (mode != Settings::screenboxModeOutput && mode != Settings::screenboxModeInput)
         mode = Settings::screenboxModeOutput;
+    m_playerController->SetScreenboxMode(static_cast<PlayerController::ScreenboxMode>(mode));
     m_window.GetPlayerPlaybackControlPanel()->SetScreenboxMode(mode);
     m_window.GetPlayerFullscreenPlaybackControlPanel()->SetScreenboxMode(mode);
 }
@@ -399,8 +435,10 @@ void Mediator::InitializeMediaInfoExtractionQueue()
 void Mediator::InitializeHotKey()
 {
     m_hotkeyManager = boost::make_shared<Ordane::Gui::HotkeyManager>(nullptr);
-    // The player's video surface passes its keys to the manager too, once the player controller exists.
     m_window.GetPlayerStackedWidget()->installEventFilter(m_hotkeyManager.get());
+    // Space plays and pauses with the pointer over the picture too.
+    if (Ordane::Gui::IVideoSurfaceWidget* const surface = m_playerController->GetPlayerFrame())
+        surface->InstallSurfaceEventFilter(m_hotkeyManager.get());
     m_window.installEventFilter(m_hotkeyManager.get());
     m_hotkeyManager->InitHotkeysFromQWidget(&m_window);
     m_hotkeyManager->Enable(true);
@@ -624,6 +662,29 @@ void Mediator::PlayerRemoveFile()
     m_playerItemUid.clear();
 }
 
+void Mediator::PlayerPlay()
+{
+    if (m_playerController)
+        m_playerController->StartPlayback();
+}
+
+void Mediator::PlayerPause()
+{
+    if (m_playerController)
+        m_playerController->PausePlayback();
+}
+
+void Mediator::PlayerStop()
+{
+    PlayerPause();
+}
+
+void Mediator::PlayerUpdateDataItem(const std::string& itemUid)
+{
+    if (m_playerController && !m_playerItemUid.empty() && m_playerItemUid == itemUid)
+        m_playerController->UpdateFileForPlayback(itemUid);
+}
+
 void Mediator::OnItemClicked(const std::string& itemUid)
 {
     OnCurrentItemChanged(itemUid);
@@ -831,4 +892,12 @@ void Mediator::HandleMoreLanguages()
         if (!url.empty())
             QDesktopServices::openUrl(QUrl(Utf8ToQString(url)));
     });
+}
+
+QString LoadStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
 }

@@ -75,18 +75,27 @@ public:
                              bool lastUsed) override;
 
 protected:
+    // The player over the engine the factory makes: the tests' own engine, whose devices they watch.
+    Mediator(MainForm& window, const PlayerEngineFactory& playerEngine);
+
     // What the tests watch in place of the desktop: the completion sound, the file manager that reveals the
     // converted files and the time since the player was hidden.
     virtual void PlayCompletionSound(const QString& resourcePath);
     virtual Ordane::Gui::IFileManager& FileManager();
     virtual qint64 MillisecondsSincePlayerHidden() const;
-    // The preview player is not built yet; the tests hand in their own, and their own effect controller, which the
-    // effect panels are given too, and a statistics handler of their own. Each call on them is made only when they
-    // are there.
+    // The tests hand in a player of their own (before the effect controller it reads items through), their own
+    // effect controller, which the effect panels are given too, and a statistics handler of their own. Each call on
+    // them is made only when they are there.
     void SetPlayerController(PlayerController* controller) { m_playerController.reset(controller); }
+    PlayerController* GetPlayerController() const { return m_playerController.get(); }
     void SetEffectController(EffectController* controller);
     EffectController* GetEffectController() const { return m_effectController.get(); }
     void SetStatisticsHandler(StatisticsHandler* handler) { m_statisticsHandler.reset(handler); }
+    // Nothing in the program calls these four; the tests do.
+    void PlayerPlay();
+    void PlayerPause();
+    void PlayerStop();
+    void PlayerUpdateDataItem(const std::string& itemUid);
 
 private slots:
     void OnConvertStartClicked();
@@ -134,8 +143,10 @@ private:
     // Over the item model, with the window's effect actions; the four effect panels edit through it.
     void InitializeEffectController();
     void HandEffectControllerToPanels(EffectController* controller);
+    void InitializePlayerController(const PlayerEngineFactory& playerEngine);
     void InitializeGestures();
     void ConnectEffects();
+    void ConnectPlayerController();
     // The window's and the full-screen panel's hotkeys, and the default table over them.
     void InitializeHotKey();
     void RestorePreviewMode();
@@ -187,3 +198,6 @@ private:
     boost::scoped_ptr<StatisticsHandler> m_statisticsHandler;
     ExportManager m_exportManager;
 };
+
+// The whole file as text; an empty string when it cannot be read.
+QString LoadStyleSheet(const QString& path);

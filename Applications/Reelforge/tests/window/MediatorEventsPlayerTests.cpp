@@ -216,6 +216,33 @@ TEST_F(MediatorEventsItemTest, WithoutPlayerEffectsOrStatisticsEverySlotKeepsIts
     EXPECT_TRUE(statistics.empty());
 }
 
+// The members that nothing in the program calls go to the player as their names say.
+TEST_F(MediatorEventsItemTest, TheUncalledPlayerMembersReachThePlayer)
+{
+    InstallFakes();
+    struct Row {
+        const char* title;
+        std::function<void()> act;
+        Calls expected;
+    };
+    const Row rows[] = {
+        {"update with no item in the player", [this] { m_mediator.PlayerUpdateDataItem(m_uids.at("a")); }, {}},
+        {"load a", [this] { Run({{Signal::Clicked, "a"}}); }, Load("a")},
+        {"play", [this] { m_mediator.PlayerPlay(); }, {"StartPlayback"}},
+        {"pause", [this] { m_mediator.PlayerPause(); }, {"PausePlayback"}},
+        {"stop", [this] { m_mediator.PlayerStop(); }, {"PausePlayback"}},
+        {"update another item", [this] { m_mediator.PlayerUpdateDataItem(m_uids.at("b")); }, {}},
+        {"update the player's item", [this] { m_mediator.PlayerUpdateDataItem(m_uids.at("a")); },
+         {"UpdateFileForPlayback a"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        calls.clear();
+        row.act();
+        EXPECT_EQ(Named(), row.expected);
+    }
+}
+
 QString PlayerTitle(const MainForm& window)
 {
     return window.findChild<QDockWidget*>("playerContainer")->windowTitle();

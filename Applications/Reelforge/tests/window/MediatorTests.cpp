@@ -10,11 +10,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -66,7 +70,7 @@ TEST_F(MediatorWiringTest, BuildsOnTheShippedPresetsWithoutErrors)
 
 struct Row {
     // "application", "window", "windowed panel", "full-screen panel", "gesture emitter", "effect controller",
-    // "Mediator"
+    // "player controller", "Mediator"
     const char* sender;
     const char* signal;
     const char* receiver;
@@ -85,6 +89,8 @@ QObject* EndOf(const std::string& name, MainForm& window, const MediatorUnderTes
         return window.GetPlayerStackedWidget()->findChild<Ordane::Gui::Gesture::Emitter*>();
     if (name == "effect controller")
         return mediator.GetEffectController();
+    if (name == "player controller")
+        return mediator.GetPlayerController();
     if (name == "Mediator")
         return const_cast<MediatorUnderTest*>(&mediator);
     return &window;
@@ -134,8 +140,24 @@ const Row kRows[] = {
     {"effect controller", "TranscodingRangeChanged(Ordane::avTime,Ordane::avTime)", "full-screen panel",
      "changeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
     {"effect controller", "VisibleChangesApplied(std::string,bool)", "full-screen panel", "switchToOutputMode()"},
+    {"gesture emitter", "pan(Ordane::Gui::Gesture::Pan)", "player controller",
+     "OnPanGesture(Ordane::Gui::Gesture::Pan)"},
+    {"window", "UpdateVideo()", "player controller", "OnUpdateVideo()"},
+    {"window", "WidgetModelItemPresetChanged(std::string)", "player controller", "OnPresetChangedForItem(std::string)"},
+    {"effect controller", "TranscodingRangeChanged(Ordane::avTime,Ordane::avTime)", "player controller",
+     "changeTranscodingRange(Ordane::avTime,Ordane::avTime)"},
+    {"effect controller", "VisibleChangesApplied(std::string,bool)", "player controller",
+     "OnVisibleEffectChange(std::string)"},
+    {"effect controller", "AllEffectsApplied()", "player controller", "OnAllEffectsApplied()"},
     {"window", "WidgetModelItemEffectListRequested(std::string)", "effect controller",
      "ShowEffectListForItem(std::string)"},
+    {"player controller", "FullscreenStateChanged(bool)", "Mediator", "OnToggleFullScreenMode(bool)"},
+    {"player controller", "PlayPlbck()", "window", "OnPlay()"},
+    {"player controller", "PausePlbck()", "window", "OnPause()"},
+    {"player controller", "StopPlbck()", "window", "OnStop()"},
+    {"player controller", "InputFileIOError()", "window", "OnPlayerInputFileIOError()"},
+    {"player controller", "PlaybackError()", "window", "OnPlayerPlaybackError()"},
+    {"player controller", "PlayingFileChanged(std::string)", "Mediator", "OnPlayingFileChanged(std::string)"},
 };
 
 // The slots are filled by the conversion road; Qt's connection table says what reaches them.
@@ -153,8 +175,8 @@ TEST_F(MediatorWiringTest, ConnectsEachSignalToItsSlotOnce)
     }
 }
 
-// Everything the Mediator receives: each row of the table whose two ends exist and whose receiver it is, and the
-// hotkey of leaving full screen; none of the rows that name the player's controller.
+// Everything the Mediator receives: each row of the table whose receiver it is, and the hotkey of leaving full
+// screen.
 TEST_F(MediatorWiringTest, ReceivesExactlyTheRowsWhoseEndsExist)
 {
     MediatorUnderTest mediator(m_window);
@@ -174,6 +196,36 @@ TEST_F(MediatorWiringTest, ReceivesExactlyTheRowsWhoseEndsExist)
     std::sort(incoming.begin(), incoming.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(incoming, expected);
+}
+
+// The picture hands its keys to the hotkey manager: Space over it plays and pauses.
+TEST_F(MediatorWiringTest, TheSurfacesKeysReachTheHotkeys)
+{
+    const MediatorUnderTest mediator(m_window);
+    ASSERT_NE(mediator.GetPlayerController()->GetPlayerFrame(), nullptr);
+    QWidget* const surface = mediator.GetPlayerController()->GetPlayerFrame()->AsWidget();
+    QAction* const playPause = m_window.findChild<QAction*>("actionPlay_Pause");
+    ASSERT_NE(playPause, nullptr);
+    QSignalSpy triggered(playPause, &QAction::triggered);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(surface, &press);
+    QApplication::sendEvent(surface, &release);
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+TEST(MediatorLoadStyleSheet, ReadsTheWholeFileOrNothing)
+{
+    const std::string path = Ordane::Testing::TemporaryDirectory() + "/style.qss";
+    const std::string text = "QWidget { color: red; }\nQLabel { font-weight: bold; } /* \xc3\xa9 */\n";
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.c_str());
+    }
+    EXPECT_EQ(LoadStyleSheet(QString::fromStdString(path)), QString::fromUtf8(text.c_str()));
+    EXPECT_EQ(LoadStyleSheet(QString::fromStdString(path + ".missing")), QString());
+    EXPECT_EQ(LoadStyleSheet(QString::fromStdString(Ordane::Testing::TemporaryDirectory())), QString());
 }
 
 struct PreviewRow {

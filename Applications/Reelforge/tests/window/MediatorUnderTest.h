@@ -24,13 +24,19 @@ public:
 };
 
 // The Mediator with the desktop replaced: sounds and reveals are recorded, the time since the player was hidden is
-// set by the test, the absent player and statistics and a controller of the effects can be handed in (the Mediator
-// owns them).
+// set by the test, a player, statistics and a controller of the effects of the test's own can be handed in (the
+// Mediator owns them), and the player can be built over an engine of the test's own.
 class MediatorUnderTest : public Mediator {
 public:
     explicit MediatorUnderTest(MainForm& window) : Mediator(window) {}
+    MediatorUnderTest(MainForm& window, const PlayerEngineFactory& playerEngine) : Mediator(window, playerEngine) {}
 
     using Mediator::GetEffectController;
+    using Mediator::GetPlayerController;
+    using Mediator::PlayerPause;
+    using Mediator::PlayerPlay;
+    using Mediator::PlayerStop;
+    using Mediator::PlayerUpdateDataItem;
     using Mediator::SetEffectController;
     using Mediator::SetPlayerController;
     using Mediator::SetStatisticsHandler;

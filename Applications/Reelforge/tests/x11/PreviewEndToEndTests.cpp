@@ -1,0 +1,336 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Applications/Reelforge/List/DragDropListView.h"
+#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/Window/MainForm.h"
+#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
+#include "Proc/Pictorium/CreateVideoOutputDevice.h"
+#include "Proc/Screenbox/PlayerSystem.h"
+#include "Proc/Sonorium/CreateAudioOutputDevice.h"
+#include "Sdk/Keystone/RefCounted.h"
+#include "Sdk/Mintworks/MakeConversionRequest.h"
+#include "Sdk/Mintworks/Settings.h"
+#include "Sdk/Mintworks/Transcoder.h"
+#include "Sdk/Pipeworks/DecodedMediaSource.h"
+#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "tests/support/NamedChild.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace Proc = Ordane::Proc;
+using namespace Ordane::Testing;
+
+namespace {
+
+constexpr Ordane::avTime kSecond = 1000000;
+// Generous for a few seconds of media on a busy machine; a case that waits this long has failed.
+constexpr int kPatienceMs = 25000;
+
+// Stands in front of the real device's renderer: keeps every frame the player shows, then hands it on.
+class CapturingRenderer : public Proc::IVideoRenderer, public Ordane::RefCounted {
+public:
+    explicit CapturingRenderer(boost::intrusive_ptr<Proc::IVideoRenderer> next) : m_next(std::move(next)) {}
+
+    void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
+    {
+        if (frame) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_frames.push_back(frame);
+        }
+        m_next->DisplayImage(frame);
+    }
+    void DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
+    {
+        m_next->DisplayOverlayImage(frame);
+    }
+    void PrepareForRender(unsigned int width, unsigned int height) override { m_next->PrepareForRender(width, height); }
+
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frames;
+    }
+
+private:
+    const boost::intrusive_ptr<Proc::IVideoRenderer> m_next;
+    mutable std::mutex m_mutex;
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> m_frames;
+};
+
+class CapturingDevice : public Proc::IVideoOutputDevice, public Ordane::RefCounted {
+public:
+    CapturingDevice(boost::intrusive_ptr<Proc::IVideoOutputDevice> device,
+                    boost::intrusive_ptr<CapturingRenderer>& capture)
+        : m_device(std::move(device)), m_renderer(new CapturingRenderer(m_device->GetRenderer()))
+    {
+        capture = m_renderer;
+    }
+
+    boost::intrusive_ptr<Proc::IVideoRendererControl> GetControl() override { return m_device->GetControl(); }
+    boost::intrusive_ptr<Proc::IVideoRenderer> GetRenderer() override { return m_renderer; }
+
+private:
+    const boost::intrusive_ptr<Proc::IVideoOutputDevice> m_device;
+    const boost::intrusive_ptr<CapturingRenderer> m_renderer;
+};
+
+// The luma plane of a picture, row by row.
+struct Luma {
+    int width = 0;
+    int height = 0;
+    std::vector<int> samples;
+    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Luma LumaOf(const Proc::IDataVideo& picture)
+{
+    Luma luma;
+    luma.width = static_cast<int>(picture.GetWidth());
+    luma.height = static_cast<int>(picture.GetHeight());
+    const AVFrame* frame = picture.GetAVFrame();
+    for (int y = 0; y < luma.height; ++y)
+        for (int x = 0; x < luma.width; ++x)
+            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
+    return luma;
+}
+
+Luma ConvertedLumaAt(const std::string& path, Ordane::avTime time)
+{
+    const auto source = Proc::DecodedMediaSource::Open(path, 0, -1);
+    Proc::IStreamVideo& stream = *source->GetVideoStream();
+    stream.RequestSeek(time, nullptr);
+    stream.DoSeek();
+    const auto picture = stream.Read();
+    return picture ? LumaOf(*picture) : Luma();
+}
+
+double Psnr(const Luma& a, const Luma& b)
+{
+    double squares = 0;
+    for (std::size_t i = 0; i < a.samples.size(); ++i)
+        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
+    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
+    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+// The largest difference of two 16x16 blocks' mean luma.
+double LargestBlockDifference(const Luma& a, const Luma& b)
+{
+    double largest = 0;
+    for (int top = 0; top + 16 <= a.height; top += 16) {
+        for (int left = 0; left + 16 <= a.width; left += 16) {
+            double difference = 0;
+            for (int y = top; y < top + 16; ++y)
+                for (int x = left; x < left + 16; ++x)
+                    difference += a.At(x, y) - b.At(x, y);
+            largest = std::max(largest, std::fabs(difference / 256));
+        }
+    }
+    return largest;
+}
+
+struct PlayerShownSettings {
+    PlayerShownSettings()
+    {
+        Ordane::Gui::ISettingsManager& settings = UserSettings();
+        settings.SetBool(Settings::walkthroughEnabled, false);
+        settings.SetBool(Settings::appPlayerWindowShown, true);
+        settings.SetBool(Settings::confirmTrancodingCancel, false);
+    }
+};
+
+// The program's window and Mediator in-process with the real engine, sound device and OpenGL surface; what the
+// player shows is captured in front of the real renderer.
+class PreviewEndToEndTest : public ::testing::Test {
+protected:
+    PreviewEndToEndTest()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        folder = TemporaryDirectory() + "/PreviewEndToEnd";
+        boost::filesystem::create_directories(folder);
+    }
+
+    PlayerEngineFactory Factory()
+    {
+        PlayerEngineFactory factory = PlayerEngineFactory::Real();
+        factory.createVideoDevice = [this](Proc::DeviceTypes type) {
+            return boost::intrusive_ptr<Proc::IVideoOutputDevice>(
+                new CapturingDevice(Proc::CreateVideoOutputDevice(type), capture));
+        };
+        return factory;
+    }
+
+    TranscoderModel& Model() { return mediator.GetTranscoder()->GetModel(); }
+    PlayerController& Player() { return *mediator.GetPlayerController(); }
+    EffectController& Effects() { return *mediator.GetEffectController(); }
+
+    // The clip analysed, clicked in the list, and its first picture shown.
+    std::string Show(const std::string& path)
+    {
+        window.AddFiles({QString::fromStdString(path)});
+        std::string uid;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::vector<std::string> uids = Model().GetItemUids();
+                if (uids.empty() || Model().GetItem(uids.back()).GetStatus() ==
+                                        ITranscoderDataItemInfo::STATUS_ANALYZING)
+                    return false;
+                uid = uids.back();
+                return true;
+            },
+            kPatienceMs));
+        // The row is clicked once the list shows it.
+        auto* const files = NamedChild<DragDropListView>(&window, "files");
+        const int row = static_cast<int>(Model().GetItemUids().size()) - 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount() > row; }, kPatienceMs));
+        const std::size_t before = capture ? capture->Frames().size() : 0;
+        // A row the list selected by itself while it was analysed is chosen again, as a user's click would.
+        files->clearSelection();
+        files->selectionModel()->setCurrentIndex(files->model()->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return capture && capture->Frames().size() > before; }, kPatienceMs));
+        return uid;
+    }
+
+    // The picture the paused player shows at the time, after the user moved the timeline there.
+    Luma ShownAt(Ordane::avTime time)
+    {
+        const std::size_t before = capture->Frames().size();
+        Player().OnPositionChanged(time);
+        boost::intrusive_ptr<Proc::IDataVideo> shown;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto frames = capture->Frames();
+                for (std::size_t i = before; i < frames.size(); ++i)
+                    if (frames[i]->GetTime() <= time && time < frames[i]->GetTime() + frames[i]->GetDuration())
+                        shown = frames[i];
+                return shown != nullptr;
+            },
+            kPatienceMs));
+        return shown ? LumaOf(*shown) : Luma();
+    }
+
+    // The item converted as the engine hands it over, and its picture at the time.
+    Luma ConvertedAt(const std::string& uid, Ordane::avTime time, const std::string& name)
+    {
+        Proc::ConversionRequest request = MakeConversionRequest(Model().GetItem(uid));
+        request.outputPath = folder + "/" + name + ".mp4";
+        const RunResult result = RunConversion(request);
+        EXPECT_EQ(result.code, Proc::NO_ERROR_CODE) << result.message;
+        return ConvertedLumaAt(request.outputPath, time);
+    }
+
+    PlayerShownSettings settings;
+    MainForm window;
+    boost::intrusive_ptr<CapturingRenderer> capture;
+    MediatorUnderTest mediator{window, Factory()};
+    std::string folder;
+};
+
+TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToItsEnd)
+{
+    Show(MediaFixture("h264_aac.mp4"));
+    EXPECT_LT(capture->Frames().front()->GetTime(), 40000);
+    EXPECT_NE(Player().GetStatus(), PlayerController::csPlaying);
+
+    QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
+    Player().StartPlayback();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kPatienceMs));
+    EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
+    const auto frames = capture->Frames();
+    EXPECT_GT(frames.size(), 40u);
+    EXPECT_GT(frames.back()->GetTime(), 1900000);
+}
+
+struct EffectRow {
+    const char* name;
+    // Made as the effect panels make them; captions need an Apply to reach the item.
+    std::function<void(EffectController&, const std::string& logo)> edit;
+};
+
+TEST_F(PreviewEndToEndTest, EachEffectShowsAsTheConvertedFileShowsIt)
+{
+    const std::string logo = MediaFixture("logo.png");
+    const Luma plain = ConvertedAt(Show(MediaFixture("h264_aac.mp4")), kSecond, "plain");
+    const EffectRow rows[] = {
+        {"rotate 90", [](EffectController& e, const std::string&) { e.ChangeRotateSettings(90, false, false); }},
+        {"colour balance",
+         [](EffectController& e, const std::string&) { e.ChangeAdjustVideoSettings(60, 30, 45, -50); }},
+        {"watermark", [](EffectController& e, const std::string& l) { e.ChangeWatermarkSettings(0, l, true); }},
+        {"captions",
+         [](EffectController& e, const std::string&) {
+             e.ChangeCaptionsSettings(Qt::white, Qt::black, QFont(), "Preview");
+             e.ApplyEffect();
+         }},
+        {"all four",
+         [](EffectController& e, const std::string& l) {
+             e.ChangeRotateSettings(90, false, false);
+             e.ChangeAdjustVideoSettings(60, 30, 45, -50);
+             e.ChangeWatermarkSettings(0, l, true);
+             e.ChangeCaptionsSettings(Qt::white, Qt::black, QFont(), "Preview");
+             e.ApplyEffect();
+         }},
+    };
+    int made = 0;
+    for (const EffectRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A row of its own for each effect.
+        const std::string clip = folder + "/clip-" + std::to_string(++made) + ".mp4";
+        boost::filesystem::copy_file(MediaFixture("h264_aac.mp4"), clip,
+                                     boost::filesystem::copy_options::overwrite_existing);
+        const std::string uid = Show(clip);
+        row.edit(Effects(), logo);
+        const Luma preview = ShownAt(kSecond);
+        Effects().ApplyEffect();
+        const Luma output = ConvertedAt(uid, kSecond, row.name);
+        ASSERT_EQ(preview.width, output.width);
+        ASSERT_EQ(preview.height, output.height);
+        const double psnr = Psnr(preview, output);
+        const double block = LargestBlockDifference(preview, output);
+        std::printf("%-16s PSNR %.1f dB, largest block difference %.1f\n", row.name, psnr, block);
+        EXPECT_GE(psnr, 35.0);
+        EXPECT_LE(block, 6.0);
+        // A turn changes the picture's shape, which tells it apart already.
+        if (plain.width == output.width && plain.height == output.height) {
+            EXPECT_GE(LargestBlockDifference(plain, output), 20.0);
+        }
+    }
+}
+
+TEST_F(PreviewEndToEndTest, APendingTurnShowsInTheOutputViewOnly)
+{
+    const Luma source = ConvertedLumaAt(MediaFixture("h264_aac.mp4"), kSecond);
+    Show(MediaFixture("h264_aac.mp4"));
+    Effects().ChangeRotateSettings(90, false, false);
+    // Turned inside the preset's frame: the same size, another picture.
+    const Luma output = ShownAt(kSecond);
+    ASSERT_EQ(output.width, source.width);
+    EXPECT_GE(LargestBlockDifference(output, source), 20.0);
+
+    window.GetPlayerPlaybackControlPanel()->onScreenboxModeInputClicked(true);
+    const Luma input = ShownAt(kSecond);
+    ASSERT_EQ(input.width, source.width);
+    EXPECT_GE(Psnr(input, source), 35.0);
+    EXPECT_LE(LargestBlockDifference(input, source), 6.0);
+}
+
+} // namespace
