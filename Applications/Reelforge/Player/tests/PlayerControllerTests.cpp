@@ -19,6 +19,7 @@ extern "C" {
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
 #include "Sdk/Pipeworks/MediaDataVideo.h"
 #include "Sdk/Rewindo/PlaybackControlPanelLogic.h"
+#include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 
@@ -300,6 +301,18 @@ TEST_F(PlayerControllerTest, StatusReportsSetTheStateSignalAndLog)
             << ::testing::PrintToString(info.Messages());
         controller.reset();
     }
+}
+
+TEST_F(PlayerControllerTest, ThePanelShowsThePositionFiftyMillisecondsAheadOfTheEngine)
+{
+    Build();
+    ShowSource();
+    engine.ReportPosition(1000000);
+    QCoreApplication::processEvents();
+    auto* const timeline = m_windowedPanel.findChild<Ordane::Gui::TimelineSlider*>("Progress");
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->value(), timeline->toTicks(1050000));
+    EXPECT_NE(timeline->value(), timeline->toTicks(1000000));
 }
 
 // ---- The trim range's right marker
