@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -32,6 +33,7 @@ extern "C" {
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -331,6 +333,98 @@ TEST_F(PreviewEndToEndTest, APendingTurnShowsInTheOutputViewOnly)
     ASSERT_EQ(input.width, source.width);
     EXPECT_GE(Psnr(input, source), 35.0);
     EXPECT_LE(LargestBlockDifference(input, source), 6.0);
+}
+
+// The frames shown since the index; waits until there are that many.
+std::vector<boost::intrusive_ptr<Proc::IDataVideo>> FramesFrom(const CapturingRenderer& capture, std::size_t from,
+                                                                std::size_t count)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return capture.Frames().size() >= from + count; }, kPatienceMs));
+    const auto frames = capture.Frames();
+    return {frames.begin() + static_cast<std::ptrdiff_t>(std::min(from, frames.size())), frames.end()};
+}
+
+class PreviewEndToEndPlayingTest : public PreviewEndToEndTest {
+protected:
+    // A second of frames: the player shows what it read ahead of an edit before the edited ones.
+    static constexpr std::size_t kReadAheadBound = 25;
+
+    // A 10 s still picture with sound, so that only an edit changes what is shown.
+    std::string StillClip()
+    {
+        const std::string path = folder + "/still.mp4";
+        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -loop 1 -i '" +
+                                    MediaFixture("quadrants.png") +
+                                    "' -f lavfi -i sine=frequency=440:duration=10 -t 10 -r 25 -pix_fmt yuv420p "
+                                    "-c:v libx264 -c:a aac -shortest '" +
+                                    path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+
+    void ExpectRisingTimes(const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames)
+    {
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            ASSERT_GE(frames[i]->GetTime(), frames[i - 1]->GetTime()) << "frame " << i;
+    }
+};
+
+TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStoppingOrRebuilding)
+{
+    Show(StillClip());
+    QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
+    QSignalSpy paused(&Player(), &PlayerController::PausePlbck);
+    Player().StartPlayback();
+    const std::size_t playing = capture->Frames().size();
+    FramesFrom(*capture, playing, 10);
+    LogRecorder info(google::GLOG_INFO);
+
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"rotate click", [this] { Effects().ChangeRotateSettings(90, true, false); }},
+        {"watermark picked", [this] { Effects().ChangeWatermarkSettings(0, MediaFixture("logo.png"), false); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Luma before = LumaOf(*capture->Frames().back());
+        const std::size_t from = capture->Frames().size();
+        edit.edit();
+        // The frames the player read ahead before the edit are shown first.
+        const auto next = FramesFrom(*capture, from, kReadAheadBound);
+        std::size_t shownAfter = next.size();
+        for (std::size_t i = 0; i < next.size() && shownAfter == next.size(); ++i) {
+            const Luma shown = LumaOf(*next[i]);
+            if (shown.width == before.width && LargestBlockDifference(shown, before) >= 20)
+                shownAfter = i + 1;
+        }
+        std::printf("%-18s shown with the %zu. frame after the edit\n", edit.name, shownAfter);
+        EXPECT_LE(shownAfter, kReadAheadBound);
+    }
+    EXPECT_EQ(stopped.count(), 0);
+    EXPECT_EQ(paused.count(), 0);
+    for (const std::string& line : info.Messages())
+        EXPECT_EQ(line.find("Initializing playback net"), std::string::npos) << line;
+    ExpectRisingTimes(FramesFrom(*capture, playing, 0));
+}
+
+TEST_F(PreviewEndToEndPlayingTest, SwitchingViewsWhilePlayingShowsNoStaleFrame)
+{
+    Show(MediaFixture("h264_aac_10s.mp4"));
+    Player().StartPlayback();
+    const std::size_t playing = capture->Frames().size();
+    PlayerControlPanel* const panel = window.GetPlayerPlaybackControlPanel();
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t from = capture->Frames().size();
+        if (i % 2 == 0)
+            panel->onScreenboxModeInputClicked(true);
+        else
+            panel->onScreenboxModeOutputClicked(true);
+        FramesFrom(*capture, from, 3);
+    }
+    EXPECT_EQ(Player().GetStatus(), PlayerController::csPlaying);
+    ExpectRisingTimes(FramesFrom(*capture, playing, 0));
 }
 
 } // namespace
