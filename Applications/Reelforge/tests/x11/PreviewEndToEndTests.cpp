@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -9,10 +8,6 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
-
-extern "C" {
-#include <libavutil/frame.h>
-}
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -31,8 +26,8 @@ extern "C" {
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
-#include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/LumaComparison.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
@@ -93,61 +88,6 @@ private:
     const boost::intrusive_ptr<Proc::IVideoOutputDevice> m_device;
     const boost::intrusive_ptr<CapturingRenderer> m_renderer;
 };
-
-// The luma plane of a picture, row by row.
-struct Luma {
-    int width = 0;
-    int height = 0;
-    std::vector<int> samples;
-    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Luma LumaOf(const Proc::IDataVideo& picture)
-{
-    Luma luma;
-    luma.width = static_cast<int>(picture.GetWidth());
-    luma.height = static_cast<int>(picture.GetHeight());
-    const AVFrame* frame = picture.GetAVFrame();
-    for (int y = 0; y < luma.height; ++y)
-        for (int x = 0; x < luma.width; ++x)
-            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
-    return luma;
-}
-
-Luma ConvertedLumaAt(const std::string& path, Ordane::avTime time)
-{
-    const auto source = Proc::DecodedMediaSource::Open(path, 0, -1);
-    Proc::IStreamVideo& stream = *source->GetVideoStream();
-    stream.RequestSeek(time, nullptr);
-    stream.DoSeek();
-    const auto picture = stream.Read();
-    return picture ? LumaOf(*picture) : Luma();
-}
-
-double Psnr(const Luma& a, const Luma& b)
-{
-    double squares = 0;
-    for (std::size_t i = 0; i < a.samples.size(); ++i)
-        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
-    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
-    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
-}
-
-// The largest difference of two 16x16 blocks' mean luma.
-double LargestBlockDifference(const Luma& a, const Luma& b)
-{
-    double largest = 0;
-    for (int top = 0; top + 16 <= a.height; top += 16) {
-        for (int left = 0; left + 16 <= a.width; left += 16) {
-            double difference = 0;
-            for (int y = top; y < top + 16; ++y)
-                for (int x = left; x < left + 16; ++x)
-                    difference += a.At(x, y) - b.At(x, y);
-            largest = std::max(largest, std::fabs(difference / 256));
-        }
-    }
-    return largest;
-}
 
 struct PlayerShownSettings {
     PlayerShownSettings()
