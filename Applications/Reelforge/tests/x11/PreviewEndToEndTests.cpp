@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
@@ -106,6 +107,38 @@ TEST_F(PreviewEndToEndTest, APendingTurnShowsInTheOutputViewOnly)
     ASSERT_EQ(input.width, source.width);
     EXPECT_GE(Psnr(input, source), 35.0);
     EXPECT_LE(LargestBlockDifference(input, source), 6.0);
+}
+
+// The player's stream adapter reads the description of the video once, when the streams are handed over with the
+// source view selected: in the output view of a preset of another rate it keeps the source's. The row prints the
+// times of the frames that frame steps show there, and checks their sizes in both views and the page of a preset
+// without video.
+TEST_F(PreviewEndToEndTest, TheStreamAdapterAcrossRatesAndAPresetWithoutVideo)
+{
+    const std::string uid = Show(MediaFixture("h264_aac.mp4"));
+    Model().UpdateCustomizedPresetForItem(uid, ShippedPreset("gif_animated"));
+    emit window.WidgetModelItemPresetChanged(uid);
+    const Luma output = ShownAt(kSecond);
+    EXPECT_GT(output.width, 0);
+    std::printf("10 fps output view, frame steps show the frames of");
+    for (int step = 0; step < 4; ++step) {
+        const std::size_t before = capture->Frames().size();
+        Player().HandleNextFrameClicked();
+        const auto shown = FramesFrom(*capture, before, 1);
+        ASSERT_FALSE(shown.empty());
+        std::printf(" %.3f s (%lld us long)", shown.back()->GetTime() / 1e6,
+                    static_cast<long long>(shown.back()->GetDuration()));
+    }
+    std::printf("\n");
+
+    Model().UpdateCustomizedPresetForItem(uid, ShippedPreset("mp3_192"));
+    emit window.WidgetModelItemPresetChanged(uid);
+    EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 0);
+    window.GetPlayerPlaybackControlPanel()->onScreenboxModeInputClicked(true);
+    EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 1);
+    const Luma input = ShownAt(kSecond / 2);
+    EXPECT_EQ(input.width, 320);
+    EXPECT_EQ(input.height, 240);
 }
 
 class PreviewEndToEndPlayingTest : public PreviewEndToEndTest {
