@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -76,6 +75,7 @@ protected:
     // What the screen shows of the player: its dock with the picture and the control panel.
     QImage PlayerOnScreen()
     {
+        // The surface's last paint reaches the X server's screen on its own time; nothing reports it.
         QTest::qWait(200);
         QWidget* const dock = Named<QWidget>("playerContainer");
         const QPoint at = dock->mapToGlobal(QPoint(0, 0));
