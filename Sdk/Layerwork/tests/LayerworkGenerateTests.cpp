@@ -74,14 +74,15 @@ struct Item {
     bool watermark = false;
 };
 
-ConversionRequest PreviewRequest(const std::string& presetId, const Item& item)
+ConversionRequest PreviewRequest(const std::string& presetId, const Item& item,
+                                 const std::string& fixture = "h264_aac.mp4")
 {
     ConversionRequest request;
-    ConversionStream video = SourceStream(MediaFixture("h264_aac.mp4"), 0);
+    ConversionStream video = SourceStream(MediaFixture(fixture), 0);
     video.effects = PresetFilters(presetId);
     video.effects.insert(video.effects.end(), item.effects.begin(), item.effects.end());
     request.videoStreams = {video};
-    request.audioStreams = {SourceStream(MediaFixture("h264_aac.mp4"), 1)};
+    request.audioStreams = {SourceStream(MediaFixture(fixture), 1)};
     request.captions = item.captions;
     request.watermarkPicture = item.watermark ? MediaFixture("logo.png") : std::string();
     return request;
@@ -163,9 +164,11 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
 
 TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
 {
-    ConversionRequest missing;
-    missing.videoStreams = {SourceStream(MediaFixture("no_such_file.mp4"), 0)};
-    EXPECT_THROW(Generate(missing), Core::IOException);
+    for (const char* fixture : {"no_such_file.mp4", "empty.mp4", "text.mp4"}) {
+        ConversionRequest unreadable;
+        unreadable.videoStreams = {SourceStream(MediaFixture(fixture), 0)};
+        EXPECT_THROW(Generate(unreadable), Core::IOException) << fixture;
+    }
 
     ConversionRequest interlaced;
     interlaced.videoStreams = {SourceStream(MediaFixture("interlaced.mkv"), 0)};
@@ -179,6 +182,18 @@ TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
         EXPECT_NE(std::string::npos, std::string(error.what()).find("DeinterlaceFilter")) << error.what();
         EXPECT_NE(std::string::npos, std::string(error.what()).find("no_such_deinterlacer")) << error.what();
     }
+}
+
+// A file cut off: its pictures end where its data does, as a file that ends there.
+TEST(LayerworkGenerateFailures, ACutOffSourceEndsItsReadsEarly)
+{
+    const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}, "truncated.mp4"));
+    int frames = 0;
+    while (preview.output->GetVideoStream()->Read())
+        ++frames;
+    while (preview.output->GetAudioStream()->Read()) {
+    }
+    EXPECT_LT(frames, 50);
 }
 
 TEST(LayerworkGenerateSeeks, SwitchingViewsContinuesFromTheSharedInput)

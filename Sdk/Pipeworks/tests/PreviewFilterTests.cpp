@@ -270,6 +270,8 @@ TEST(PreviewOutputFilterRebuild, ADeletedWatermarkPictureKeepsTheLastFilters)
     const std::vector<std::string> messages = errors.Messages();
     ASSERT_EQ(1u, messages.size());
     EXPECT_NE(std::string::npos, messages.front().find("keeps its last filters")) << messages.front();
+    EXPECT_NE(std::string::npos, messages.front().find("Cannot read the watermark picture [" + picture + "]"))
+        << messages.front();
 }
 
 TEST(PreviewOutputFilterInitialize, TheApplyEffectsEntryAloneIsReplaced)
