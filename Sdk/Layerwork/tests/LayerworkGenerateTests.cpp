@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -7,21 +5,17 @@
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavutil/frame.h>
-}
-
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Layerwork/Layerwork.h"
 #include "Sdk/Pipeworks/CodecFactory.h"
-#include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
 #include "Sdk/Pipeworks/PreviewOutputFilter.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
+#include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane;
@@ -61,72 +55,6 @@ Preview Generate(const ConversionRequest& request)
     return preview;
 }
 
-// The luma plane of a picture, row by row.
-struct Luma {
-    int width = 0;
-    int height = 0;
-    int aspectNum = 0;
-    int aspectDen = 0;
-    std::vector<int> samples;
-    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Luma LumaOf(const IDataVideo& picture)
-{
-    Luma luma;
-    luma.width = static_cast<int>(picture.GetWidth());
-    luma.height = static_cast<int>(picture.GetHeight());
-    luma.aspectNum = picture.GetSampleAspectNum();
-    luma.aspectDen = picture.GetSampleAspectDen();
-    const AVFrame* frame = picture.GetAVFrame();
-    for (int y = 0; y < luma.height; ++y)
-        for (int x = 0; x < luma.width; ++x)
-            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
-    return luma;
-}
-
-// The picture whose interval holds the time, after a seek.
-boost::intrusive_ptr<IDataVideo> PictureAt(IStreamVideo& stream, avTime time)
-{
-    stream.RequestSeek(time, nullptr);
-    stream.DoSeek();
-    return stream.Read();
-}
-
-Luma ConvertedLumaAt(const std::string& path, avTime time)
-{
-    const auto source = DecodedMediaSource::Open(path, 0, -1);
-    const auto picture = PictureAt(*source->GetVideoStream(), time);
-    if (!picture)
-        throw std::runtime_error("The converted file has no picture at that time");
-    return LumaOf(*picture);
-}
-
-double Psnr(const Luma& a, const Luma& b)
-{
-    double squares = 0;
-    for (std::size_t i = 0; i < a.samples.size(); ++i)
-        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
-    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
-    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
-}
-
-// The largest difference of two 16x16 blocks' mean luma.
-double LargestBlockDifference(const Luma& a, const Luma& b)
-{
-    double largest = 0;
-    for (int top = 0; top + 16 <= a.height; top += 16) {
-        for (int left = 0; left + 16 <= a.width; left += 16) {
-            double difference = 0;
-            for (int y = top; y < top + 16; ++y)
-                for (int x = left; x < left + 16; ++x)
-                    difference += a.At(x, y) - b.At(x, y);
-            largest = std::max(largest, std::fabs(difference / 256));
-        }
-    }
-    return largest;
-}
-
 // The video stream's list as the controller's copy holds it: the preset's frame rate and resize, then the effects.
 std::vector<Property> PresetFilters(const std::string& presetId)
 {
@@ -146,14 +74,15 @@ struct Item {
     bool watermark = false;
 };
 
-ConversionRequest PreviewRequest(const std::string& presetId, const Item& item)
+ConversionRequest PreviewRequest(const std::string& presetId, const Item& item,
+                                 const std::string& fixture = "h264_aac.mp4")
 {
     ConversionRequest request;
-    ConversionStream video = SourceStream(MediaFixture("h264_aac.mp4"), 0);
+    ConversionStream video = SourceStream(MediaFixture(fixture), 0);
     video.effects = PresetFilters(presetId);
     video.effects.insert(video.effects.end(), item.effects.begin(), item.effects.end());
     request.videoStreams = {video};
-    request.audioStreams = {SourceStream(MediaFixture("h264_aac.mp4"), 1)};
+    request.audioStreams = {SourceStream(MediaFixture(fixture), 1)};
     request.captions = item.captions;
     request.watermarkPicture = item.watermark ? MediaFixture("logo.png") : std::string();
     return request;
@@ -210,8 +139,8 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
         ASSERT_TRUE(picture);
         EXPECT_LE(picture->GetTime(), kSecond);
         EXPECT_GT(picture->GetTime() + picture->GetDuration(), kSecond);
-        const Luma preview = LumaOf(*picture);
-        const Luma output = ConvertedLumaAt(converted.outputPath, kSecond);
+        const LumaPlane preview = LumaOf(*picture);
+        const LumaPlane output = DecodedLumaAt(converted.outputPath, kSecond);
         ASSERT_EQ(output.width, preview.width);
         ASSERT_EQ(output.height, preview.height);
         EXPECT_EQ(output.aspectNum * preview.aspectDen, preview.aspectNum * output.aspectDen);
@@ -225,7 +154,7 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
         const auto plain = PictureAt(*Generate(PreviewRequest(row.presetId, row.without)).output->GetVideoStream(),
                                      kSecond);
         ASSERT_TRUE(plain);
-        const Luma other = LumaOf(*plain);
+        const LumaPlane other = LumaOf(*plain);
         // A turn that keeps the whole picture is told apart by its size already.
         if (other.width != output.width || other.height != output.height)
             continue;
@@ -235,9 +164,11 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
 
 TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
 {
-    ConversionRequest missing;
-    missing.videoStreams = {SourceStream(MediaFixture("no_such_file.mp4"), 0)};
-    EXPECT_THROW(Generate(missing), Core::IOException);
+    for (const char* fixture : {"no_such_file.mp4", "empty.mp4", "text.mp4"}) {
+        ConversionRequest unreadable;
+        unreadable.videoStreams = {SourceStream(MediaFixture(fixture), 0)};
+        EXPECT_THROW(Generate(unreadable), Core::IOException) << fixture;
+    }
 
     ConversionRequest interlaced;
     interlaced.videoStreams = {SourceStream(MediaFixture("interlaced.mkv"), 0)};
@@ -251,6 +182,18 @@ TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
         EXPECT_NE(std::string::npos, std::string(error.what()).find("DeinterlaceFilter")) << error.what();
         EXPECT_NE(std::string::npos, std::string(error.what()).find("no_such_deinterlacer")) << error.what();
     }
+}
+
+// A file cut off: its pictures end where its data does, as a file that ends there.
+TEST(LayerworkGenerateFailures, ACutOffSourceEndsItsReadsEarly)
+{
+    const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}, "truncated.mp4"));
+    int frames = 0;
+    while (preview.output->GetVideoStream()->Read())
+        ++frames;
+    while (preview.output->GetAudioStream()->Read()) {
+    }
+    EXPECT_LT(frames, 50);
 }
 
 TEST(LayerworkGenerateSeeks, SwitchingViewsContinuesFromTheSharedInput)
