@@ -34,7 +34,11 @@ TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToIts
     EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
     const auto frames = capture->Frames();
     EXPECT_GT(frames.size(), 40u);
-    EXPECT_GT(frames.back()->GetTime(), 1900000);
+    // The last frame of the clip was shown; at the end the player goes back to the first.
+    const auto latest = std::max_element(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
+        return a->GetTime() < b->GetTime();
+    });
+    EXPECT_GT((*latest)->GetTime(), 1900000);
 }
 
 struct EffectRow {
@@ -146,19 +150,6 @@ protected:
     // A second of frames: the player shows what it read ahead of an edit before the edited ones.
     static constexpr std::size_t kReadAheadBound = 25;
 
-    // A 10 s still picture with sound, so that only an edit changes what is shown.
-    std::string StillClip()
-    {
-        const std::string path = folder + "/still.mp4";
-        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -loop 1 -i '" +
-                                    MediaFixture("quadrants.png") +
-                                    "' -f lavfi -i sine=frequency=440:duration=10 -t 10 -r 25 -pix_fmt yuv420p "
-                                    "-c:v libx264 -c:a aac -shortest '" +
-                                    path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return path;
-    }
-
     void ExpectRisingTimes(const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames)
     {
         for (std::size_t i = 1; i < frames.size(); ++i)
@@ -168,7 +159,8 @@ protected:
 
 TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStoppingOrRebuilding)
 {
-    Show(StillClip());
+    // Still, so that only an edit changes what is shown.
+    Show(StillClip("still", 10, ""));
     QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
     QSignalSpy paused(&Player(), &PlayerController::PausePlbck);
     Player().StartPlayback();

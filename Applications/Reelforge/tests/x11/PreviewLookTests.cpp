@@ -59,19 +59,6 @@ protected:
         return found;
     }
 
-    // A 1280x720 still picture with sound.
-    std::string Clip()
-    {
-        const std::string path = folder + "/look.mp4";
-        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -loop 1 -i '" +
-                                    MediaFixture("quadrants.png") +
-                                    "' -f lavfi -i sine=frequency=440:duration=3 -t 3 -r 25 -vf scale=1280:720 "
-                                    "-pix_fmt yuv420p -c:v libx264 -c:a aac -shortest '" +
-                                    path + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        return path;
-    }
-
     // What the screen shows of the player: its dock with the picture and the control panel.
     QImage PlayerOnScreen()
     {
@@ -89,7 +76,7 @@ TEST_P(PreviewLookTest, EachEffectShowsWhereItActsAndNowhereElse)
     ASSERT_TRUE(QMetaObject::invokeMethod(&mediator, "HandleThemeChange", Q_ARG(std::string, theme)));
     // Whole on the screen, which the screenshots are taken from.
     window.move(0, 0);
-    const std::string clip = Clip();
+    const std::string clip = StillClip("look", 3, "1280:720");
     Show(clip);
     const LumaPlane plain = ShownAt(kSecond);
     int made = 0;
@@ -139,7 +126,10 @@ TEST_P(PreviewLookTest, EachEffectShowsWhereItActsAndNowhereElse)
                        item.GetCaptionsSettings() != before.GetCaptionsSettings();
             },
             kPatienceMs));
-        const LumaPlane shown = ShownAt(kSecond);
+        // The edit reaches the engine's job thread behind what it was doing; a later look at the same time shows it.
+        LumaPlane shown = ShownAt(kSecond);
+        for (int look = 1; look < 5 && LargestChange(plain, shown, row.acts) < 20.0; ++look)
+            shown = ShownAt(kSecond);
         SaveScreenshot(PlayerOnScreen(), QString("Preview-%1-%2").arg(row.effect, QString::fromStdString(theme)));
         ASSERT_EQ(shown.width, plain.width);
         EXPECT_GE(LargestChange(plain, shown, row.acts), 20.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -114,6 +115,19 @@ protected:
                 new CapturingDevice(Proc::CreateVideoOutputDevice(type), capture));
         };
         return factory;
+    }
+
+    // The four coloured quarters as a clip of the seconds with sound, scaled to the size ("w:h") unless it is empty.
+    std::string StillClip(const std::string& name, int seconds, const std::string& size)
+    {
+        const std::string path = folder + "/" + name + ".mp4";
+        const std::string length = std::to_string(seconds);
+        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -loop 1 -i '" +
+                                    MediaFixture("quadrants.png") + "' -f lavfi -i sine=frequency=440:duration=" +
+                                    length + " -t " + length + " -r 25 " + (size.empty() ? "" : "-vf scale=" + size) +
+                                    " -pix_fmt yuv420p -c:v libx264 -c:a aac -shortest '" + path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
     }
 
     TranscoderModel& Model() { return mediator.GetTranscoder()->GetModel(); }
