@@ -170,6 +170,37 @@ TEST(AdvancedComboBoxTest, ANarrowPopupIsANewViewThatElidesItsItems)
     EXPECT_EQ(narrowView->textElideMode(), Qt::ElideRight);
 }
 
+// A style change makes QComboBox build a popup list of its own before the box's first popup; the popup that opens is
+// still the box's own list, built with the wide-popup value of that moment, and QComboBox's list is gone.
+TEST(AdvancedComboBoxTest, ThePopupThatOpensIsItsOwnListWithTheValueOfItsFirstOpening)
+{
+    const struct {
+        const char* label;
+        bool wide;
+        Qt::TextElideMode elide;
+    } cases[] = {{"wide", true, Qt::ElideNone}, {"narrowed before the first popup", false, Qt::ElideRight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Window window;
+        auto* box = new AdvancedComboBox(&window.host);
+        box->setStyleSheet("QComboBox { margin: 1px; }");
+        QPointer<QAbstractItemView> qtList = static_cast<QComboBox*>(box)->view();
+        ASSERT_FALSE(qtList.isNull());
+        EXPECT_EQ(dynamic_cast<AdvancedComboView*>(qtList.data()), nullptr) << "no list of the box's own yet";
+        box->setWidePopupEnabled(c.wide);
+        box->addItems({"one", kLongItem});
+        box->show();
+        box->showPopup();
+        const auto* view = dynamic_cast<AdvancedComboView*>(static_cast<QComboBox*>(box)->view());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->textElideMode(), c.elide);
+        EXPECT_TRUE(qtList.isNull()) << "QComboBox's own list is replaced";
+        box->hidePopup();
+    }
+}
+
 TEST(AdvancedComboBoxTest, TheWheelChangesTheItemOnlyWhenEnabledAndOtherwiseScrollsTheSurroundingView)
 {
     const struct {
