@@ -43,7 +43,7 @@ void AdvancedComboBox::setWidePopupEnabled(bool enabled)
         return;
     m_widePopupEnabled = enabled;
     if (m_viewPutIn)
-        setView(new AdvancedComboView(this, m_widePopupEnabled));
+        InstallView();
     emit widePopupEnabledChanged();
 }
 
@@ -77,7 +77,15 @@ void AdvancedComboBox::PutInView()
     if (m_viewPutIn)
         return;
     m_viewPutIn = true;
-    setView(new AdvancedComboView(this, m_widePopupEnabled));
+    InstallView();
+}
+
+void AdvancedComboBox::InstallView()
+{
+    auto* view = new AdvancedComboView(this, m_widePopupEnabled);
+    setView(view);
+    // The popup measures the list as its style sheet draws it: a list put in after the box was polished is not yet.
+    view->ensurePolished();
 }
 
 void AdvancedComboBox::wheelEvent(QWheelEvent* event)

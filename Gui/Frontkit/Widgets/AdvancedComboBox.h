@@ -57,6 +57,8 @@ protected:
 
 private:
     void PutInView();
+    // A new list with the current wide-popup value, polished.
+    void InstallView();
 
     bool m_mouseWheelEnabled = true;
     bool m_widePopupEnabled = true;

@@ -115,6 +115,21 @@ private:
     const QFont m_font;
 };
 
+// The application's style sheet for the length of a test.
+class ApplicationStyleSheet
+{
+public:
+    explicit ApplicationStyleSheet(const QString& sheet)
+        : m_sheet(qApp->styleSheet())
+    {
+        qApp->setStyleSheet(sheet);
+    }
+    ~ApplicationStyleSheet() { qApp->setStyleSheet(m_sheet); }
+
+private:
+    const QString m_sheet;
+};
+
 } // namespace
 
 TEST(AdvancedComboBoxTest, StartsWithEverySwitchOnAndAWidePopup)
@@ -199,6 +214,28 @@ TEST(AdvancedComboBoxTest, ThePopupThatOpensIsItsOwnListWithTheValueOfItsFirstOp
         EXPECT_TRUE(qtList.isNull()) << "QComboBox's own list is replaced";
         box->hidePopup();
     }
+}
+
+// The popup list is put in at the first opening: it is measured as the style sheet draws it, with every item shown.
+TEST(AdvancedComboBoxTest, AFirstPopupUnderAStyleSheetShowsEveryItem)
+{
+    ApplicationStyleSheet sheet("QComboBox { border: 1px solid gray; padding: 4px 24px 4px 8px; }"
+                                "QComboBox QAbstractItemView { border: 2px solid black; padding: 6px; }");
+    Window window;
+    auto* box = new AdvancedComboBox(&window.host);
+    box->addItems({"one", "two", "three"});
+    box->show();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QCoreApplication::processEvents();
+    for (int row = 0; row < box->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        EXPECT_TRUE(view->viewport()->rect().contains(item))
+            << "item " << item.y() << "+" << item.height() << ", viewport " << view->viewport()->height();
+    }
+    box->hidePopup();
 }
 
 TEST(AdvancedComboBoxTest, TheWheelChangesTheItemOnlyWhenEnabledAndOtherwiseScrollsTheSurroundingView)
