@@ -15,7 +15,6 @@ AdvancedComboBox::AdvancedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setView(new AdvancedComboView(this, m_widePopupEnabled));
 }
 
 AdvancedComboBox::~AdvancedComboBox() = default;
@@ -43,7 +42,8 @@ void AdvancedComboBox::setWidePopupEnabled(bool enabled)
     if (enabled == m_widePopupEnabled)
         return;
     m_widePopupEnabled = enabled;
-    setView(new AdvancedComboView(this, m_widePopupEnabled));
+    if (m_viewPutIn)
+        InstallView();
     emit widePopupEnabledChanged();
 }
 
@@ -58,6 +58,34 @@ void AdvancedComboBox::setElideItemText(bool elide)
         return;
     m_elideItemText = elide;
     emit elideItemTextChanged();
+}
+
+QAbstractItemView* AdvancedComboBox::view()
+{
+    PutInView();
+    return QComboBox::view();
+}
+
+void AdvancedComboBox::showPopup()
+{
+    PutInView();
+    QComboBox::showPopup();
+}
+
+void AdvancedComboBox::PutInView()
+{
+    if (m_viewPutIn)
+        return;
+    m_viewPutIn = true;
+    InstallView();
+}
+
+void AdvancedComboBox::InstallView()
+{
+    auto* view = new AdvancedComboView(this, m_widePopupEnabled);
+    setView(view);
+    // The popup measures the list as its style sheet draws it: a list put in after the box was polished is not yet.
+    view->ensurePolished();
 }
 
 void AdvancedComboBox::wheelEvent(QWheelEvent* event)

@@ -4,10 +4,14 @@
 // goes on to the parent, so that a surrounding view scrolls instead of the box changing), widePopupEnabled (the
 // popup list grows wider than the box to show its widest item whole) and elideItemText (the current text is
 // painted elided at the right, the whole text as tooltip while elided). GUI thread only.
+//
+// Its popup list, an AdvancedComboView, is put in when the popup first opens or the view is asked for through this
+// class: building it with the box would build two lists, as QComboBox makes its own on the first style change.
 
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 
+class QAbstractItemView;
 class QPaintEvent;
 class QWheelEvent;
 
@@ -38,6 +42,10 @@ public:
     // Acts from the next paint.
     void setElideItemText(bool elide);
 
+    // The popup list, put in now if it was not yet. Hides QComboBox::view(), which may still show QComboBox's own.
+    QAbstractItemView* view();
+    void showPopup() override;
+
 signals:
     void mouseWheelEnabledChanged();
     void widePopupEnabledChanged();
@@ -48,9 +56,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PutInView();
+    // A new list with the current wide-popup value, polished.
+    void InstallView();
+
     bool m_mouseWheelEnabled = true;
     bool m_widePopupEnabled = true;
     bool m_elideItemText = true;
+    bool m_viewPutIn = false;
 };
 
 // Paints the closed box with its current text elided at the right to the edit field, and sets the box's tooltip

@@ -115,6 +115,21 @@ private:
     const QFont m_font;
 };
 
+// The application's style sheet for the length of a test.
+class ApplicationStyleSheet
+{
+public:
+    explicit ApplicationStyleSheet(const QString& sheet)
+        : m_sheet(qApp->styleSheet())
+    {
+        qApp->setStyleSheet(sheet);
+    }
+    ~ApplicationStyleSheet() { qApp->setStyleSheet(m_sheet); }
+
+private:
+    const QString m_sheet;
+};
+
 } // namespace
 
 TEST(AdvancedComboBoxTest, StartsWithEverySwitchOnAndAWidePopup)
@@ -168,6 +183,59 @@ TEST(AdvancedComboBoxTest, ANarrowPopupIsANewViewThatElidesItsItems)
     const auto* narrowView = dynamic_cast<AdvancedComboView*>(box.view());
     ASSERT_NE(narrowView, nullptr);
     EXPECT_EQ(narrowView->textElideMode(), Qt::ElideRight);
+}
+
+// A style change makes QComboBox build a popup list of its own before the box's first popup; the popup that opens is
+// still the box's own list, built with the wide-popup value of that moment, and QComboBox's list is gone.
+TEST(AdvancedComboBoxTest, ThePopupThatOpensIsItsOwnListWithTheValueOfItsFirstOpening)
+{
+    const struct {
+        const char* label;
+        bool wide;
+        Qt::TextElideMode elide;
+    } cases[] = {{"wide", true, Qt::ElideNone}, {"narrowed before the first popup", false, Qt::ElideRight}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Window window;
+        auto* box = new AdvancedComboBox(&window.host);
+        box->setStyleSheet("QComboBox { margin: 1px; }");
+        QPointer<QAbstractItemView> qtList = static_cast<QComboBox*>(box)->view();
+        ASSERT_FALSE(qtList.isNull());
+        EXPECT_EQ(dynamic_cast<AdvancedComboView*>(qtList.data()), nullptr) << "no list of the box's own yet";
+        box->setWidePopupEnabled(c.wide);
+        box->addItems({"one", kLongItem});
+        box->show();
+        box->showPopup();
+        const auto* view = dynamic_cast<AdvancedComboView*>(static_cast<QComboBox*>(box)->view());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->textElideMode(), c.elide);
+        EXPECT_TRUE(qtList.isNull()) << "QComboBox's own list is replaced";
+        box->hidePopup();
+    }
+}
+
+// The popup list is put in at the first opening: it is measured as the style sheet draws it, with every item shown.
+TEST(AdvancedComboBoxTest, AFirstPopupUnderAStyleSheetShowsEveryItem)
+{
+    ApplicationStyleSheet sheet("QComboBox { border: 1px solid gray; padding: 4px 24px 4px 8px; }"
+                                "QComboBox QAbstractItemView { border: 2px solid black; padding: 6px; }");
+    Window window;
+    auto* box = new AdvancedComboBox(&window.host);
+    box->addItems({"one", "two", "three"});
+    box->show();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QCoreApplication::processEvents();
+    for (int row = 0; row < box->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        EXPECT_TRUE(view->viewport()->rect().contains(item))
+            << "item " << item.y() << "+" << item.height() << ", viewport " << view->viewport()->height();
+    }
+    box->hidePopup();
 }
 
 TEST(AdvancedComboBoxTest, TheWheelChangesTheItemOnlyWhenEnabledAndOtherwiseScrollsTheSurroundingView)
