@@ -40,8 +40,6 @@ struct StateRow {
 // The state table walked in one full-screen session, the pointer's cursor stack checked after every step.
 TEST_F(PlayerFullScreenTest, TheStateTableInOneSession)
 {
-    QSignalSpy fullScreenMode(&m_fullscreenPanel, &PlayerControlPanel::screenboxModeChanged);
-    QSignalSpy windowedMode(&m_windowedPanel, &PlayerControlPanel::screenboxModeChanged);
     const auto expire = [this] { controller->OnFullscreenInactivityTimerElapsed(); };
     const StateRow rows[] = {
         {"go full screen", [this] { GoFullScreen(); }, {true, false, TimerSeen::running}},
@@ -93,12 +91,39 @@ TEST_F(PlayerFullScreenTest, TheStateTableInOneSession)
     EXPECT_TRUE(m_windowedPanel.isVisible());
     EXPECT_EQ(OverrideCursors(), std::vector<Qt::CursorShape>());
     EXPECT_FALSE(Timer().isActive());
-    // Each turn set the active panel's view buttons to the controller's view, which is the output.
-    ASSERT_EQ(fullScreenMode.count(), 1);
-    EXPECT_EQ(fullScreenMode.at(0).at(0).toInt(), PlayerController::OutputMode);
-    ASSERT_EQ(windowedMode.count(), 1);
-    EXPECT_EQ(windowedMode.at(0).at(0).toInt(), PlayerController::OutputMode);
 }
+
+class PlayerFullScreenViewTest : public PlayerFullScreenTest,
+                                 public ::testing::WithParamInterface<PlayerController::ScreenboxMode> {};
+
+// Each turn sets the view buttons of the panel now in use to the controller's view, and that panel says so.
+TEST_P(PlayerFullScreenViewTest, EachTurnShowsTheControllersViewOnThePanelInUse)
+{
+    const bool input = GetParam() == PlayerController::InputMode;
+    controller->SetScreenboxMode(GetParam());
+    // The other view on both panels, as the user may have left them.
+    m_windowedPanel.SetScreenboxMode(input ? PlayerController::OutputMode : PlayerController::InputMode);
+    m_fullscreenPanel.SetScreenboxMode(input ? PlayerController::OutputMode : PlayerController::InputMode);
+    for (const bool fullScreen : {true, false}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "windowed");
+        PlayerControlPanel& panel = fullScreen ? m_fullscreenPanel : m_windowedPanel;
+        QSignalSpy reported(&panel, &PlayerControlPanel::screenboxModeChanged);
+        if (fullScreen)
+            GoFullScreen();
+        else
+            GoWindowed();
+        ASSERT_EQ(reported.count(), 1);
+        EXPECT_EQ(reported.at(0).at(0).toInt(), GetParam());
+        EXPECT_EQ(NamedChild<QAbstractButton>(&panel, "inputViewMode")->isChecked(), input);
+        EXPECT_EQ(NamedChild<QAbstractButton>(&panel, "outputViewMode")->isChecked(), !input);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PlayerFullScreenViewTest,
+                         ::testing::Values(PlayerController::InputMode, PlayerController::OutputMode),
+                         [](const ::testing::TestParamInfo<PlayerController::ScreenboxMode>& info) {
+                             return std::string(info.param == PlayerController::InputMode ? "Input" : "Output");
+                         });
 
 TEST_F(PlayerFullScreenTest, TheSurfaceStaysInItsFullScreenWindowAndThePanelLiesAtTheBottomOfItsScreen)
 {
