@@ -22,6 +22,7 @@ extern "C" {
 #include "Sdk/Pipeworks/PreviewOutputFilter.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
+#include "Sdk/Pipeworks/tests/LumaComparison.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane;
@@ -59,72 +60,6 @@ Preview Generate(const ConversionRequest& request)
     Preview preview;
     Layerwork::Generate(CodecFactory::Create(), request, preview.output, preview.filters);
     return preview;
-}
-
-// The luma plane of a picture, row by row.
-struct Luma {
-    int width = 0;
-    int height = 0;
-    int aspectNum = 0;
-    int aspectDen = 0;
-    std::vector<int> samples;
-    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Luma LumaOf(const IDataVideo& picture)
-{
-    Luma luma;
-    luma.width = static_cast<int>(picture.GetWidth());
-    luma.height = static_cast<int>(picture.GetHeight());
-    luma.aspectNum = picture.GetSampleAspectNum();
-    luma.aspectDen = picture.GetSampleAspectDen();
-    const AVFrame* frame = picture.GetAVFrame();
-    for (int y = 0; y < luma.height; ++y)
-        for (int x = 0; x < luma.width; ++x)
-            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
-    return luma;
-}
-
-// The picture whose interval holds the time, after a seek.
-boost::intrusive_ptr<IDataVideo> PictureAt(IStreamVideo& stream, avTime time)
-{
-    stream.RequestSeek(time, nullptr);
-    stream.DoSeek();
-    return stream.Read();
-}
-
-Luma ConvertedLumaAt(const std::string& path, avTime time)
-{
-    const auto source = DecodedMediaSource::Open(path, 0, -1);
-    const auto picture = PictureAt(*source->GetVideoStream(), time);
-    if (!picture)
-        throw std::runtime_error("The converted file has no picture at that time");
-    return LumaOf(*picture);
-}
-
-double Psnr(const Luma& a, const Luma& b)
-{
-    double squares = 0;
-    for (std::size_t i = 0; i < a.samples.size(); ++i)
-        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
-    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
-    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
-}
-
-// The largest difference of two 16x16 blocks' mean luma.
-double LargestBlockDifference(const Luma& a, const Luma& b)
-{
-    double largest = 0;
-    for (int top = 0; top + 16 <= a.height; top += 16) {
-        for (int left = 0; left + 16 <= a.width; left += 16) {
-            double difference = 0;
-            for (int y = top; y < top + 16; ++y)
-                for (int x = left; x < left + 16; ++x)
-                    difference += a.At(x, y) - b.At(x, y);
-            largest = std::max(largest, std::fabs(difference / 256));
-        }
-    }
-    return largest;
 }
 
 // The video stream's list as the controller's copy holds it: the preset's frame rate and resize, then the effects.

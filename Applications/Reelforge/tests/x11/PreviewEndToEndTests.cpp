@@ -1,250 +1,26 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavutil/frame.h>
-}
-
-#include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
-#include "Applications/Reelforge/List/DragDropListView.h"
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/PlayerControlPanel.h"
-#include "Applications/Reelforge/Window/MainForm.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
-#include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
-#include "Proc/Pictorium/CreateVideoOutputDevice.h"
-#include "Proc/Screenbox/PlayerSystem.h"
-#include "Proc/Sonorium/CreateAudioOutputDevice.h"
-#include "Sdk/Keystone/RefCounted.h"
-#include "Sdk/Mintworks/MakeConversionRequest.h"
-#include "Sdk/Mintworks/Settings.h"
-#include "Sdk/Mintworks/Transcoder.h"
-#include "Sdk/Pipeworks/DecodedMediaSource.h"
-#include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
-#include "tests/support/NamedChild.h"
-#include "tests/support/TestEnvironment.h"
+#include "Applications/Reelforge/tests/x11/PreviewWindow.h"
+#include "tests/support/LogRecorder.h"
 
 namespace Proc = Ordane::Proc;
 using namespace Ordane::Testing;
 
 namespace {
 
-constexpr Ordane::avTime kSecond = 1000000;
-// Generous for a few seconds of media on a busy machine; a case that waits this long has failed.
-constexpr int kPatienceMs = 25000;
-
-// Stands in front of the real device's renderer: keeps every frame the player shows, then hands it on.
-class CapturingRenderer : public Proc::IVideoRenderer, public Ordane::RefCounted {
-public:
-    explicit CapturingRenderer(boost::intrusive_ptr<Proc::IVideoRenderer> next) : m_next(std::move(next)) {}
-
-    void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        if (frame) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_frames.push_back(frame);
-        }
-        m_next->DisplayImage(frame);
-    }
-    void DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        m_next->DisplayOverlayImage(frame);
-    }
-    void PrepareForRender(unsigned int width, unsigned int height) override { m_next->PrepareForRender(width, height); }
-
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> Frames() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_frames;
-    }
-
-private:
-    const boost::intrusive_ptr<Proc::IVideoRenderer> m_next;
-    mutable std::mutex m_mutex;
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> m_frames;
-};
-
-class CapturingDevice : public Proc::IVideoOutputDevice, public Ordane::RefCounted {
-public:
-    CapturingDevice(boost::intrusive_ptr<Proc::IVideoOutputDevice> device,
-                    boost::intrusive_ptr<CapturingRenderer>& capture)
-        : m_device(std::move(device)), m_renderer(new CapturingRenderer(m_device->GetRenderer()))
-    {
-        capture = m_renderer;
-    }
-
-    boost::intrusive_ptr<Proc::IVideoRendererControl> GetControl() override { return m_device->GetControl(); }
-    boost::intrusive_ptr<Proc::IVideoRenderer> GetRenderer() override { return m_renderer; }
-
-private:
-    const boost::intrusive_ptr<Proc::IVideoOutputDevice> m_device;
-    const boost::intrusive_ptr<CapturingRenderer> m_renderer;
-};
-
-// The luma plane of a picture, row by row.
-struct Luma {
-    int width = 0;
-    int height = 0;
-    std::vector<int> samples;
-    int At(int x, int y) const { return samples[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Luma LumaOf(const Proc::IDataVideo& picture)
-{
-    Luma luma;
-    luma.width = static_cast<int>(picture.GetWidth());
-    luma.height = static_cast<int>(picture.GetHeight());
-    const AVFrame* frame = picture.GetAVFrame();
-    for (int y = 0; y < luma.height; ++y)
-        for (int x = 0; x < luma.width; ++x)
-            luma.samples.push_back(frame->data[0][y * frame->linesize[0] + x]);
-    return luma;
-}
-
-Luma ConvertedLumaAt(const std::string& path, Ordane::avTime time)
-{
-    const auto source = Proc::DecodedMediaSource::Open(path, 0, -1);
-    Proc::IStreamVideo& stream = *source->GetVideoStream();
-    stream.RequestSeek(time, nullptr);
-    stream.DoSeek();
-    const auto picture = stream.Read();
-    return picture ? LumaOf(*picture) : Luma();
-}
-
-double Psnr(const Luma& a, const Luma& b)
-{
-    double squares = 0;
-    for (std::size_t i = 0; i < a.samples.size(); ++i)
-        squares += (a.samples[i] - b.samples[i]) * (a.samples[i] - b.samples[i]);
-    const double mean = squares / std::max<std::size_t>(a.samples.size(), 1);
-    return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
-}
-
-// The largest difference of two 16x16 blocks' mean luma.
-double LargestBlockDifference(const Luma& a, const Luma& b)
-{
-    double largest = 0;
-    for (int top = 0; top + 16 <= a.height; top += 16) {
-        for (int left = 0; left + 16 <= a.width; left += 16) {
-            double difference = 0;
-            for (int y = top; y < top + 16; ++y)
-                for (int x = left; x < left + 16; ++x)
-                    difference += a.At(x, y) - b.At(x, y);
-            largest = std::max(largest, std::fabs(difference / 256));
-        }
-    }
-    return largest;
-}
-
-struct PlayerShownSettings {
-    PlayerShownSettings()
-    {
-        Ordane::Gui::ISettingsManager& settings = UserSettings();
-        settings.SetBool(Settings::walkthroughEnabled, false);
-        settings.SetBool(Settings::appPlayerWindowShown, true);
-        settings.SetBool(Settings::confirmTrancodingCancel, false);
-    }
-};
-
-// The program's window and Mediator in-process with the real engine, sound device and OpenGL surface; what the
-// player shows is captured in front of the real renderer.
-class PreviewEndToEndTest : public ::testing::Test {
-protected:
-    PreviewEndToEndTest()
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        folder = TemporaryDirectory() + "/PreviewEndToEnd";
-        boost::filesystem::create_directories(folder);
-    }
-
-    PlayerEngineFactory Factory()
-    {
-        PlayerEngineFactory factory = PlayerEngineFactory::Real();
-        factory.createVideoDevice = [this](Proc::DeviceTypes type) {
-            return boost::intrusive_ptr<Proc::IVideoOutputDevice>(
-                new CapturingDevice(Proc::CreateVideoOutputDevice(type), capture));
-        };
-        return factory;
-    }
-
-    TranscoderModel& Model() { return mediator.GetTranscoder()->GetModel(); }
-    PlayerController& Player() { return *mediator.GetPlayerController(); }
-    EffectController& Effects() { return *mediator.GetEffectController(); }
-
-    // The clip analysed, clicked in the list, and its first picture shown.
-    std::string Show(const std::string& path)
-    {
-        window.AddFiles({QString::fromStdString(path)});
-        std::string uid;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const std::vector<std::string> uids = Model().GetItemUids();
-                if (uids.empty() || Model().GetItem(uids.back()).GetStatus() ==
-                                        ITranscoderDataItemInfo::STATUS_ANALYZING)
-                    return false;
-                uid = uids.back();
-                return true;
-            },
-            kPatienceMs));
-        // The row is clicked once the list shows it.
-        auto* const files = NamedChild<DragDropListView>(&window, "files");
-        const int row = static_cast<int>(Model().GetItemUids().size()) - 1;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount() > row; }, kPatienceMs));
-        const std::size_t before = capture ? capture->Frames().size() : 0;
-        // A row the list selected by itself while it was analysed is chosen again, as a user's click would.
-        files->clearSelection();
-        files->selectionModel()->setCurrentIndex(files->model()->index(row, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return capture && capture->Frames().size() > before; }, kPatienceMs));
-        return uid;
-    }
-
-    // The picture the paused player shows at the time, after the user moved the timeline there.
-    Luma ShownAt(Ordane::avTime time)
-    {
-        const std::size_t before = capture->Frames().size();
-        Player().OnPositionChanged(time);
-        boost::intrusive_ptr<Proc::IDataVideo> shown;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto frames = capture->Frames();
-                for (std::size_t i = before; i < frames.size(); ++i)
-                    if (frames[i]->GetTime() <= time && time < frames[i]->GetTime() + frames[i]->GetDuration())
-                        shown = frames[i];
-                return shown != nullptr;
-            },
-            kPatienceMs));
-        return shown ? LumaOf(*shown) : Luma();
-    }
-
-    // The item converted as the engine hands it over, and its picture at the time.
-    Luma ConvertedAt(const std::string& uid, Ordane::avTime time, const std::string& name)
-    {
-        Proc::ConversionRequest request = MakeConversionRequest(Model().GetItem(uid));
-        request.outputPath = folder + "/" + name + ".mp4";
-        const RunResult result = RunConversion(request);
-        EXPECT_EQ(result.code, Proc::NO_ERROR_CODE) << result.message;
-        return ConvertedLumaAt(request.outputPath, time);
-    }
-
-    PlayerShownSettings settings;
-    MainForm window;
-    boost::intrusive_ptr<CapturingRenderer> capture;
-    MediatorUnderTest mediator{window, Factory()};
-    std::string folder;
-};
+typedef PreviewWindowTest PreviewEndToEndTest;
 
 TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToItsEnd)
 {
@@ -331,6 +107,121 @@ TEST_F(PreviewEndToEndTest, APendingTurnShowsInTheOutputViewOnly)
     ASSERT_EQ(input.width, source.width);
     EXPECT_GE(Psnr(input, source), 35.0);
     EXPECT_LE(LargestBlockDifference(input, source), 6.0);
+}
+
+// The player's stream adapter reads the description of the video once, when the streams are handed over with the
+// source view selected: in the output view of a preset of another rate it keeps the source's. The row prints the
+// times of the frames that frame steps show there, and checks their sizes in both views and the page of a preset
+// without video.
+TEST_F(PreviewEndToEndTest, TheStreamAdapterAcrossRatesAndAPresetWithoutVideo)
+{
+    const std::string uid = Show(MediaFixture("h264_aac.mp4"));
+    Model().UpdateCustomizedPresetForItem(uid, ShippedPreset("gif_animated"));
+    emit window.WidgetModelItemPresetChanged(uid);
+    const Luma output = ShownAt(kSecond);
+    EXPECT_GT(output.width, 0);
+    std::printf("10 fps output view, frame steps show the frames of");
+    for (int step = 0; step < 4; ++step) {
+        const std::size_t before = capture->Frames().size();
+        Player().HandleNextFrameClicked();
+        const auto shown = FramesFrom(*capture, before, 1);
+        ASSERT_FALSE(shown.empty());
+        std::printf(" %.3f s (%lld us long)", shown.back()->GetTime() / 1e6,
+                    static_cast<long long>(shown.back()->GetDuration()));
+    }
+    std::printf("\n");
+
+    Model().UpdateCustomizedPresetForItem(uid, ShippedPreset("mp3_192"));
+    emit window.WidgetModelItemPresetChanged(uid);
+    EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 0);
+    window.GetPlayerPlaybackControlPanel()->onScreenboxModeInputClicked(true);
+    EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 1);
+    const Luma input = ShownAt(kSecond / 2);
+    EXPECT_EQ(input.width, 320);
+    EXPECT_EQ(input.height, 240);
+}
+
+class PreviewEndToEndPlayingTest : public PreviewEndToEndTest {
+protected:
+    // A second of frames: the player shows what it read ahead of an edit before the edited ones.
+    static constexpr std::size_t kReadAheadBound = 25;
+
+    // A 10 s still picture with sound, so that only an edit changes what is shown.
+    std::string StillClip()
+    {
+        const std::string path = folder + "/still.mp4";
+        const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -loop 1 -i '" +
+                                    MediaFixture("quadrants.png") +
+                                    "' -f lavfi -i sine=frequency=440:duration=10 -t 10 -r 25 -pix_fmt yuv420p "
+                                    "-c:v libx264 -c:a aac -shortest '" +
+                                    path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+
+    void ExpectRisingTimes(const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames)
+    {
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            ASSERT_GE(frames[i]->GetTime(), frames[i - 1]->GetTime()) << "frame " << i;
+    }
+};
+
+TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStoppingOrRebuilding)
+{
+    Show(StillClip());
+    QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
+    QSignalSpy paused(&Player(), &PlayerController::PausePlbck);
+    Player().StartPlayback();
+    const std::size_t playing = capture->Frames().size();
+    FramesFrom(*capture, playing, 10);
+    LogRecorder info(google::GLOG_INFO);
+
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"rotate click", [this] { Effects().ChangeRotateSettings(90, true, false); }},
+        {"watermark picked", [this] { Effects().ChangeWatermarkSettings(0, MediaFixture("logo.png"), false); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Luma before = LumaOf(*capture->Frames().back());
+        const std::size_t from = capture->Frames().size();
+        edit.edit();
+        // The frames the player read ahead before the edit are shown first.
+        const auto next = FramesFrom(*capture, from, kReadAheadBound);
+        std::size_t shownAfter = next.size();
+        for (std::size_t i = 0; i < next.size() && shownAfter == next.size(); ++i) {
+            const Luma shown = LumaOf(*next[i]);
+            if (shown.width == before.width && LargestBlockDifference(shown, before) >= 20)
+                shownAfter = i + 1;
+        }
+        std::printf("%-18s shown with the %zu. frame after the edit\n", edit.name, shownAfter);
+        EXPECT_LE(shownAfter, kReadAheadBound);
+    }
+    EXPECT_EQ(stopped.count(), 0);
+    EXPECT_EQ(paused.count(), 0);
+    for (const std::string& line : info.Messages())
+        EXPECT_EQ(line.find("Initializing playback net"), std::string::npos) << line;
+    ExpectRisingTimes(FramesFrom(*capture, playing, 0));
+}
+
+TEST_F(PreviewEndToEndPlayingTest, SwitchingViewsWhilePlayingShowsNoStaleFrame)
+{
+    Show(MediaFixture("h264_aac_10s.mp4"));
+    Player().StartPlayback();
+    const std::size_t playing = capture->Frames().size();
+    PlayerControlPanel* const panel = window.GetPlayerPlaybackControlPanel();
+    for (int i = 0; i < 10; ++i) {
+        const std::size_t from = capture->Frames().size();
+        if (i % 2 == 0)
+            panel->onScreenboxModeInputClicked(true);
+        else
+            panel->onScreenboxModeOutputClicked(true);
+        FramesFrom(*capture, from, 3);
+    }
+    EXPECT_EQ(Player().GetStatus(), PlayerController::csPlaying);
+    ExpectRisingTimes(FramesFrom(*capture, playing, 0));
 }
 
 } // namespace
