@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
+#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Sdk/Mintworks/Settings.h"
 
 namespace Ordane {
 namespace Testing {

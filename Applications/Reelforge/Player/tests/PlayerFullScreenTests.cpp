@@ -149,7 +149,7 @@ TEST_F(PlayerFullScreenTest, TheSurfaceStaysInItsFullScreenWindowAndThePanelLies
 TEST_F(PlayerFullScreenTest, TheTimerHidesThePanelAndPointerAndAMoveOnThePictureBringsThemBack)
 {
     GoFullScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_fullscreenPanel.isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_fullscreenPanel.isVisible(); }, 10000));
     EXPECT_TRUE(PointerHidden());
 
     QWidget* surface = controller->GetPlayerFrame()->AsWidget();
