@@ -267,10 +267,10 @@ FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendTurn(const VideoSett
     return turned;
 }
 
-void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
+bool FilterGraphBuilder::DrawsSubtitles(const VideoSettings& settings)
 {
     if (settings.subtitleFile.empty())
-        return;
+        return false;
     MediaInput input(settings.subtitleFile);
     const int index = settings.subtitleStream;
     const bool isStream = index >= 0 && index < input.GetStreamCount();
@@ -279,11 +279,19 @@ void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
     if (stream.kind != MediaStreamParameters::KIND_SUBTITLE || !codec || !(codec->props & AV_CODEC_PROP_TEXT_SUB)) {
         LOG(WARNING) << "The stream [" << index << "] of the file [" << settings.subtitleFile
                      << "] is no text subtitle stream: the pictures are shown without subtitles";
-        return;
+        return false;
     }
+    return true;
+}
+
+void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
+{
+    if (!DrawsSubtitles(settings))
+        return;
     // The filter counts only the file's subtitle streams.
+    MediaInput input(settings.subtitleFile);
     long long subtitleIndex = 0;
-    for (int i = 0; i < index; ++i)
+    for (int i = 0; i < settings.subtitleStream; ++i)
         subtitleIndex += input.GetStreamParameters(i).kind == MediaStreamParameters::KIND_SUBTITLE;
     Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
 }

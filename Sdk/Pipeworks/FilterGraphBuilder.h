@@ -116,6 +116,11 @@ public:
     FilterGraphBuilder(const FilterGraphBuilder&) = delete;
     FilterGraphBuilder& operator=(const FilterGraphBuilder&) = delete;
 
+    // Whether the subtitles stage draws the settings' subtitle stream: a text subtitle stream of the file. Logs one
+    // WARNING when the settings name a stream that is none; false without a file. Throws Core::IOException when
+    // the file cannot be opened.
+    static bool DrawsSubtitles(const VideoSettings& settings);
+
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Sdk/Pipeworks/IFilterVideoMixer.h"
 #include "Sdk/Pipeworks/IFilterWatermark.h"
 #include "Sdk/Pipeworks/StreamSettings.h"
 
@@ -14,8 +13,7 @@ namespace {
 // The entries an item's video effects replace: its apply-effects entry and its watermark.
 bool IsItemEffect(const Core::Property& entry)
 {
-    return entry.GetName() == IFilterApplyEffectsVideo::CLASS_ID ||
-           (entry.GetName() == IFilterVideoMixer::CLASS_ID && entry.ChildExists(IFilterWatermark::IS_WATERMARK));
+    return entry.GetName() == IFilterApplyEffectsVideo::CLASS_ID || IFilterWatermark::IsWatermark(entry);
 }
 
 void RemoveItemEffects(std::vector<Core::Property>& filters, bool watermarkToo)

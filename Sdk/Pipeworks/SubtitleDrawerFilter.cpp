@@ -24,6 +24,14 @@ SubtitleDrawerFilter::SubtitleDrawerFilter(const boost::intrusive_ptr<IStreamVid
     m_settings.watermarkPicture.clear();
     m_settings.pixelFormats.clear();
     m_settings.frameRates.clear();
+    // Told once: a stream that cannot be drawn leaves every picture as it is.
+    if (!FilterGraphBuilder::DrawsSubtitles(m_settings))
+        m_settings.subtitleFile.clear();
+}
+
+bool SubtitleDrawerFilter::PassesThrough(const MediaStreamParameters&) const
+{
+    return m_settings.subtitleFile.empty();
 }
 
 FilterGraphBuilder::VideoSettings SubtitleDrawerFilter::Settings(const MediaStreamParameters& pictures) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 extern "C" {
 #include <libavutil/eval.h>
@@ -181,6 +182,9 @@ void VideoEffectStages::AppendWatermark(FilterGraphBuilder& builder, const Video
     const long long transparency = Value(merge, IBlend::BLENDING_ALPHA, 0, 0, 255);
     if (width <= 0 || height <= 0 || transparency == 255)
         return;
+    // The picture filter would fail the chain without saying which file it could not open.
+    if (!std::ifstream(settings.watermarkPicture, std::ios::binary))
+        ThrowMediaError("Cannot read the watermark picture [" + settings.watermarkPicture + "]");
 
     // One picture, read as that file alone: the picture's filters see it once, the overlay keeps it to the end.
     AVFilterContext* picture =

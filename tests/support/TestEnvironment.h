@@ -38,7 +38,8 @@ std::string TemporaryDirectory();
 // at 25 fps, H.264 with B-frames and a key frame every 12 or 250 frames, 48 kHz AAC), no_timestamps.h264 (2 s,
 // 320x240 at 25 fps, a raw H.264 stream with B-frames whose packets tell no time), backwards.mkv (2 s, 320x240
 // Motion JPEG at 25 fps whose frame 20 is stamped at the time of frame 19), h264_aac_720p.mp4 (2 s, 1280x720 at
-// 25 fps, H.264 and AAC).
+// 25 fps, H.264 and AAC), phone_upright.mp4 (1 s, stored 320x180 black with a white 64x48 corner at the top left,
+// whose display matrix turns it a quarter to 180x320).
 std::string MediaFixture(const std::string& name);
 
 // Runs the program with the arguments to its end and gives its exit code, or -1 when it could not start or died

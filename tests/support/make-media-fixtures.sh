@@ -192,3 +192,12 @@ if missing h264_aac_720p.mp4; then
         -pix_fmt yuv420p -c:a aac -b:a 96k -movflags +faststart -shortest "$(tmp h264_aac_720p.mp4)"
     mv -f "$(tmp h264_aac_720p.mp4)" h264_aac_720p.mp4
 fi
+if missing phone_upright.mp4; then
+    # Stored 320x180 with a white corner at the top left; its display matrix turns it a quarter (FFmpeg's tag
+    # counts the turn anticlockwise), so that it shows 180x320, as a phone held upright filmed it.
+    ff -f lavfi -i "color=c=black:size=320x180:rate=25:duration=1" -vf "drawbox=x=0:y=0:w=64:h=48:color=white:t=fill" \
+        -c:v libx264 -preset ultrafast -pix_fmt yuv420p "$(tmp phone_stored.mp4)"
+    ff -i "$(tmp phone_stored.mp4)" -c copy -metadata:s:v rotate=-90 "$(tmp phone_upright.mp4)"
+    rm -f "$(tmp phone_stored.mp4)"
+    mv -f "$(tmp phone_upright.mp4)" phone_upright.mp4
+fi

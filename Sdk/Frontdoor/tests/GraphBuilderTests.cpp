@@ -82,7 +82,7 @@ GraphBuilder Build(const std::vector<boost::intrusive_ptr<StreamInfoBase>>& copi
         copy->Accept(decoder);
         copy->Accept(reordering);
         copy->Accept(resizer);
-        static_cast<const StreamInfoBase&>(*copy).Accept(builder);
+        copy->Accept(builder);
     }
     return builder;
 }

@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -7,22 +5,17 @@
 
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavutil/frame.h>
-}
-
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Layerwork/Layerwork.h"
 #include "Sdk/Pipeworks/CodecFactory.h"
-#include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
 #include "Sdk/Pipeworks/PreviewOutputFilter.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
-#include "Sdk/Pipeworks/tests/LumaComparison.h"
+#include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace Ordane;
@@ -81,14 +74,15 @@ struct Item {
     bool watermark = false;
 };
 
-ConversionRequest PreviewRequest(const std::string& presetId, const Item& item)
+ConversionRequest PreviewRequest(const std::string& presetId, const Item& item,
+                                 const std::string& fixture = "h264_aac.mp4")
 {
     ConversionRequest request;
-    ConversionStream video = SourceStream(MediaFixture("h264_aac.mp4"), 0);
+    ConversionStream video = SourceStream(MediaFixture(fixture), 0);
     video.effects = PresetFilters(presetId);
     video.effects.insert(video.effects.end(), item.effects.begin(), item.effects.end());
     request.videoStreams = {video};
-    request.audioStreams = {SourceStream(MediaFixture("h264_aac.mp4"), 1)};
+    request.audioStreams = {SourceStream(MediaFixture(fixture), 1)};
     request.captions = item.captions;
     request.watermarkPicture = item.watermark ? MediaFixture("logo.png") : std::string();
     return request;
@@ -145,8 +139,8 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
         ASSERT_TRUE(picture);
         EXPECT_LE(picture->GetTime(), kSecond);
         EXPECT_GT(picture->GetTime() + picture->GetDuration(), kSecond);
-        const Luma preview = LumaOf(*picture);
-        const Luma output = ConvertedLumaAt(converted.outputPath, kSecond);
+        const LumaPlane preview = LumaOf(*picture);
+        const LumaPlane output = DecodedLumaAt(converted.outputPath, kSecond);
         ASSERT_EQ(output.width, preview.width);
         ASSERT_EQ(output.height, preview.height);
         EXPECT_EQ(output.aspectNum * preview.aspectDen, preview.aspectNum * output.aspectDen);
@@ -160,7 +154,7 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
         const auto plain = PictureAt(*Generate(PreviewRequest(row.presetId, row.without)).output->GetVideoStream(),
                                      kSecond);
         ASSERT_TRUE(plain);
-        const Luma other = LumaOf(*plain);
+        const LumaPlane other = LumaOf(*plain);
         // A turn that keeps the whole picture is told apart by its size already.
         if (other.width != output.width || other.height != output.height)
             continue;
@@ -170,9 +164,11 @@ TEST(LayerworkGeneratePreviewEqualsOutput, EachEffectAsTheConvertedFileShowsIt)
 
 TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
 {
-    ConversionRequest missing;
-    missing.videoStreams = {SourceStream(MediaFixture("no_such_file.mp4"), 0)};
-    EXPECT_THROW(Generate(missing), Core::IOException);
+    for (const char* fixture : {"no_such_file.mp4", "empty.mp4", "text.mp4"}) {
+        ConversionRequest unreadable;
+        unreadable.videoStreams = {SourceStream(MediaFixture(fixture), 0)};
+        EXPECT_THROW(Generate(unreadable), Core::IOException) << fixture;
+    }
 
     ConversionRequest interlaced;
     interlaced.videoStreams = {SourceStream(MediaFixture("interlaced.mkv"), 0)};
@@ -186,6 +182,18 @@ TEST(LayerworkGenerateFailures, AMissingSourceIsAnIoErrorAndABadGraphIsNot)
         EXPECT_NE(std::string::npos, std::string(error.what()).find("DeinterlaceFilter")) << error.what();
         EXPECT_NE(std::string::npos, std::string(error.what()).find("no_such_deinterlacer")) << error.what();
     }
+}
+
+// A file cut off: its pictures end where its data does, as a file that ends there.
+TEST(LayerworkGenerateFailures, ACutOffSourceEndsItsReadsEarly)
+{
+    const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}, "truncated.mp4"));
+    int frames = 0;
+    while (preview.output->GetVideoStream()->Read())
+        ++frames;
+    while (preview.output->GetAudioStream()->Read()) {
+    }
+    EXPECT_LT(frames, 50);
 }
 
 TEST(LayerworkGenerateSeeks, SwitchingViewsContinuesFromTheSharedInput)

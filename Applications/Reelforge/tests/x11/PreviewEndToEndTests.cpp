@@ -46,7 +46,7 @@ struct EffectRow {
 TEST_F(PreviewEndToEndTest, EachEffectShowsAsTheConvertedFileShowsIt)
 {
     const std::string logo = MediaFixture("logo.png");
-    const Luma plain = ConvertedAt(Show(MediaFixture("h264_aac.mp4")), kSecond, "plain");
+    const LumaPlane plain = ConvertedAt(Show(MediaFixture("h264_aac.mp4")), kSecond, "plain");
     const EffectRow rows[] = {
         {"rotate 90", [](EffectController& e, const std::string&) { e.ChangeRotateSettings(90, false, false); }},
         {"colour balance",
@@ -75,9 +75,9 @@ TEST_F(PreviewEndToEndTest, EachEffectShowsAsTheConvertedFileShowsIt)
                                      boost::filesystem::copy_options::overwrite_existing);
         const std::string uid = Show(clip);
         row.edit(Effects(), logo);
-        const Luma preview = ShownAt(kSecond);
+        const LumaPlane preview = ShownAt(kSecond);
         Effects().ApplyEffect();
-        const Luma output = ConvertedAt(uid, kSecond, row.name);
+        const LumaPlane output = ConvertedAt(uid, kSecond, row.name);
         ASSERT_EQ(preview.width, output.width);
         ASSERT_EQ(preview.height, output.height);
         const double psnr = Psnr(preview, output);
@@ -94,16 +94,16 @@ TEST_F(PreviewEndToEndTest, EachEffectShowsAsTheConvertedFileShowsIt)
 
 TEST_F(PreviewEndToEndTest, APendingTurnShowsInTheOutputViewOnly)
 {
-    const Luma source = ConvertedLumaAt(MediaFixture("h264_aac.mp4"), kSecond);
+    const LumaPlane source = DecodedLumaAt(MediaFixture("h264_aac.mp4"), kSecond);
     Show(MediaFixture("h264_aac.mp4"));
     Effects().ChangeRotateSettings(90, false, false);
     // Turned inside the preset's frame: the same size, another picture.
-    const Luma output = ShownAt(kSecond);
+    const LumaPlane output = ShownAt(kSecond);
     ASSERT_EQ(output.width, source.width);
     EXPECT_GE(LargestBlockDifference(output, source), 20.0);
 
     window.GetPlayerPlaybackControlPanel()->onScreenboxModeInputClicked(true);
-    const Luma input = ShownAt(kSecond);
+    const LumaPlane input = ShownAt(kSecond);
     ASSERT_EQ(input.width, source.width);
     EXPECT_GE(Psnr(input, source), 35.0);
     EXPECT_LE(LargestBlockDifference(input, source), 6.0);
@@ -118,7 +118,7 @@ TEST_F(PreviewEndToEndTest, TheStreamAdapterAcrossRatesAndAPresetWithoutVideo)
     const std::string uid = Show(MediaFixture("h264_aac.mp4"));
     Model().UpdateCustomizedPresetForItem(uid, ShippedPreset("gif_animated"));
     emit window.WidgetModelItemPresetChanged(uid);
-    const Luma output = ShownAt(kSecond);
+    const LumaPlane output = ShownAt(kSecond);
     EXPECT_GT(output.width, 0);
     std::printf("10 fps output view, frame steps show the frames of");
     for (int step = 0; step < 4; ++step) {
@@ -136,7 +136,7 @@ TEST_F(PreviewEndToEndTest, TheStreamAdapterAcrossRatesAndAPresetWithoutVideo)
     EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 0);
     window.GetPlayerPlaybackControlPanel()->onScreenboxModeInputClicked(true);
     EXPECT_EQ(window.GetPlayerStackedWidget()->currentIndex(), 1);
-    const Luma input = ShownAt(kSecond / 2);
+    const LumaPlane input = ShownAt(kSecond / 2);
     EXPECT_EQ(input.width, 320);
     EXPECT_EQ(input.height, 240);
 }
@@ -185,14 +185,14 @@ TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStop
     };
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.name);
-        const Luma before = LumaOf(*capture->Frames().back());
+        const LumaPlane before = LumaOf(*capture->Frames().back());
         const std::size_t from = capture->Frames().size();
         edit.edit();
         // The frames the player read ahead before the edit are shown first.
         const auto next = FramesFrom(*capture, from, kReadAheadBound);
         std::size_t shownAfter = next.size();
         for (std::size_t i = 0; i < next.size() && shownAfter == next.size(); ++i) {
-            const Luma shown = LumaOf(*next[i]);
+            const LumaPlane shown = LumaOf(*next[i]);
             if (shown.width == before.width && LargestBlockDifference(shown, before) >= 20)
                 shownAfter = i + 1;
         }

@@ -22,7 +22,7 @@ using namespace Ordane::Testing;
 namespace {
 
 // The largest difference of 16x16 blocks' mean luma inside the rectangle, given in shares of the picture.
-double LargestChange(const Luma& a, const Luma& b, const QRectF& share)
+double LargestChange(const LumaPlane& a, const LumaPlane& b, const QRectF& share)
 {
     const QRect area = QRectF(share.left() * a.width, share.top() * a.height, share.width() * a.width,
                               share.height() * a.height)
@@ -91,7 +91,7 @@ TEST_P(PreviewLookTest, EachEffectShowsWhereItActsAndNowhereElse)
     window.move(0, 0);
     const std::string clip = Clip();
     Show(clip);
-    const Luma plain = ShownAt(kSecond);
+    const LumaPlane plain = ShownAt(kSecond);
     int made = 0;
     const LookRow rows[] = {
         {"Rotate",
@@ -128,9 +128,18 @@ TEST_P(PreviewLookTest, EachEffectShowsWhereItActsAndNowhereElse)
         // A row of its own for each effect.
         const std::string copy = folder + "/look-" + std::to_string(++made) + ".mp4";
         boost::filesystem::copy_file(clip, copy, boost::filesystem::copy_options::overwrite_existing);
-        Show(copy);
+        const std::string uid = Show(copy);
+        const TranscoderDataItemInfo before = Effects().GetItem(uid);
         row.make(window, Effects());
-        const Luma shown = ShownAt(kSecond);
+        // A panel may send its edit a moment later.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const TranscoderDataItemInfo item = Effects().GetItem(uid);
+                return item.GetVideoEffectList() != before.GetVideoEffectList() ||
+                       item.GetCaptionsSettings() != before.GetCaptionsSettings();
+            },
+            kPatienceMs));
+        const LumaPlane shown = ShownAt(kSecond);
         SaveScreenshot(PlayerOnScreen(), QString("Preview-%1-%2").arg(row.effect, QString::fromStdString(theme)));
         ASSERT_EQ(shown.width, plain.width);
         EXPECT_GE(LargestChange(plain, shown, row.acts), 20.0);

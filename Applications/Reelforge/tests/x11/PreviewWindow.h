@@ -25,7 +25,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
-#include "Sdk/Pipeworks/tests/LumaComparison.h"
+#include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -149,7 +149,7 @@ protected:
     }
 
     // The picture the paused player shows at the time, after the user moved the timeline there.
-    Luma ShownAt(Ordane::avTime time)
+    LumaPlane ShownAt(Ordane::avTime time)
     {
         const std::size_t before = capture->Frames().size();
         Player().OnPositionChanged(time);
@@ -163,17 +163,17 @@ protected:
                 return shown != nullptr;
             },
             kPatienceMs));
-        return shown ? LumaOf(*shown) : Luma();
+        return shown ? LumaOf(*shown) : LumaPlane();
     }
 
     // The item converted as the engine hands it over, and its picture at the time.
-    Luma ConvertedAt(const std::string& uid, Ordane::avTime time, const std::string& name)
+    LumaPlane ConvertedAt(const std::string& uid, Ordane::avTime time, const std::string& name)
     {
         Proc::ConversionRequest request = MakeConversionRequest(Model().GetItem(uid));
         request.outputPath = folder + "/" + name + ".mp4";
         const RunResult result = RunConversion(request);
         EXPECT_EQ(result.code, Proc::NO_ERROR_CODE) << result.message;
-        return ConvertedLumaAt(request.outputPath, time);
+        return DecodedLumaAt(request.outputPath, time);
     }
 
     PlayerShownSettings settings;

@@ -1,4 +1,4 @@
-#include "Sdk/Pipeworks/tests/LumaComparison.h"
+#include "Sdk/Pipeworks/tests/PreviewPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@ extern "C" {
 namespace Ordane {
 namespace Testing {
 
-Luma LumaOf(const Proc::IDataVideo& picture)
+LumaPlane LumaOf(const Proc::IDataVideo& picture)
 {
-    Luma luma;
+    LumaPlane luma;
     luma.width = static_cast<int>(picture.GetWidth());
     luma.height = static_cast<int>(picture.GetHeight());
     luma.aspectNum = picture.GetSampleAspectNum();
@@ -27,6 +27,17 @@ Luma LumaOf(const Proc::IDataVideo& picture)
     return luma;
 }
 
+Proc::RgbImage GreyImage(const LumaPlane& luma)
+{
+    Proc::RgbImage image;
+    image.width = luma.width;
+    image.height = luma.height;
+    image.linesize = luma.width * 3;
+    for (int sample : luma.samples)
+        image.pixels.append(3, static_cast<char>(sample));
+    return image;
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> PictureAt(Proc::IStreamVideo& stream, avTime time)
 {
     stream.RequestSeek(time, nullptr);
@@ -34,16 +45,16 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureAt(Proc::IStreamVideo& stream, avT
     return stream.Read();
 }
 
-Luma ConvertedLumaAt(const std::string& path, avTime time)
+LumaPlane DecodedLumaAt(const std::string& path, avTime time)
 {
     const auto source = Proc::DecodedMediaSource::Open(path, 0, -1);
     const auto picture = PictureAt(*source->GetVideoStream(), time);
     if (!picture)
-        throw std::runtime_error("The converted file has no picture at that time");
+        throw std::runtime_error("The file " + path + " has no picture at that time");
     return LumaOf(*picture);
 }
 
-double Psnr(const Luma& a, const Luma& b)
+double Psnr(const LumaPlane& a, const LumaPlane& b)
 {
     double squares = 0;
     for (std::size_t i = 0; i < a.samples.size(); ++i)
@@ -52,10 +63,10 @@ double Psnr(const Luma& a, const Luma& b)
     return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
-double LargestBlockDifference(const Luma& a, const Luma& b)
+double LargestBlockDifference(const LumaPlane& a, const LumaPlane& b, int fromRow)
 {
     double largest = 0;
-    for (int top = 0; top + 16 <= a.height; top += 16) {
+    for (int top = fromRow; top + 16 <= a.height; top += 16) {
         for (int left = 0; left + 16 <= a.width; left += 16) {
             double difference = 0;
             for (int y = top; y < top + 16; ++y)
