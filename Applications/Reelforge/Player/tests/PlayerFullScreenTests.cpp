@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,25 +126,34 @@ INSTANTIATE_TEST_SUITE_P(Views, PlayerFullScreenViewTest,
                              return std::string(info.param == PlayerController::InputMode ? "Input" : "Output");
                          });
 
-TEST_F(PlayerFullScreenTest, TheSurfaceStaysInItsFullScreenWindowAndThePanelLiesAtTheBottomOfItsScreen)
+// On each screen there is (two in a run of their own): the player's screen, not the primary one.
+TEST_F(PlayerFullScreenTest, TheSurfaceStaysInItsFullScreenWindowAndThePanelLiesAtTheBottomOfThePlayersScreen)
 {
     QWidget* surface = controller->GetPlayerFrame()->AsWidget();
-    GoFullScreen();
-    EXPECT_EQ(surface->window(), &m_area);
-    EXPECT_TRUE(m_area.isFullScreen());
-    const QRect screen = Screen().geometry();
-    const QRect panel = m_fullscreenPanel.geometry();
-    EXPECT_EQ(m_fullscreenPanel.screen(), &Screen());
-    EXPECT_TRUE(m_fullscreenPanel.isEnabled());
-    EXPECT_EQ(panel.left(), screen.left());
-    EXPECT_EQ(panel.width(), screen.width());
-    EXPECT_EQ(panel.bottom(), screen.bottom());
-    EXPECT_GT(panel.height(), 0);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::printf("screens: %d\n", static_cast<int>(screens.size()));
+    for (QScreen* screen : screens) {
+        SCOPED_TRACE(screen->name().toStdString());
+        m_area.setScreen(screen);
+        m_area.move(screen->geometry().topLeft());
+        GoFullScreen();
+        EXPECT_EQ(surface->window(), &m_area);
+        EXPECT_TRUE(m_area.isFullScreen());
+        const QRect area = screen->geometry();
+        const QRect panel = m_fullscreenPanel.geometry();
+        EXPECT_EQ(m_fullscreenPanel.screen(), screen);
+        EXPECT_TRUE(m_fullscreenPanel.isVisible());
+        EXPECT_TRUE(m_fullscreenPanel.isEnabled());
+        EXPECT_EQ(panel.left(), area.left());
+        EXPECT_EQ(panel.width(), area.width());
+        EXPECT_EQ(panel.bottom(), area.bottom());
+        EXPECT_GT(panel.height(), 0);
 
-    GoWindowed();
-    EXPECT_EQ(surface->window(), &m_area);
-    EXPECT_FALSE(m_fullscreenPanel.isVisible());
-    EXPECT_FALSE(m_fullscreenPanel.isEnabled());
+        GoWindowed();
+        EXPECT_EQ(surface->window(), &m_area);
+        EXPECT_FALSE(m_fullscreenPanel.isVisible());
+        EXPECT_FALSE(m_fullscreenPanel.isEnabled());
+    }
 }
 
 TEST_F(PlayerFullScreenTest, TheTimerHidesThePanelAndPointerAndAMoveOnThePictureBringsThemBack)
