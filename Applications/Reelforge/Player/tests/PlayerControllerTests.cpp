@@ -273,7 +273,8 @@ TEST_F(PlayerControllerTest, StatusReportsSetTheStateSignalAndLog)
         {3, PlayerController::csPaused, PlayerController::csPaused, "psPlaybackBeingStarted", 0, 0, {}},
         {4, PlayerController::csPlaying, PlayerController::csStopped, "psPlaybackStoppedOnEOS", 0, 1,
          {"SetPosition 0"}},
-        {9, PlayerController::csPaused, PlayerController::csPaused, "unknown", 0, 0, {}},
+        // Within the values the type can hold: a report of another engine version.
+        {5, PlayerController::csPaused, PlayerController::csPaused, "unknown", 0, 0, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
