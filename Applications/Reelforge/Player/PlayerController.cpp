@@ -570,17 +570,3 @@ void PlayerController::OnPanGesture(Ordane::Gui::Gesture::Pan pan)
     else
         m_rendererProxy->SetFrameOffset(pan.x - pan.startX);
 }
-
-// Full screen: filled in by the full-screen work; these act only in full screen.
-
-void PlayerController::ToggleFullScreen(bool) {}
-
-void PlayerController::OnUserActivity() {}
-
-void PlayerController::LockUserActivity(bool) {}
-
-void PlayerController::OnMouseEnteredPanel() {}
-
-void PlayerController::OnFullscreenInactivityTimerElapsed() {}
-
-void PlayerController::OnGoWindowed() {}

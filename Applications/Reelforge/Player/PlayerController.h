@@ -3,7 +3,8 @@
 // The preview player: one player engine, its audio device and a video device of the type the settings choose, the
 // video surface inside the player's stacked widget, and the preview graph of the current item (as it is, or as it
 // will be converted with its pending effects). It answers the control panels, the Mediator and the engine's
-// callbacks, and keeps a small state that the Mediator reads.
+// callbacks, and keeps a small state that the Mediator reads. Full screen, the activity reports and the hidden
+// pointer are defined in PlayerControllerFullScreen.cpp.
 //
 // Threads: everything runs on the GUI thread but HandlePosChange and HandleStatusChange, which the engine calls on
 // its threads (and through them PausePlayback). Those read and write only the atomic members below and, under
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "Applications/Reelforge/Player/FullScreenPointer.h"
 #include "Applications/Reelforge/Player/PlayerEngineFactory.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
 #include "Proc/Filters/FilterSelector.h"
@@ -130,6 +132,9 @@ public:
     void OnVideoPlaybackWidgetDoubleClick() override;
     void OnVideoPlaybackWidgetClick() override;
     void OnVideoPlaybackWidgetFileDropped(const std::vector<std::string>& paths) override;
+
+    // For a look at whether the full-screen inactivity timer runs.
+    const QTimer& GetInactivityTimer() const { return m_inactivityTimer; }
 
     static const char* StatusToString(Ordane::Proc::IPlayerControl::Statuses status);
 
@@ -242,6 +247,8 @@ private:
     // A Qt child.
     MouseEventFilter* m_mouseEventFilter;
     QTimer m_inactivityTimer;
+    // Hidden by the inactivity timer in full screen; a dialog that opens meanwhile shows the panel again.
+    FullScreenPointer m_pointer{[this] { OnUserActivity(); }};
     boost::intrusive_ptr<VideoSelector> m_videoSelector;
     ScreenboxMode m_viewMode = OutputMode;
     boost::intrusive_ptr<Ordane::Proc::IFilterResize> m_resizePin;

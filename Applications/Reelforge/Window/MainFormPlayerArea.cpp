@@ -278,9 +278,10 @@ void MainForm::ToggleFullScreen(bool fullScreen)
     if (fullScreen) {
         ui->playerPlaybackControlPanel->hide();
         ui->fakeLine->show();
-        const QPoint position = ui->playerContainer->isFloating() ? ui->playerContainer->pos() : pos();
+        // The screen the player is on, whole: also where no window manager sizes a full-screen window.
+        const QRect screen = ui->playerContainer->screen()->geometry();
         contents->setParent(nullptr);
-        contents->move(position);
+        contents->setGeometry(screen);
         contents->setWindowFlags(contents->windowFlags() | kFullScreenFlags);
         contents->installEventFilter(this);
         contents->showFullScreen();
