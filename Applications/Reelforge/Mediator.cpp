@@ -174,6 +174,10 @@ Mediator::Mediator(MainForm& window, const PlayerEngineFactory& playerEngine)
 Mediator::~Mediator()
 {
     m_window.SaveGeometry();
+    // A run may still report on its own thread: the statistics handler stops hearing the model before its
+    // destruction starts, not from its own destructor.
+    if (m_statisticsHandler)
+        m_transcoder->GetModel().UnregisterEventHandler(m_statisticsHandler.get());
     m_playerItemUid.clear();
     m_mediaInfoQueue->RemoveAll();
     m_presetStorage->UnregisterEventHandler(this);
