@@ -7,10 +7,6 @@
 // Then the latency of a paused seek (SetPosition to the target frame's display), mean of 10, on the GOP 12 and GOP
 // 250 fixtures. Run as: xvfb-run -a build/bin/PlayerBenchmark
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,8 +21,6 @@
 
 #include <QGuiApplication>
 #include <boost/filesystem/operations.hpp>
-#include <boost/thread/condition_variable.hpp>
-#include <boost/thread/mutex.hpp>
 
 #include "Proc/Pictorium/CreateConfigurators.h"
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
@@ -36,10 +30,9 @@
 #include "Proc/Screenbox/tests/support/RecordingPlayerObserver.h"
 #include "Proc/Sonorium/CreateAudioOutputDevice.h"
 #include "Proc/Sonorium/tests/SdlAudioSession.h"
-#include "Sdk/Keystone/RefCounted.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
-
-extern char** environ;
+#include "bench/support/BenchTools.h"
+#include "bench/support/TimingOutput.h"
 
 namespace Proc = Ordane::Proc;
 
@@ -54,38 +47,12 @@ constexpr int kSeeks = 10;
 // Long enough that only a hang reaches it (ms).
 constexpr unsigned int kWatchdog = 120000;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-double CpuSeconds()
-{
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Runs the command with its standard error (and output) into the file; true when it ran and exited with 0.
-bool Run(const std::vector<std::string>& arguments, const std::string& log)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t child = 0;
-    const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using Ordane::Bench::Clock;
+using Ordane::Bench::CpuSeconds;
+using Ordane::Bench::Display;
+using Ordane::Bench::RunTool;
+using Ordane::Bench::Seconds;
+using Ordane::Bench::TimingOutput;
 
 std::string ReadText(const std::string& path)
 {
@@ -101,78 +68,6 @@ double LastNumberAfter(const std::string& text, const std::string& key)
         return std::nan("");
     return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
-
-// What a display showed: the frame's time stamp and the audio clock then, in microseconds, and when it was.
-struct Display {
-    long long frameTime;
-    long long clock;
-    Clock::time_point at;
-};
-
-// Wraps the output device's renderer and notes each display; DisplayImage runs on the core's video thread.
-class TimingOutput : public Proc::IVideoRenderer, public Ordane::RefCounted {
-public:
-    TimingOutput(boost::intrusive_ptr<Proc::IVideoRenderer> inner, boost::intrusive_ptr<Proc::IAudioRenderer> audio)
-        : m_inner(std::move(inner)), m_audio(std::move(audio))
-    {
-    }
-
-    void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        m_inner->DisplayImage(frame);
-        if (!frame)
-            return;
-        const Display display = {frame->GetTime(), m_audio->GetCurrentPosition(), Clock::now()};
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        m_displays.push_back(display);
-        m_changed.notify_all();
-    }
-    void DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        m_inner->DisplayOverlayImage(frame);
-    }
-    void PrepareForRender(unsigned int width, unsigned int height) override
-    {
-        m_inner->PrepareForRender(width, height);
-    }
-
-    std::vector<Display> Displays(std::size_t from = 0) const
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        return std::vector<Display>(m_displays.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_displays.size())),
-                                    m_displays.end());
-    }
-    std::size_t Count() const
-    {
-        boost::lock_guard<boost::mutex> lock(m_mutex);
-        return m_displays.size();
-    }
-    // The first display from that index on of a frame at or after the time; null when only a hang would take so long.
-    std::unique_ptr<Display> WaitForFrame(std::size_t from, long long time) const
-    {
-        boost::unique_lock<boost::mutex> lock(m_mutex);
-        std::unique_ptr<Display> found;
-        m_changed.wait_for(lock, boost::chrono::milliseconds(kWatchdog), [&] {
-            for (std::size_t i = from; i < m_displays.size(); ++i) {
-                if (m_displays[i].frameTime >= time) {
-                    found = std::make_unique<Display>(m_displays[i]);
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
-
-private:
-    ~TimingOutput() override = default;
-
-    const boost::intrusive_ptr<Proc::IVideoRenderer> m_inner;
-    const boost::intrusive_ptr<Proc::IAudioRenderer> m_audio;
-    mutable boost::mutex m_mutex;
-    mutable boost::condition_variable m_changed;
-    std::vector<Display> m_displays;  // guarded by m_mutex
-};
 
 // The player chain on one file, ended in the preview's order: player system, devices, window.
 class Chain {
@@ -271,7 +166,7 @@ double SeekLatencyMs(const std::string& file, double mediaSeconds)
         const std::size_t before = chain.output->Count();
         const Clock::time_point start = Clock::now();
         chain.control->SetPosition(target);
-        const std::unique_ptr<Display> shown = chain.output->WaitForFrame(before, target - 20000);
+        const std::unique_ptr<Display> shown = chain.output->WaitForFrame(before, target - 20000, kWatchdog);
         if (!shown)
             continue;
         sum += Seconds(shown->at - start) * 1000.0;
@@ -303,7 +198,7 @@ Reference Ffplay(const std::string& clip, const std::string& log)
 {
     Reference reference;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    reference.ran = Run({"ffplay", "-hide_banner", "-autoexit", "-stats", clip}, log);
+    reference.ran = RunTool({"ffplay", "-hide_banner", "-autoexit", "-stats", clip}, log);
     const std::string text = ReadText(log);
     reference.value = LastNumberAfter(text, "A-V:");
     reference.second = LastNumberAfter(text, "fd=");
@@ -315,7 +210,7 @@ Reference Ffplay(const std::string& clip, const std::string& log)
 Reference FfmpegDecode(const std::string& clip, const std::string& log)
 {
     Reference reference;
-    reference.ran = Run({"ffmpeg", "-nostdin", "-benchmark", "-i", clip, "-f", "null", "-"}, log);
+    reference.ran = RunTool({"ffmpeg", "-nostdin", "-benchmark", "-i", clip, "-f", "null", "-"}, log);
     const std::string text = ReadText(log);
     const double frames = LastNumberAfter(text, "frame=");
     const double seconds = LastNumberAfter(text, "rtime=");
@@ -327,7 +222,7 @@ Reference FfmpegDecode(const std::string& clip, const std::string& log)
 bool MakeClip(int rate, const std::string& path, const std::string& log)
 {
     const std::string duration = std::to_string(kClipSeconds);
-    return Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    return RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                 "testsrc2=size=1920x1080:rate=" + std::to_string(rate) + ":duration=" + duration, "-f", "lavfi", "-i",
                 "sine=frequency=440:sample_rate=48000:duration=" + duration, "-c:v", "libx264", "-preset",
                 "ultrafast", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags",
@@ -356,7 +251,7 @@ int main(int argc, char** argv)
     const std::string log = (folder / "command.log").string();
 
     const std::string fixtures = REELFORGE_MEDIA_FIXTURES_DIR;
-    if (!Run({REELFORGE_FIXTURE_SCRIPT, fixtures}, log)) {
+    if (!RunTool({REELFORGE_FIXTURE_SCRIPT, fixtures}, log)) {
         std::fprintf(stderr, "Cannot make the media files in [%s]:\n%s\n", fixtures.c_str(), ReadText(log).c_str());
         return 1;
     }

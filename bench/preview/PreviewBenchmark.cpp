@@ -7,10 +7,6 @@
 // each against real time (25 per second), the A/V drift (shown frame time - audio clock) mean and largest against
 // the 40 ms bound, the processor time and the machine's load. Run as: xvfb-run -a build/bin/PreviewBenchmark
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <functional>
 #include <chrono>
@@ -19,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,8 +43,8 @@
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
-
-extern char** environ;
+#include "bench/support/BenchTools.h"
+#include "bench/support/TimingOutput.h"
 
 namespace Proc = Ordane::Proc;
 
@@ -63,79 +58,12 @@ constexpr double kDriftBoundMs = 40;
 // Long enough that only a hang reaches it (ms).
 constexpr int kWatchdog = 180000;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-double CpuSeconds()
-{
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-bool Run(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    pid_t child = 0;
-    const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return started && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// What a display showed: the frame's time stamp and the audio clock then, in microseconds.
-struct Display {
-    long long frameTime;
-    long long clock;
-};
-
-// In front of the output device's renderer: notes each display, on the core's video thread.
-class TimingOutput : public Proc::IVideoRenderer, public Ordane::RefCounted {
-public:
-    TimingOutput(boost::intrusive_ptr<Proc::IVideoRenderer> inner, boost::intrusive_ptr<Proc::IAudioRenderer> audio)
-        : m_inner(std::move(inner)), m_audio(std::move(audio))
-    {
-    }
-
-    void DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        m_inner->DisplayImage(frame);
-        if (!frame)
-            return;
-        const Display display = {frame->GetTime(), m_audio ? m_audio->GetCurrentPosition() : frame->GetTime()};
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_displays.push_back(display);
-    }
-    void DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) override
-    {
-        m_inner->DisplayOverlayImage(frame);
-    }
-    void PrepareForRender(unsigned int width, unsigned int height) override { m_inner->PrepareForRender(width, height); }
-
-    std::vector<Display> Take()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<Display> displays;
-        displays.swap(m_displays);
-        return displays;
-    }
-
-private:
-    const boost::intrusive_ptr<Proc::IVideoRenderer> m_inner;
-    const boost::intrusive_ptr<Proc::IAudioRenderer> m_audio;
-    std::mutex m_mutex;
-    std::vector<Display> m_displays;
-};
+using Ordane::Bench::Clock;
+using Ordane::Bench::CpuSeconds;
+using Ordane::Bench::Display;
+using Ordane::Bench::RunTool;
+using Ordane::Bench::Seconds;
+using Ordane::Bench::TimingOutput;
 
 class TimingDevice : public Proc::IVideoOutputDevice, public Ordane::RefCounted {
 public:
@@ -190,7 +118,7 @@ struct Figures {
 // Runs the event loop (the surface's context passes between threads through it) until the engine reports the end.
 Figures Measure(Engine& engine, const std::function<void()>& start)
 {
-    engine.output->Take();
+    const std::size_t from = engine.output->Count();
     Figures figures;
     const std::size_t reports = engine.observer.Statuses().size();
     const double cpuBefore = CpuSeconds();
@@ -210,7 +138,7 @@ Figures Measure(Engine& engine, const std::function<void()>& start)
     figures.cpuSeconds = CpuSeconds() - cpuBefore;
     double averages[1] = {0};
     figures.load = getloadavg(averages, 1) == 1 ? averages[0] : std::nan("");
-    const std::vector<Display> displays = engine.output->Take();
+    const std::vector<Display> displays = engine.output->Displays(from);
     double sum = 0;
     for (const Display& display : displays) {
         const double drift = std::fabs(static_cast<double>(display.frameTime - display.clock)) / 1000.0;
@@ -261,11 +189,11 @@ int main(int argc, char** argv)
     const std::string clip = (folder / "1080p25.mp4").string();
     const std::string logo = (folder / "logo.png").string();
     const std::string duration = std::to_string(kClipSeconds);
-    if (!Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+    if (!RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
               "testsrc2=size=1920x1080:rate=25:duration=" + duration, "-f", "lavfi", "-i",
               "sine=frequency=440:sample_rate=48000:duration=" + duration, "-c:v", "libx264", "-preset", "ultrafast",
               "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart", clip}) ||
-        !Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+        !RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
               "color=c=green:size=192x128:rate=1:duration=1", "-frames:v", "1", logo})) {
         std::fprintf(stderr, "Cannot make the clip with the ffmpeg command\n");
         return 1;
