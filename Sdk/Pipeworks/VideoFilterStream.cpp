@@ -87,6 +87,7 @@ void VideoFilterStream::Restart()
     m_pending.clear();
     m_ended = false;
     m_inputEnd = avTimeNone;
+    m_givenOutEnd = m_resumeAt = avTimeNone;
 }
 
 void VideoFilterStream::Load(MediaFrame& frame, const IDataVideo& picture)
@@ -96,25 +97,32 @@ void VideoFilterStream::Load(MediaFrame& frame, const IDataVideo& picture)
     frame.SetTime(picture.GetTime());
 }
 
+void VideoFilterStream::SwapInRebuilt(const MediaStreamParameters& pictures)
+{
+    m_rebuild = false;
+    try {
+        std::unique_ptr<FilterGraph> rebuilt = Build(pictures);
+        // The pictures the old graph held go through the new one.
+        for (const Pending& held : m_pending) {
+            MediaFrame again;
+            Load(again, *held.picture);
+            rebuilt->SendFrame(again);
+        }
+        m_graph = std::move(rebuilt);
+        // What the old graph already gave out of them is not given out again.
+        m_resumeAt = m_givenOutEnd;
+        Built(true);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The preview keeps its last filters, as the new ones cannot be built: " << error.what();
+        Built(false);
+    }
+}
+
 void VideoFilterStream::Send(const boost::intrusive_ptr<IDataVideo>& picture)
 {
     const MediaStreamParameters pictures = PicturesOf(*picture);
-    if (m_rebuild && m_graph) {
-        try {
-            std::unique_ptr<FilterGraph> rebuilt = Build(pictures);
-            // The pictures the old graph held go through the new one.
-            for (const Pending& held : m_pending) {
-                MediaFrame again;
-                Load(again, *held.picture);
-                rebuilt->SendFrame(again);
-            }
-            m_graph = std::move(rebuilt);
-            Built(true);
-        } catch (const std::exception& error) {
-            LOG(ERROR) << "The preview keeps its last filters, as the new ones cannot be built: " << error.what();
-            Built(false);
-        }
-    }
+    if (m_rebuild && m_graph)
+        SwapInRebuilt(pictures);
     m_rebuild = false;
     MediaFrame frame;
     Load(frame, *picture);
@@ -130,18 +138,27 @@ void VideoFilterStream::Send(const boost::intrusive_ptr<IDataVideo>& picture)
 boost::intrusive_ptr<IDataVideo> VideoFilterStream::Receive()
 {
     MediaFrame frame;
-    if (!m_graph || !m_graph->ReceiveFrame(frame))
-        return nullptr;
-    const avTime time = frame.GetTime();
-    while (!m_pending.empty() && m_pending.front().time <= time)
-        m_pending.pop_front();
-    const avTime atRate = DurationAt(m_graph->GetFrameRate());
-    return MediaDataVideo::Create(frame, atRate > 0 ? atRate : m_lastDuration);
+    while (m_graph && m_graph->ReceiveFrame(frame)) {
+        const avTime time = frame.GetTime();
+        const avTime atRate = DurationAt(m_graph->GetFrameRate());
+        const avTime end = time + (atRate > 0 ? atRate : m_lastDuration);
+        // A picture stays held until every picture made of it was given out: one may make several.
+        while (!m_pending.empty() && m_pending.front().time + m_pending.front().picture->GetDuration() <= end)
+            m_pending.pop_front();
+        if (m_resumeAt != avTimeNone && time < m_resumeAt)
+            continue;
+        m_resumeAt = avTimeNone;
+        return MediaDataVideo::Create(frame, atRate > 0 ? atRate : m_lastDuration);
+    }
+    return nullptr;
 }
 
 boost::intrusive_ptr<IDataVideo> VideoFilterStream::Read()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Not a picture the old graph still holds: the new filters make the next one given out.
+    if (m_rebuild && m_graph && !m_pending.empty())
+        SwapInRebuilt(PicturesOf(*m_pending.back().picture));
     boost::intrusive_ptr<IDataVideo> out;
     while (!(out = Receive()) && !m_ended) {
         const boost::intrusive_ptr<IDataVideo> picture = m_input->Read();
@@ -167,7 +184,7 @@ boost::intrusive_ptr<IDataVideo> VideoFilterStream::Read()
     }
     if (out) {
         ++m_delivered;
-        m_position = out->GetTime() + out->GetDuration();
+        m_position = m_givenOutEnd = out->GetTime() + out->GetDuration();
     }
     return out;
 }

@@ -25,8 +25,9 @@ class MediaFrame;
 // - A next input picture that does not follow the last one (another reader or a seek moved the shared input)
 //   drops what the graph holds, so no stale picture is given out after a switch of views.
 // - Seeks and positions pass to the input; GetPosition is the end of the last picture given out.
-// - Rebuild asks for a new graph at the next picture: the pictures the old one still held go into the new one,
-//   so none is lost; a new graph that cannot be built keeps the old one, logged once at ERROR.
+// - Rebuild asks for a new graph for the next picture given out, even one the old graph already made: the
+//   pictures the old one still held go into the new one, so none is lost or given twice; a new graph that cannot
+//   be built keeps the old one, logged once at ERROR.
 //
 // Every operation holds the filter's one mutex, so the engine's threads may read and seek while another thread
 // changes the filter's settings.
@@ -77,6 +78,8 @@ private:
     std::unique_ptr<FilterGraph> Build(const MediaStreamParameters& pictures) const;
     // Takes a picture into the graph, building it first where there is none or the picture needs another.
     void Send(const boost::intrusive_ptr<IDataVideo>& picture);
+    // Under the mutex: a graph of the Settings of now, the held pictures sent into it, in place of the old one.
+    void SwapInRebuilt(const MediaStreamParameters& pictures);
     boost::intrusive_ptr<IDataVideo> Receive();
     void Restart();
     MediaStreamParameters PicturesOf(const IDataVideo& picture) const;
@@ -94,6 +97,9 @@ private:
     avTime m_lastDuration = 0;
     // The end of the last picture given out; the seek target after a seek.
     avTime m_position = avTimeNone;
+    // The end of the last picture given out since the last restart; a rebuilt graph gives out nothing before it.
+    avTime m_givenOutEnd = avTimeNone;
+    avTime m_resumeAt = avTimeNone;
     unsigned long long m_delivered = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/DeinterlaceFilter.h"
 #include "Sdk/Pipeworks/IFilterAudioFormatter.h"
+#include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResample.h"
 #include "Sdk/Pipeworks/IResample.h"
 #include "Sdk/Pipeworks/PreviewOutputFilter.h"
@@ -239,6 +240,33 @@ TEST(PreviewOutputFilterInPlace, EffectsChangeWhileAnotherThreadReads)
         } else {
             EXPECT_EQ(changes, state);
         }
+    }
+}
+
+// A preset of twice the source's rate: each picture read makes two, so the graph holds one made with the old
+// effects when they change. The next picture given out comes from the new filters all the same.
+TEST(PreviewOutputFilterInPlace, APictureTheOldFiltersStillHoldIsNotGivenOut)
+{
+    Property doubled(IFilterFrameRate::CLASS_ID);
+    doubled.CreateChildT("fps", Core::Ratio{50, 1});
+    const Property colour = ApplyEffects({ColorBalance(60, 30, 45, -50)});
+    const Chain chain = MakeChain(RequestOf("red.mp4", {doubled}));
+    const auto first = chain.output->Read();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetDuration(), 20000);
+    const LumaPlane plain = LumaOf(*first);
+    ConversionRequest coloured = RequestOf("red.mp4", {doubled, colour});
+    const LumaPlane expected = LumaAt(*MakeChain(coloured).output, 0);
+    ASSERT_GT(LargestBlockDifference(plain, expected), 10.0) << "the colours cannot be told apart";
+
+    chain.output->UpdateItemEffects({colour}, Property(), "");
+    avTime next = first->GetTime() + first->GetDuration();
+    for (int i = 0; i < 6; ++i) {
+        const auto after = chain.output->Read();
+        ASSERT_TRUE(after) << "picture " << i;
+        EXPECT_EQ(next, after->GetTime()) << "picture " << i;
+        next = after->GetTime() + after->GetDuration();
+        EXPECT_LE(LargestBlockDifference(LumaOf(*after), expected), 2.0) << "picture " << i;
     }
 }
 

@@ -23,6 +23,8 @@
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/IFilterCutController.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
+#include "Sdk/Pipeworks/tests/PreviewPictures.h"
+#include "Sdk/Pipeworks/tests/TestPictures.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -225,6 +227,40 @@ TEST_F(PreviewGraphTest, AnEffectEditReachesTheRunningGraphInPlace)
     effects.ApplyEffect();
     EXPECT_EQ(CountOf(engine.Take(), "SetStreams"), 0u);
     EXPECT_EQ(controller->GetStatus(), PlayerController::csPlaying);
+}
+
+// The engine's reader reads on while the colour changes: the picture being made may still show the old colour,
+// every later one the new, to the clip's end.
+TEST_F(PreviewGraphTest, AColourEditWhilePlayingShowsInEveryLaterFrame)
+{
+    const std::string path = folder + "/grey.mp4";
+    const std::string command = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i "
+                                "color=c=gray:size=320x240:rate=25:duration=3 -c:v libx264 -pix_fmt yuv420p '" +
+                                path + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string uid = Add(path);
+    Load(uid);
+    controller->StartPlayback();
+    engine.ReportStatus(Ordane::Proc::IPlayerControl::psPlaybackStarted);
+    const boost::intrusive_ptr<Ordane::Proc::IStreamVideo> shown = engine.VideoStream();
+    ASSERT_TRUE(shown);
+    const auto meanOf = [](const Ordane::Proc::IDataVideo& picture) {
+        return MeanLuma(GreyImage(LumaOf(picture)));
+    };
+    double before = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto picture = shown->Read();
+        ASSERT_TRUE(picture);
+        before = meanOf(*picture);
+    }
+
+    effects.ChangeAdjustVideoSettings(60, 0, 0, 0);
+    std::vector<double> after;
+    while (const auto picture = shown->Read())
+        after.push_back(meanOf(*picture));
+    ASSERT_GT(after.size(), 60u);
+    for (std::size_t i = 1; i < after.size(); ++i)
+        EXPECT_GT(after[i], before + 20) << "picture " << i << " after the edit of " << after.size();
 }
 
 TEST_F(PreviewGraphTest, APresetChangedInTheInputViewRebuildsAtTheSwitchToTheOutput)

@@ -9,7 +9,6 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -29,7 +28,7 @@ TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToIts
     EXPECT_LT(capture->Frames().front()->GetTime(), 40000);
     EXPECT_NE(Player().GetStatus(), PlayerController::csPlaying);
 
-    QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
+    const SignalCount stopped(Player(), &PlayerController::StopPlbck);
     Player().StartPlayback();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kPatienceMs));
     EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
@@ -154,6 +153,8 @@ class PreviewEndToEndPlayingTest : public PreviewEndToEndTest {
 protected:
     // A second of frames: the player shows what it read ahead of an edit before the edited ones.
     static constexpr std::size_t kReadAheadBound = 25;
+    // Longer than the player reads ahead, twice.
+    static constexpr std::size_t kStaysFor = 30;
 
     void ExpectRisingTimes(const std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames)
     {
@@ -162,12 +163,12 @@ protected:
     }
 };
 
-TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStoppingOrRebuilding)
+TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondAndStayWithoutStoppingOrRebuilding)
 {
     // Still, so that only an edit changes what is shown.
     Show(StillClip("still", 10, ""));
-    QSignalSpy stopped(&Player(), &PlayerController::StopPlbck);
-    QSignalSpy paused(&Player(), &PlayerController::PausePlbck);
+    const SignalCount stopped(Player(), &PlayerController::StopPlbck);
+    const SignalCount paused(Player(), &PlayerController::PausePlbck);
     Player().StartPlayback();
     const std::size_t playing = capture->Frames().size();
     FramesFrom(*capture, playing, 10);
@@ -177,6 +178,7 @@ TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStop
         const char* name;
         std::function<void()> edit;
     } edits[] = {
+        {"colour slider step", [this] { Effects().ChangeAdjustVideoSettings(40, 0, 0, 0); }},
         {"rotate click", [this] { Effects().ChangeRotateSettings(90, true, false); }},
         {"watermark picked", [this] { Effects().ChangeWatermarkSettings(0, MediaFixture("logo.png"), false); }},
     };
@@ -194,7 +196,12 @@ TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondWithoutStop
                 shownAfter = i + 1;
         }
         std::printf("%-18s shown with the %zu. frame after the edit\n", edit.name, shownAfter);
-        EXPECT_LE(shownAfter, kReadAheadBound);
+        ASSERT_LE(shownAfter, kReadAheadBound);
+        // And it stays: nothing the player or the filters do later brings the picture before the edit back.
+        const LumaPlane edited = LumaOf(*next[shownAfter - 1]);
+        const auto later = FramesFrom(*capture, from + shownAfter, kStaysFor);
+        for (std::size_t i = 0; i < kStaysFor; ++i)
+            ASSERT_LE(LargestBlockDifference(LumaOf(*later[i]), edited), 3.0) << "frame " << shownAfter + 1 + i;
     }
     EXPECT_EQ(stopped.count(), 0);
     EXPECT_EQ(paused.count(), 0);

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QItemSelectionModel>
+#include <QObject>
 #include <QTest>
 
 #include "Applications/Reelforge/List/DragDropListView.h"
 #include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
+#include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
@@ -83,6 +85,22 @@ public:
 private:
     const boost::intrusive_ptr<Proc::IVideoOutputDevice> m_device;
     const boost::intrusive_ptr<CapturingRenderer> m_renderer;
+};
+
+// Counts a signal of the player as the window receives it: the engine emits the play, pause and stop signals on a
+// thread of its own, from where the count is made in the GUI thread (a QSignalSpy would append on the engine's
+// thread while the test reads it).
+class SignalCount : public QObject {
+public:
+    template <class Signal>
+    SignalCount(const PlayerController& sender, Signal signal)
+    {
+        QObject::connect(&sender, signal, this, [this] { ++m_count; });
+    }
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
 };
 
 struct PlayerShownSettings {
