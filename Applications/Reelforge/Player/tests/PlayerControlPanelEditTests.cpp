@@ -107,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerControlPanelTrimTypedTest,
                                            TypedRow{"RightNegative", false, "-00:05", -1}),
                          [](const ::testing::TestParamInfo<TypedRow>& info) { return std::string(info.param.name); });
 
+TEST_F(PlayerControlPanelTrimTest, AMarkerTypedPastADayStaysThere)
+{
+    // Read back through a clock time, 25:00:00 would come back as 01:00:00.
+    Load(30 * 3600 * kSecond);
+    EditMarker(RightThumb(panel), 10 * kSecond, 26 * 3600 * kSecond);
+    TimeEdit* edit = RightEdit(panel);
+    edit->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("25:00:00"));
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    EXPECT_EQ(edit->seconds(), 25 * 3600);
+    EXPECT_EQ(RightThumb(panel)->value(), Ticks(panel, 25 * 3600 * kSecond));
+    ASSERT_TRUE(ranges.wait(kPatienceMs));
+    EXPECT_EQ(Range(ranges, 0), std::make_pair(10 * kSecond, 25 * 3600 * kSecond));
+}
+
 struct GrabRow
 {
     const char* name;
