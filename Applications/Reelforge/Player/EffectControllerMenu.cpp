@@ -55,31 +55,35 @@ void EffectController::ShowEffectListForItem(const std::string& itemUid)
 
 void EffectController::ActivateEffectFromMenu(QObject* widgetAction)
 {
-    MenuItemWidget* const row = RowOf(widgetAction);
-    if (!row)
-        return;
-    CloseMenu(*static_cast<QAction*>(widgetAction));
-    // A page already open stays as it is: triggering its action again would fold it away.
-    if (row->action && !row->action->isChecked())
-        row->action->activate(QAction::Trigger);
+    Guarded("open an effect from its menu", true, [&] {
+        MenuItemWidget* const row = RowOf(widgetAction);
+        if (!row)
+            return;
+        CloseMenu(*static_cast<QAction*>(widgetAction));
+        // A page already open stays as it is: triggering its action again would fold it away.
+        if (row->action && !row->action->isChecked())
+            row->action->activate(QAction::Trigger);
+    });
 }
 
 void EffectController::ResetEffectFromMenu(QObject* widgetAction)
 {
-    MenuItemWidget* const row = RowOf(widgetAction);
-    if (!row)
-        return;
-    auto* const action = static_cast<QAction*>(widgetAction);
-    action->setVisible(false);
-    CloseMenu(*action);
-    QAction* const effect = row->action;
-    if (!effect)
-        return;
-    // The window selected the row's item before it asked for the menu: the selection is that item.
-    ResetEffectOf(effect);
-    ApplyEffect();
-    if (effect->isChecked())
-        CloseEffectPage(effect);
+    Guarded("reset an effect from its menu", true, [&] {
+        MenuItemWidget* const row = RowOf(widgetAction);
+        if (!row)
+            return;
+        auto* const action = static_cast<QAction*>(widgetAction);
+        action->setVisible(false);
+        CloseMenu(*action);
+        QAction* const effect = row->action;
+        if (!effect)
+            return;
+        // The window selected the row's item before it asked for the menu: the selection is that item.
+        ResetEffectOf(effect);
+        ApplyEffect();
+        if (effect->isChecked())
+            CloseEffectPage(effect);
+    });
 }
 
 void EffectController::AddMenuRow(QMenu& menu, QAction* action, const QString& text, const QString& styleTag)
