@@ -216,6 +216,37 @@ TEST(LayerworkGenerateSeeks, SwitchingViewsContinuesFromTheSharedInput)
     EXPECT_GT(next->GetTime(), last);
 }
 
+// An enabled subtitle stream puts the drawer in: the source view reads it, the output view draws through it.
+// The fixture's first SubRip line lasts from 0.2 s to 1.0 s.
+TEST(LayerworkGenerateSubtitles, AnEnabledSubtitleStreamShowsInTheBottomBandOfBothViews)
+{
+    const ConversionRequest plain = PreviewRequest("mp4_h264_aac", {}, "multitrack.mkv");
+    ConversionRequest subtitled = plain;
+    subtitled.subtitleStreams = {SourceStream(MediaFixture("multitrack.mkv"), 3)};
+    const Preview without = Generate(plain);
+    const Preview with = Generate(subtitled);
+    EXPECT_FALSE(without.filters->drawer);
+    ASSERT_TRUE(with.filters->drawer);
+
+    const auto lumaAt = [](IStreamVideo& stream) {
+        const auto picture = PictureAt(stream, kSecond / 2);
+        EXPECT_TRUE(picture);
+        return picture ? LumaOf(*picture) : LumaPlane();
+    };
+    const std::pair<LumaPlane, LumaPlane> views[] = {
+        {lumaAt(*with.filters->drawer), lumaAt(*without.filters->deinterlace)},
+        {lumaAt(*with.output->GetVideoStream()), lumaAt(*without.output->GetVideoStream())},
+    };
+    for (const auto& view : views) {
+        SCOPED_TRACE(&view == &views[0] ? "source view" : "output view");
+        ASSERT_EQ(view.second.width, view.first.width);
+        ASSERT_EQ(view.second.height, view.first.height);
+        const double band = LargestBlockDifference(view.first, view.second, view.first.height * 3 / 4);
+        EXPECT_GE(band, 20.0);
+        EXPECT_LE(LargestBlockDifference(view.first, view.second), band + 1.0);
+    }
+}
+
 TEST(LayerworkGenerateAudio, PackedStereoSixteenBitsAtTheSourceRateWithoutGaps)
 {
     const Preview preview = Generate(PreviewRequest("mp4_h264_aac", {}));
