@@ -34,6 +34,8 @@ namespace {
 
 typedef std::vector<std::string> Calls;
 
+const Ordane::avTime kSecond = 1000000;
+
 std::size_t CountOf(const Calls& calls, const std::string& prefix)
 {
     return std::count_if(calls.begin(), calls.end(),
@@ -156,6 +158,36 @@ TEST_F(PreviewGraphTest, EdgeCasesOfPreparing)
         controller->SetScreenboxMode(PlayerController::OutputMode);
         EXPECT_EQ(pages.currentIndex(), row.outputPage);
     }
+}
+
+// The fixture's first SubRip line lasts from 0.2 s to 1.0 s.
+TEST_F(PreviewGraphTest, AnEnabledSubtitleStreamIsDrawnInTheSourceView)
+{
+    const std::string uid = Add(MediaFixture("multitrack.mkv"));
+    TranscoderModel& model = transcoder.GetModel();
+    model.SetSubtitlesStreamForItem(uid, model.GetItem(uid).GetSubtitleStreamList().at(0));
+    QSignalSpy failures(controller.get(), &PlayerController::PlaybackError);
+    QSignalSpy unreadable(controller.get(), &PlayerController::InputFileIOError);
+    controller->SetScreenboxMode(PlayerController::InputMode);
+    const auto bottomOfTheSourceView = [&] {
+        const Calls calls = engine.Take();
+        EXPECT_EQ(CountOf(calls, "SetStreams set set"), 1u) << ::testing::PrintToString(calls);
+        const auto picture = engine.VideoStream() ? PictureAt(*engine.VideoStream(), kSecond / 2) : nullptr;
+        EXPECT_TRUE(picture);
+        return picture ? LumaOf(*picture) : LumaPlane();
+    };
+
+    Load(uid);
+    const LumaPlane subtitled = bottomOfTheSourceView();
+    model.DisableSubtitlesForItem(uid);
+    controller->UpdateFileForPlayback(uid);
+    const LumaPlane plain = bottomOfTheSourceView();
+
+    EXPECT_EQ(failures.count() + unreadable.count(), 0);
+    EXPECT_EQ(pages.currentIndex(), 1);
+    ASSERT_EQ(plain.width, subtitled.width);
+    ASSERT_EQ(plain.height, subtitled.height);
+    EXPECT_GE(LargestBlockDifference(subtitled, plain, plain.height * 3 / 4), 20.0);
 }
 
 TEST_F(PreviewGraphTest, AnItemStillBeingAnalysedOnlyChangesTheState)
