@@ -105,7 +105,7 @@ public:
     virtual void SetScreenboxMode(ScreenboxMode mode);
     virtual void ToggleFullScreen(bool on);
 
-    // Nothing calls these four.
+    // Steps of the set-up that nothing outside the class calls; the screen saver is left alone.
     void InitializeAudioRenderer();
     void InitializeControlPanel();
     void InstallFilterToAudioWidget();
