@@ -190,6 +190,26 @@ TEST_F(PreviewGraphTest, AnEnabledSubtitleStreamIsDrawnInTheSourceView)
     EXPECT_GE(LargestBlockDifference(subtitled, plain, plain.height * 3 / 4), 20.0);
 }
 
+// The right marker pauses the output view; the graph itself spans the whole clip.
+TEST_F(PreviewGraphTest, ATrimRangeDoesNotShortenThePreview)
+{
+    const std::string uid = Add(MediaFixture("h264_aac.mp4"));
+    effects.ChangeTranscodingRange(uid, kSecond / 4, kSecond / 2);
+    ASSERT_FALSE(effects.GetItem(uid).GetGlobalEffectList().empty());
+    Load(uid);
+    for (const auto view : {PlayerController::OutputMode, PlayerController::InputMode}) {
+        SCOPED_TRACE(view);
+        controller->SetScreenboxMode(view);
+        ASSERT_TRUE(engine.VideoStream());
+        const auto late = PictureAt(*engine.VideoStream(), kSecond * 3 / 2);
+        ASSERT_TRUE(late);
+        EXPECT_GT(late->GetTime() + late->GetDuration(), kSecond * 3 / 2);
+        const auto early = PictureAt(*engine.VideoStream(), kSecond / 10);
+        ASSERT_TRUE(early);
+        EXPECT_LE(early->GetTime(), kSecond / 10);
+    }
+}
+
 TEST_F(PreviewGraphTest, AnItemStillBeingAnalysedOnlyChangesTheState)
 {
     const std::string uid = transcoder.GetModel().AddListItems({MediaFixture("h264_aac.mp4")}, folder,
