@@ -45,6 +45,42 @@ TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToIts
     }
 }
 
+// The player reads the file as it plays: one deleted goes on from what is open, one cut off ends where it ends.
+TEST_F(PreviewEndToEndTest, ASourceDeletedOrCutOffWhileItPlaysStopsThePlayback)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> act;
+        Ordane::avTime reaches;
+    } rows[] = {
+        {"deleted", [](const std::string& path) { boost::filesystem::remove(path); }, 3900000},
+        {"cut off",
+         [](const std::string& path) {
+             boost::filesystem::resize_file(path, boost::filesystem::file_size(path) / 3);
+         },
+         0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = StillClip(std::string("gone-") + row.name[0], 4, "");
+        Show(path);
+        const SignalCount stopped(Player(), &PlayerController::StopPlbck);
+        LogRecorder errors(google::GLOG_ERROR);
+        Player().StartPlayback();
+        FramesFrom(*capture, capture->Frames().size(), 10);
+        row.act(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kPatienceMs));
+        EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
+        const auto frames = capture->Frames();
+        const auto latest = std::max_element(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
+            return a->GetTime() < b->GetTime();
+        });
+        EXPECT_GE((*latest)->GetTime(), row.reaches);
+        // Whatever the cut-off file's end makes FFmpeg say, it says it a few times, not once per read.
+        EXPECT_LT(errors.Messages().size(), 10u) << ::testing::PrintToString(errors.Messages());
+    }
+}
+
 struct EffectRow {
     const char* name;
     // Made as the effect panels make them; captions need an Apply to reach the item.
