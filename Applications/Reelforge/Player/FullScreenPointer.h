@@ -7,8 +7,8 @@
 // The pointer over the full-screen player, hidden by one blank override cursor of the application. The override is
 // pushed only when the pointer shows and popped only when it was pushed, so that no sequence of hides and restores,
 // and no end of the owner, leaves the pointer blank. The override is application-wide: while it is hidden, an
-// application-modal window (an alert, a dialog) that takes the focus gets the pointer back at once, and the owner
-// is told. GUI thread only.
+// modal window (an alert, a dialog, application- or window-modal) that takes the focus gets the pointer back at
+// once, and the owner is told. GUI thread only.
 class FullScreenPointer : public QObject {
     Q_OBJECT
 
