@@ -223,8 +223,12 @@ void AudioRendererSimple::RefillPass()
     // Only silence is left to play: the buffer stops once the last sample taken has played.
     const long long end = m_provider != nullptr ? static_cast<long long>(m_dataClock) : 0;
     const long long clock = GetCurPlayTime(true);
-    if (clock != avTimeNone && clock >= end)
+    if (clock != avTimeNone && clock >= end) {
         m_soundBuffer->Stop();
+        // Played out, the thread asks its provider for nothing until the next start: the player core stops only a
+        // renderer that plays, and may go while this one lives on.
+        m_suspended = true;
+    }
 }
 
 void AudioRendererSimple::CountPass()

@@ -122,7 +122,8 @@ private:
     std::uint8_t m_silence = 0;  // the format's silent byte
     IAudioDataProvider* m_provider = nullptr;
     double m_dataClock = 0;
-    // Set while the refill thread is suspended: a pass that was already waiting for the lock writes nothing.
+    // Set while the refill thread is suspended, and once the buffer has played out: a pass that was already waiting
+    // for the lock, or that its timer wakes, writes nothing and reads nothing.
     bool m_suspended = false;
 
     // Guarded by m_clockLock.

@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/intrusive_ptr.hpp>
@@ -328,6 +330,30 @@ TEST_F(AudioRendererSimple, AProviderThatEndsIsPaddedWithSilenceAndTheBufferStop
     EXPECT_EQ(Bytes(written.begin(), written.begin() + data.size()), data);
     EXPECT_EQ(Bytes(written.begin() + data.size(), written.end()), Bytes(written.size() - data.size(), 0))
         << "only silence after the data";
+}
+
+// The player core stops only a renderer that plays, and may be gone while a played-out one lives on.
+TEST_F(AudioRendererSimple, OncePlayedOutTheRendererReadsNothingUntilItStartsAgain)
+{
+    provider.Restart(Ramp(30 * 1024));
+    const boost::intrusive_ptr<FakeSoundBuffer> buffer = Play();
+    ASSERT_TRUE(buffer);
+    ASSERT_TRUE(PlayToTheEnd(*buffer));
+    // Sound to read again, and the cursor in the other half, as a stopped device may leave it.
+    provider.Restart(Ramp());
+    const int given = provider.BlocksGiven();
+    const std::size_t fills = buffer->Fills().size();
+    unsigned int cursor = 0;
+    buffer->GetCurrentPosition(&cursor);
+    buffer->MoveCursor(cursor < kHalf ? kHalf : 0);
+    // Nothing can be awaited for what must not happen: three refill periods.
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    EXPECT_EQ(provider.BlocksGiven(), given);
+    EXPECT_EQ(buffer->Fills().size(), fills);
+
+    ASSERT_TRUE(renderer->Start());
+    EXPECT_TRUE(buffer->WaitForFills(fills + 1));
+    EXPECT_GT(provider.BlocksGiven(), given);
 }
 
 TEST_F(AudioRendererSimple, ASeekAfterTheSoundEndedPlaysOnlyTheNewSound)
