@@ -45,9 +45,9 @@ bool RemoveEffectInList(std::vector<Core::Property>& list, const std::string& cl
     return removed;
 }
 
-CutInterval CutIntervalOf(const std::vector<Core::Property>& globalEffects)
+Proc::StreamCut CutIntervalOf(const std::vector<Core::Property>& globalEffects)
 {
-    CutInterval cut;
+    Proc::StreamCut cut;
     const Core::Property* entry = FindEffectInList(globalEffects, Proc::IFilterCutController::CLASS_ID);
     if (!entry || entry->GetType() != ptContainer || entry->Count() < 2 || (*entry)[1].GetType() != ptContainer)
         return cut;

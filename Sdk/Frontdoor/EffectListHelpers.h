@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Pipeworks/ConversionRequest.h"
 
 namespace Ordane {
 namespace Frontdoor {
@@ -21,15 +21,9 @@ void UpdateEffectInList(std::vector<Core::Property>& list, const Core::Property&
 // Removes every entry of the class; false when there was none.
 bool RemoveEffectInList(std::vector<Core::Property>& list, const std::string& classId);
 
-// The part of a source that a cut keeps, counted from the media's start; avTimeNone leaves a side open.
-struct CutInterval {
-    avTime start = avTimeNone;
-    avTime end = avTimeNone;
-};
-
 // The interval of the list's cut entry (Proc::IFilterCutController), both sides open when there is none. The trim
 // markers store it unchecked: a start before the media's is its start.
-CutInterval CutIntervalOf(const std::vector<Core::Property>& globalEffects);
+Proc::StreamCut CutIntervalOf(const std::vector<Core::Property>& globalEffects);
 
 } // namespace Frontdoor
 } // namespace Ordane

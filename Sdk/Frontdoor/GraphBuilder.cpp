@@ -17,9 +17,6 @@ namespace Frontdoor {
 
 namespace {
 
-// A cut that ends this late keeps everything: the preview's graph always spans the whole day.
-const avTime kWholeDay = 86400000000LL;
-
 Proc::ConversionStream StreamOf(const StreamInfoEx& info)
 {
     Proc::ConversionStream stream;
@@ -34,7 +31,7 @@ Proc::ConversionStream StreamOf(const StreamInfoEx& info)
 
 GraphBuilder::GraphBuilder(const std::vector<Core::Property>& globalEffects)
 {
-    const CutInterval cut = CutIntervalOf(globalEffects);
+    const Proc::StreamCut cut = CutIntervalOf(globalEffects);
     m_request.cutStart = cut.start;
     m_request.cutEnd = cut.end != avTimeNone && cut.end >= kWholeDay ? avTimeNone : cut.end;
 }

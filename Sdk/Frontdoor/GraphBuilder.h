@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Sdk/Frontdoor/IStreamInfoConstVisitor.h"
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
 
@@ -19,6 +20,9 @@ namespace Frontdoor {
 // previewed as it is, or converted with the item's preset set, it gives the same pictures.
 class GraphBuilder final : public IStreamInfoConstVisitor {
 public:
+    // A cut that ends this late keeps everything: the preview's graph spans the whole day.
+    static constexpr avTime kWholeDay = 86400000000LL;
+
     // The item's global effects, of which the cut is read.
     explicit GraphBuilder(const std::vector<Core::Property>& globalEffects);
 

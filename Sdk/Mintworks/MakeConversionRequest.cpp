@@ -19,12 +19,6 @@ using Ordane::Proc::ConversionStream;
 
 namespace {
 
-// The interval of the item's cut entry.
-Ordane::Frontdoor::CutInterval CutOf(const ITranscoderDataItemInfo& item)
-{
-    return Ordane::Frontdoor::CutIntervalOf(item.GetGlobalEffectList());
-}
-
 std::vector<std::string> SourceFilesOf(const ITranscoderDataItemInfo& item,
                                        const Ordane::Frontdoor::StreamInfoEx& stream)
 {
@@ -87,7 +81,7 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
         LOG(INFO) << "The preset [" << (request.preset ? request.preset->GetId() : "") << "] stores no subtitles: the "
                   << subtitles.size() << " subtitle stream(s) enabled for the item [" << item.GetTitle()
                   << "] are left out";
-    const Ordane::Frontdoor::CutInterval cut = CutOf(item);
+    const Ordane::Proc::StreamCut cut = Ordane::Frontdoor::CutIntervalOf(item.GetGlobalEffectList());
     // An interval that keeps nothing fails the item rather than giving an empty file.
     if (cut.end != avTimeNone && cut.end <= std::max<avTime>(cut.start, 0))
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::TRANSCODING_EXCEPTION, "",
@@ -126,7 +120,7 @@ avTime ConvertedDuration(const ITranscoderDataItemInfo& item)
     const avTime duration = metadata ? metadata->GetDuration() : avTimeNone;
     if (duration == avTimeNone || duration <= 0)
         return 0;
-    const Ordane::Frontdoor::CutInterval cut = CutOf(item);
+    const Ordane::Proc::StreamCut cut = Ordane::Frontdoor::CutIntervalOf(item.GetGlobalEffectList());
     const avTime end = cut.end == avTimeNone ? duration : std::min(cut.end, duration);
     const avTime start = cut.start == avTimeNone ? 0 : cut.start;
     return std::max<avTime>(end - start, 0);

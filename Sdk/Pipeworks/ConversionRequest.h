@@ -13,6 +13,12 @@
 namespace Ordane {
 namespace Proc {
 
+// The part of a source that is kept, counted from the media's start; avTimeNone leaves a side open.
+struct StreamCut {
+    avTime start = avTimeNone;
+    avTime end = avTimeNone;
+};
+
 // One source stream that goes into the output.
 struct ConversionStream {
     // The files read one after the other as one input (a single file; a DVD title's VOB files in order), UTF-8

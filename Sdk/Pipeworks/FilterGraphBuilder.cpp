@@ -269,8 +269,13 @@ FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendTurn(const VideoSett
 
 bool FilterGraphBuilder::DrawsSubtitles(const VideoSettings& settings)
 {
+    return SubtitleFilterIndex(settings) >= 0;
+}
+
+long long FilterGraphBuilder::SubtitleFilterIndex(const VideoSettings& settings)
+{
     if (settings.subtitleFile.empty())
-        return false;
+        return -1;
     MediaInput input(settings.subtitleFile);
     const int index = settings.subtitleStream;
     const bool isStream = index >= 0 && index < input.GetStreamCount();
@@ -279,21 +284,19 @@ bool FilterGraphBuilder::DrawsSubtitles(const VideoSettings& settings)
     if (stream.kind != MediaStreamParameters::KIND_SUBTITLE || !codec || !(codec->props & AV_CODEC_PROP_TEXT_SUB)) {
         LOG(WARNING) << "The stream [" << index << "] of the file [" << settings.subtitleFile
                      << "] is no text subtitle stream: the pictures are shown without subtitles";
-        return false;
+        return -1;
     }
-    return true;
+    long long subtitleIndex = 0;
+    for (int i = 0; i < index; ++i)
+        subtitleIndex += input.GetStreamParameters(i).kind == MediaStreamParameters::KIND_SUBTITLE;
+    return subtitleIndex;
 }
 
 void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
 {
-    if (!DrawsSubtitles(settings))
-        return;
-    // The filter counts only the file's subtitle streams.
-    MediaInput input(settings.subtitleFile);
-    long long subtitleIndex = 0;
-    for (int i = 0; i < settings.subtitleStream; ++i)
-        subtitleIndex += input.GetStreamParameters(i).kind == MediaStreamParameters::KIND_SUBTITLE;
-    Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
+    const long long subtitleIndex = SubtitleFilterIndex(settings);
+    if (subtitleIndex >= 0)
+        Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
 }
 
 void FilterGraphBuilder::AppendResize(const VideoSettings& settings)

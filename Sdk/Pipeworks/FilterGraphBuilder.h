@@ -137,6 +137,10 @@ public:
 private:
     friend class VideoEffectStages;
 
+    // The settings' subtitle stream as the subtitles filter counts it (among the file's subtitle streams), from one
+    // opening of the file; -1 when DrawsSubtitles says no, with its WARNING.
+    static long long SubtitleFilterIndex(const VideoSettings& settings);
+
     // Starts a graph whose chain ends at a new source filter of that kind ("buffer", "abuffer").
     void Begin(const std::string& source, const std::vector<Option>& options);
     // Ends the chain in a sink of that kind, configures the graph and hands it out.

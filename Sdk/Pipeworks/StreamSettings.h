@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
@@ -11,12 +10,6 @@ namespace Proc {
 
 // The one place where a request's stream becomes what FilterGraphBuilder builds from, so that the conversion and
 // the preview give the same pictures and sound for the same request.
-
-// The part of a source that is kept, counted from the media's start; avTimeNone leaves a side open.
-struct StreamCut {
-    avTime start = avTimeNone;
-    avTime end = avTimeNone;
-};
 
 // A video stream of the request: the decoded pictures as the parameters tell them, the preset's description's
 // filters (an empty description: none) then the stream's own, the request's deinterlacing, captions and watermark

@@ -26,7 +26,6 @@
 #include "Sdk/Pipeworks/IEffectColorBalance.h"
 #include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
 #include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IFilterVideoMixer.h"
 #include "Sdk/Pipeworks/IFilterWatermark.h"
 #include "Sdk/Pipeworks/IRotate.h"
 
@@ -85,12 +84,6 @@ void ForEachAppliedEffect(const Property& entry, const std::string& classId,
         if (effectClassId == classId)
             call(effect);
     });
-}
-
-bool IsWatermark(const Property& entry)
-{
-    return entry.GetName() == Ordane::Proc::IFilterVideoMixer::CLASS_ID &&
-           entry.ChildExists(Ordane::Proc::IFilterWatermark::IS_WATERMARK);
 }
 
 void SetEnabled(QAction* action, bool enabled)
@@ -365,7 +358,7 @@ void EffectController::AnnouncePlayingItem(const std::string& itemUid)
             emit RotateSettingsChanged(static_cast<int>(rotate[Ordane::Proc::IRotate::ANGLE].GetInt64()), false,
                                        rotate.ChildExists(Ordane::Proc::IRotate::OUTPUT_WIDTH_EXPR));
         });
-        if (IsWatermark(entry)) {
+        if (Ordane::Proc::IFilterWatermark::IsWatermark(entry)) {
             const Property& settings =
                 entry[Ordane::Conf::ITranscodingMetaGraph::MERGE_WITH][0]
                      [Ordane::Conf::ITranscodingMetaGraph::MERGE_SETTINGS];
@@ -484,7 +477,7 @@ std::unique_ptr<QMenu> EffectController::BuildEffectMenu(const std::string& item
             else if (classId == Ordane::Proc::IEffectColorBalance::CLASS_ID)
                 AddMenuRow(*menu, adjustVideoAction, tr("Adjust video"), QStringLiteral("adjust"));
         });
-        if (IsWatermark(entry))
+        if (Ordane::Proc::IFilterWatermark::IsWatermark(entry))
             AddMenuRow(*menu, watermarkAction, tr("Watermark"), QStringLiteral("watermark"));
     }
     CaptionsGenerator captions;

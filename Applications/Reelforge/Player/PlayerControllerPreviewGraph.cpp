@@ -49,9 +49,6 @@ using Ordane::Frontdoor::StreamInfoBase;
 
 namespace {
 
-// The preview spans the whole day: the trim range pauses the output view at its right marker instead of cutting.
-constexpr Ordane::avTime kWholeDay = 86400000000LL;
-
 // Whether the graph's copy of a kind still stands for what the item enables of that kind.
 bool KindUnchanged(const boost::intrusive_ptr<StreamInfoBase>& held,
                    const Ordane::Frontdoor::ConstStreamInfoList& enabled)
@@ -96,12 +93,14 @@ Property EmptyApplyEffects()
     return entry;
 }
 
+// The preview spans the whole day: the trim range pauses the output view at its right marker instead of cutting.
 std::vector<Property> PreviewGlobalEffects(const TranscoderDataItemInfo& item)
 {
+    using Ordane::Proc::IFilterCutController;
     std::vector<Property> effects = item.GetGlobalEffectList();
     for (Property& effect : effects)
-        if (effect.GetName() == Ordane::Proc::IFilterCutController::CLASS_ID && effect.Count() == 2)
-            effect.GetChild(1) = Ordane::Proc::IFilterCutController::MakeInterval(0, kWholeDay, false);
+        if (effect.GetName() == IFilterCutController::CLASS_ID && effect.Count() == 2)
+            effect.GetChild(1) = IFilterCutController::MakeInterval(0, Ordane::Frontdoor::GraphBuilder::kWholeDay, false);
     return effects;
 }
 
