@@ -14,7 +14,6 @@ using Ordane::avTime;
 using Ordane::avTimeNone;
 using Ordane::Core::Property;
 using Ordane::Frontdoor::ConstStreamInfoList;
-using Ordane::Frontdoor::MediaSourceInfo;
 using Ordane::Proc::ConversionStream;
 
 namespace {
@@ -25,12 +24,7 @@ std::vector<std::string> SourceFilesOf(const ITranscoderDataItemInfo& item,
     if (!item.IsDVD() || stream.GetSourceFilePath() != item.GetSourcePath())
         return {stream.GetSourceFilePath()};
     // The analysis names the title's VOB files, which are read as one.
-    std::vector<std::string> files;
-    const auto metadata = item.GetSourceMetadata();
-    const Property* titleFiles =
-        metadata ? metadata->GetProperty().FindChild(MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
-    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
-        files.push_back((*titleFiles)[i].GetString());
+    std::vector<std::string> files = GetDvdTitleFiles(item);
     if (files.empty())
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::SOURCE_FILE_IO_ERROR, "",
                                             "The DVD [" + item.GetSourcePath() + "] has no title files to read");
@@ -56,12 +50,6 @@ std::vector<ConversionStream> StreamsOf(const ITranscoderDataItemInfo& item, con
         streams.push_back(stream);
     }
     return streams;
-}
-
-std::string WatermarkPictureOf(const ITranscoderDataItemInfo& item)
-{
-    const auto watermark = item.GetWatermarkStream();
-    return watermark ? Ordane::Frontdoor::GetSourceFilePath(watermark) : std::string();
 }
 
 } // namespace
@@ -90,7 +78,7 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
     request.cutStart = cut.start;
     request.cutEnd = cut.end;
     request.captions = item.GetCaptionsSettings();
-    request.watermarkPicture = WatermarkPictureOf(item);
+    request.watermarkPicture = GetWatermarkPicture(item);
     return request;
 }
 
@@ -110,7 +98,7 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
     }
     request.preset = joined.GetPreset();
     request.captions = joined.GetCaptionsSettings();
-    request.watermarkPicture = WatermarkPictureOf(joined);
+    request.watermarkPicture = GetWatermarkPicture(joined);
     return request;
 }
 

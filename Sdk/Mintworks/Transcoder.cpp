@@ -1,6 +1,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <boost/throw_exception.hpp>
 
@@ -9,6 +10,12 @@
 #include "Sdk/Mintworks/NothingToConvertException.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Overseer/Overseer.h"
+
+std::string Transcoder::DeinterlaceFilterOf(const Ordane::Gui::ISettingsManager& settings)
+{
+    const std::string method = settings.GetString(Settings::deinterlaceMethod, Settings::deinterlaceMethodDefault);
+    return method == Settings::deinterlaceMethodStandard ? DEINTERLACE_FILTER_STANDARD : DEINTERLACE_FILTER_DOUBLE_FPS;
+}
 
 Transcoder::Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview)
     : m_settings(settings), m_runHost(m_model)
@@ -59,9 +66,7 @@ void Transcoder::Start()
     options.overwrite = m_settings.GetBool(Settings::overWriteExistingFiles, Settings::overWriteExistingFilesDefault);
     options.autoDeinterlace =
         m_settings.GetBool(Settings::enableAutoDeinterlace, Settings::enableAutoDeinterlaceDefault);
-    const std::string method = m_settings.GetString(Settings::deinterlaceMethod, Settings::deinterlaceMethodDefault);
-    options.deinterlaceMethod =
-        method == Settings::deinterlaceMethodStandard ? DEINTERLACE_FILTER_STANDARD : DEINTERLACE_FILTER_DOUBLE_FPS;
+    options.deinterlaceMethod = DeinterlaceFilterOf(m_settings);
     options.decoderPolicy = Ordane::Core::Overseer::Instance().GetDecoderCodecPolicy();
     options.encoderPolicy = Ordane::Core::Overseer::Instance().GetEncoderCodecPolicy();
     options.lossless = m_model.IsLosslessConversionEnabled();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -23,6 +24,8 @@ public:
     static constexpr const char* DEINTERLACE_FILTER_STANDARD = "yadif";
     // The FFmpeg filter of Settings::deinterlaceMethodDoubleFps: one frame out per field (bwdif's default mode).
     static constexpr const char* DEINTERLACE_FILTER_DOUBLE_FPS = "bwdif";
+    // The filter of the settings' Settings::deinterlaceMethod.
+    static std::string DeinterlaceFilterOf(const Ordane::Gui::ISettingsManager& settings);
 
     // The settings are read at each start of a conversion; they must outlive the transcoder.
     Transcoder(Ordane::Gui::ISettingsManager& settings, const PreviewParams& preview);

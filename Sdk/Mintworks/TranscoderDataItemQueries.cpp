@@ -30,6 +30,23 @@ bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item)
     return !item.GetUid().empty() && HasValidMetadata(item) && IsSelectableStatus(item.GetStatus());
 }
 
+std::vector<std::string> GetDvdTitleFiles(const ITranscoderDataItemInfo& item)
+{
+    std::vector<std::string> files;
+    const auto metadata = item.GetSourceMetadata();
+    const Ordane::Core::Property* titleFiles =
+        metadata ? metadata->GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
+    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
+        files.push_back((*titleFiles)[i].GetString());
+    return files;
+}
+
+std::string GetWatermarkPicture(const ITranscoderDataItemInfo& item)
+{
+    const auto watermark = item.GetWatermarkStream();
+    return watermark ? Ordane::Frontdoor::GetSourceFilePath(watermark) : std::string();
+}
+
 std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInfo& item)
 {
     std::vector<std::string> files = {item.GetSourcePath()};
@@ -39,11 +56,8 @@ std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInf
     }
     if (const auto watermark = item.GetWatermarkStream())
         files.push_back(Ordane::Frontdoor::GetSourceFilePath(watermark));
-    const auto metadata = item.GetSourceMetadata();
-    const Ordane::Core::Property* titleFiles =
-        metadata ? metadata->GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES) : nullptr;
-    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
-        files.push_back((*titleFiles)[i].GetString());
+    const std::vector<std::string> titleFiles = GetDvdTitleFiles(item);
+    files.insert(files.end(), titleFiles.begin(), titleFiles.end());
     files.erase(std::remove(files.begin(), files.end(), std::string()), files.end());
     return files;
 }

@@ -21,6 +21,10 @@ bool CanBeSelectedForTranscoding(const ITranscoderDataItemInfo& item);
 // Every file the item reads or may come to read: its source (a DVD's title files), each stream's file (added
 // subtitle files), its watermark picture; an empty path is left out.
 std::vector<std::string> GetTranscoderDataItemFiles(const ITranscoderDataItemInfo& item);
+// A DVD item's title files in reading order, from its analysis; empty for any other item or before the analysis.
+std::vector<std::string> GetDvdTitleFiles(const ITranscoderDataItemInfo& item);
+// The item's watermark picture (UTF-8 path); empty without a watermark.
+std::string GetWatermarkPicture(const ITranscoderDataItemInfo& item);
 // Whether the preset's container stores subtitles at all; false for a null preset. The analysis enables an item's
 // first subtitle stream only then, and a request takes the enabled ones only then.
 bool PresetTakesSubtitles(const boost::intrusive_ptr<const Ordane::Conf::IPreset>& preset);

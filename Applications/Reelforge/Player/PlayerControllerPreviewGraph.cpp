@@ -15,6 +15,7 @@
 #include "Applications/Reelforge/Player/PlaybackIntermediatePinRegistrar.h"
 #include "Applications/Reelforge/Player/PreviewPresetLookups.h"
 #include "Core/Interfaces/AddStack.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Sdk/Dialset/ChannelLayouts.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/PresetException.h"
@@ -33,6 +34,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 #include "Sdk/Pipeworks/IFilterAudioFormatter.h"
@@ -78,14 +80,6 @@ Property PreviewResampleSettings()
     return settings;
 }
 
-bool HasApplyEffectsEntry(const StreamInfoBase::EffectList& effects)
-{
-    for (const Property& effect : effects)
-        if (effect.GetName() == Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID)
-            return effect.GetType() != Ordane::ptNone;
-    return false;
-}
-
 Property EmptyApplyEffects()
 {
     Property entry(Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID);
@@ -104,30 +98,12 @@ std::vector<Property> PreviewGlobalEffects(const TranscoderDataItemInfo& item)
     return effects;
 }
 
-std::string WatermarkPictureOf(const TranscoderDataItemInfo& item)
-{
-    const auto watermark = item.GetWatermarkStream();
-    return watermark ? Ordane::Frontdoor::GetSourceFilePath(watermark) : std::string();
-}
-
 // Deinterlacing as a conversion run takes it from the settings; empty: none.
 std::string DeinterlaceMethod(const Ordane::Gui::ISettingsManager& settings)
 {
     if (!settings.GetBool(Settings::enableAutoDeinterlace, Settings::enableAutoDeinterlaceDefault))
         return std::string();
-    return settings.GetString(Settings::deinterlaceMethod, Settings::deinterlaceMethodDefault) ==
-                   Settings::deinterlaceMethodStandard
-               ? Transcoder::DEINTERLACE_FILTER_STANDARD
-               : Transcoder::DEINTERLACE_FILTER_DOUBLE_FPS;
-}
-
-std::vector<std::string> DvdTitleFiles(const Ordane::Frontdoor::MediaSourceInfo& metadata)
-{
-    std::vector<std::string> files;
-    const Property* titleFiles = metadata.GetProperty().FindChild(Ordane::Frontdoor::MediaSourceInfo::DVD_TITLE_FILES);
-    for (std::size_t i = 0; titleFiles && i < titleFiles->Count(); ++i)
-        files.push_back((*titleFiles)[i].GetString());
-    return files;
+    return Transcoder::DeinterlaceFilterOf(settings);
 }
 
 } // namespace
@@ -172,23 +148,20 @@ void PlayerController::PrepareFileGuarded(const std::string& uid, bool resetPosi
 
 void PlayerController::PrepareGuarded(const std::string& what, const std::function<void()>& step)
 {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "The player could not " << what << ": " << boost::diagnostic_information(error);
+    if (!Ordane::Gui::GuardSlot("The player", what.c_str(), step))
         FailPreparation(&PlayerController::PlaybackError);
-    }
 }
 
 void PlayerController::PrepareFile(const std::string& uid, bool resetPosition, bool forceRebuild)
 {
     ControllerState before;
+    bool wasPlaying;
     {
         const boost::lock_guard<boost::mutex> lock(m_mutex);
         before = m_state;
-        m_state = before == csPreparingToPlay || before == csPlaying ? csPreparingToPlay : csPreparing;
+        wasPlaying = before == csPreparingToPlay || before == csPlaying;
+        m_state = wasPlaying ? csPreparingToPlay : csPreparing;
     }
-    const bool wasPlaying = before == csPreparingToPlay || before == csPlaying;
     const TranscoderDataItemInfo item = m_source.GetItem(uid);
     if (item.GetUid().empty() || !item.GetSourceMetadata())
         return;
@@ -232,7 +205,7 @@ void PlayerController::PrepareFile(const std::string& uid, bool resetPosition, b
 void PlayerController::UpdateRunningEffects(const TranscoderDataItemInfo& item, ControllerState stateBefore)
 {
     if (auto* const output = dynamic_cast<Ordane::Proc::PreviewOutputFilter*>(m_applyEffectsPin.get())) {
-        output->UpdateItemEffects(item.GetVideoEffectList(), item.GetCaptionsSettings(), WatermarkPictureOf(item));
+        output->UpdateItemEffects(item.GetVideoEffectList(), item.GetCaptionsSettings(), GetWatermarkPicture(item));
     } else {
         const Property* entry = Ordane::Frontdoor::FindEffectInList(item.GetVideoEffectList(),
                                                                     Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID);
@@ -269,7 +242,6 @@ void PlayerController::InitializePlaybackNet(const TranscoderDataItemInfo& item)
     if (item.GetUid().empty())
         BOOST_THROW_EXCEPTION(Ordane::AddStack(std::invalid_argument("item is empty")));
     const boost::intrusive_ptr<const Ordane::Frontdoor::MediaSourceInfo> metadata = item.GetSourceMetadata();
-    const boost::intrusive_ptr<const Ordane::Conf::IPreset> preset = item.GetPreset();
     if (!metadata)
         BOOST_THROW_EXCEPTION(Ordane::AddStack(std::logic_error("Metadata have not been obtained")));
     LOG(INFO) << "Initializing playback net for file: " << metadata->GetSourcePath();
@@ -310,7 +282,9 @@ void PlayerController::AddOutputVideoFilters(StreamInfoBase& video, const Transc
         // The pending effects, as a conversion of the item takes them.
         for (const Property& effect : item.GetVideoEffectList())
             video.AddEffect(effect);
-        if (!HasApplyEffectsEntry(video.GetEffectList()))
+        const Property* applied =
+            Ordane::Frontdoor::FindEffectInList(video.GetEffectList(), Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID);
+        if (!applied || applied->GetType() == Ordane::ptNone)
             video.AddEffect(EmptyApplyEffects());
     } catch (const Ordane::Conf::PresetException&) {
         LOG(WARNING) << "Resizer settings was not set in preset";
@@ -336,10 +310,10 @@ void PlayerController::BuildPlaybackNet(const TranscoderDataItemInfo& item,
     if (m_subtitleStreamInfo)
         static_cast<const StreamInfoBase&>(*m_subtitleStreamInfo).Accept(builder);
     builder.SetCaptions(item.GetCaptionsSettings());
-    builder.SetWatermarkPicture(WatermarkPictureOf(item));
+    builder.SetWatermarkPicture(GetWatermarkPicture(item));
     builder.SetDeinterlaceMethod(DeinterlaceMethod(*m_settings));
     if (item.IsDVD())
-        builder.SetSourceFiles(metadata.GetSourcePath(), DvdTitleFiles(metadata));
+        builder.SetSourceFiles(metadata.GetSourcePath(), GetDvdTitleFiles(item));
 
     const auto outputRegistrar = Ordane::Proc::PlaybackOutputPinRegistrarBaseImpl::Create();
     const auto intermediateRegistrar = PlaybackIntermediatePinRegistrar::Create();
