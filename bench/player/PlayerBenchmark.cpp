@@ -219,17 +219,6 @@ Reference FfmpegDecode(const std::string& clip, const std::string& log)
     return reference;
 }
 
-bool MakeClip(int rate, const std::string& path, const std::string& log)
-{
-    const std::string duration = std::to_string(kClipSeconds);
-    return RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                "testsrc2=size=1920x1080:rate=" + std::to_string(rate) + ":duration=" + duration, "-f", "lavfi", "-i",
-                "sine=frequency=440:sample_rate=48000:duration=" + duration, "-c:v", "libx264", "-preset",
-                "ultrafast", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags",
-                "+faststart", path},
-               log);
-}
-
 std::string Figure(double value, const char* format)
 {
     if (std::isnan(value))
@@ -266,7 +255,7 @@ int main(int argc, char** argv)
     for (const int rate : {25, 60}) {
         const std::string name = "1080p" + std::to_string(rate);
         const std::string clip = (folder / (name + ".mp4")).string();
-        if (!MakeClip(rate, clip, log)) {
+        if (!Ordane::Bench::MakeTestClip(rate, kClipSeconds, clip, log)) {
             std::fprintf(stderr, "Cannot make %s with the ffmpeg command:\n%s\n", clip.c_str(), ReadText(log).c_str());
             return 1;
         }

@@ -188,11 +188,7 @@ int main(int argc, char** argv)
     boost::filesystem::create_directories(folder);
     const std::string clip = (folder / "1080p25.mp4").string();
     const std::string logo = (folder / "logo.png").string();
-    const std::string duration = std::to_string(kClipSeconds);
-    if (!RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-              "testsrc2=size=1920x1080:rate=25:duration=" + duration, "-f", "lavfi", "-i",
-              "sine=frequency=440:sample_rate=48000:duration=" + duration, "-c:v", "libx264", "-preset", "ultrafast",
-              "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart", clip}) ||
+    if (!Ordane::Bench::MakeTestClip(static_cast<int>(kRate), kClipSeconds, clip) ||
         !RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
               "color=c=green:size=192x128:rate=1:duration=1", "-frames:v", "1", logo})) {
         std::fprintf(stderr, "Cannot make the clip with the ffmpeg command\n");

@@ -5,10 +5,9 @@
 // source's video stream). Prints each as frames per second and as a ratio to the clip's 25 fps (real time), and the
 // ratio of the two preview figures (what the effects cost). Run as: build/bin/PreviewFilterBenchmark
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -20,6 +19,7 @@
 #include "Sdk/Pipeworks/PresetStreams.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
+#include "bench/support/BenchTools.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Core::Property;
@@ -28,8 +28,6 @@ namespace {
 
 constexpr double kClipRate = 25;
 constexpr int kClipSeconds = 10;
-
-using Clock = std::chrono::steady_clock;
 
 // Keeps nothing: the benchmark reads the output stream alone.
 class Registrar : public Proc::IIntermediatePinRegistrar, public Ordane::RefCounted {
@@ -44,10 +42,10 @@ struct Figure {
 Figure ReadAll(Proc::IStreamVideo& stream)
 {
     Figure figure;
-    const Clock::time_point start = Clock::now();
+    const Ordane::Bench::Clock::time_point start = Ordane::Bench::Clock::now();
     while (stream.Read())
         ++figure.frames;
-    figure.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    figure.seconds = Ordane::Bench::Seconds(Ordane::Bench::Clock::now() - start);
     return figure;
 }
 
@@ -101,9 +99,11 @@ void PrintRow(const char* name, const Figure& figure)
                 figure.Fps(), figure.Fps() / kClipRate);
 }
 
-bool Make(const std::string& command)
+bool Make(const std::vector<std::string>& arguments)
 {
-    return std::system(("ffmpeg -nostdin -hide_banner -loglevel error -y " + command).c_str()) == 0;
+    std::vector<std::string> command = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return Ordane::Bench::RunTool(command);
 }
 
 } // namespace
@@ -116,10 +116,10 @@ int main()
     const std::string clip = (folder / "clip_1080p.mp4").string();
     const std::string logo = (folder / "logo.png").string();
     const bool made =
-        Make("-f lavfi -i testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kClipSeconds) +
-             " -f lavfi -i sine=frequency=440:sample_rate=48000:duration=" + std::to_string(kClipSeconds) +
-             " -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -c:a aac -shortest " + clip) &&
-        Make("-f lavfi -i color=c=green:size=240x160:rate=1:duration=1 -frames:v 1 " + logo);
+        Make({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + std::to_string(kClipSeconds), "-f",
+              "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + std::to_string(kClipSeconds), "-c:v",
+              "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "50", "-c:a", "aac", "-shortest", clip}) &&
+        Make({"-f", "lavfi", "-i", "color=c=green:size=240x160:rate=1:duration=1", "-frames:v", "1", logo});
     if (!made) {
         std::fprintf(stderr, "Cannot make the clip with the ffmpeg command\n");
         boost::filesystem::remove_all(folder);

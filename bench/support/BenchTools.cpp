@@ -50,5 +50,16 @@ bool RunTool(const std::vector<std::string>& arguments, const std::string& log)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+bool MakeTestClip(int rate, int seconds, const std::string& path, const std::string& log)
+{
+    const std::string duration = std::to_string(seconds);
+    return RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc2=size=1920x1080:rate=" + std::to_string(rate) + ":duration=" + duration, "-f", "lavfi",
+                    "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration, "-c:v", "libx264", "-preset",
+                    "ultrafast", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags",
+                    "+faststart", path},
+                   log);
+}
+
 } // namespace Bench
 } // namespace Ordane

@@ -18,5 +18,9 @@ double CpuSeconds();
 // named, else where the benchmark's go. True when it ran and exited with 0.
 bool RunTool(const std::vector<std::string>& arguments, const std::string& log = std::string());
 
+// Generates a 1920x1080 H.264/AAC MP4 of the test pattern and a 440 Hz tone at the rate, for the seconds, with
+// B-frames and the index first, as a player meets it; ffmpeg's messages go to the log. True when it was made.
+bool MakeTestClip(int rate, int seconds, const std::string& path, const std::string& log = std::string());
+
 } // namespace Bench
 } // namespace Ordane

@@ -295,21 +295,13 @@ void PlayerController::OnButtonClicked(unsigned id)
 {
     LOG(INFO) << "Handling the click for button " << id << ".";
     if (id == PlaybackControlPanelLogic::CtrlStop)
-        StopClicked();
+        HandleStopClick();
     if (id == PlaybackControlPanelLogic::CtrlPlayPause)
-        PlayPauseClicked();
+        HandlePlayPauseClick();
     if (id == PlaybackControlPanelLogic::CtrlNextFrame)
-        NextFrameClicked();
+        HandleNextFrameClicked();
     if (id == PlaybackControlPanelLogic::CtrlPrevFrame)
-        PrevFrameClicked();
-}
-
-void PlayerController::StopClicked()
-{
-    m_control->Stop();
-    m_control->SetPosition(0);
-    emit StopPlbck();
-    SetState(csStopped);
+        HandlePrevFrameClicked();
 }
 
 IPlayerControl::Statuses PlayerController::LastStatus() const
@@ -318,7 +310,15 @@ IPlayerControl::Statuses PlayerController::LastStatus() const
     return m_lastStatus;
 }
 
-void PlayerController::PlayPauseClicked()
+void PlayerController::HandleStopClick()
+{
+    m_control->Stop();
+    m_control->SetPosition(0);
+    emit StopPlbck();
+    SetState(csStopped);
+}
+
+void PlayerController::HandlePlayPauseClick()
 {
     if (LastStatus() == IPlayerControl::psPlaybackStarted)
         PausePlayback();
@@ -326,36 +326,16 @@ void PlayerController::PlayPauseClicked()
         StartPlayback();
 }
 
-void PlayerController::NextFrameClicked()
+void PlayerController::HandleNextFrameClicked()
 {
     if (LastStatus() == IPlayerControl::psPlaybackStopped)
         m_control->GoToNextFrame();
 }
 
-void PlayerController::PrevFrameClicked()
+void PlayerController::HandlePrevFrameClicked()
 {
     if (LastStatus() == IPlayerControl::psPlaybackStopped)
         m_control->GoToPrevFrame();
-}
-
-void PlayerController::HandleStopClick()
-{
-    StopClicked();
-}
-
-void PlayerController::HandlePlayPauseClick()
-{
-    PlayPauseClicked();
-}
-
-void PlayerController::HandleNextFrameClicked()
-{
-    NextFrameClicked();
-}
-
-void PlayerController::HandlePrevFrameClicked()
-{
-    PrevFrameClicked();
 }
 
 void PlayerController::OnPositionChanged(Ordane::avTime position)

@@ -186,10 +186,6 @@ private:
     int VideoPage() const;
     void SetScreenboxModeInternal(ScreenboxMode mode, bool seekOnRecovery);
     void SetState(ControllerState state);
-    void StopClicked();
-    void PlayPauseClicked();
-    void NextFrameClicked();
-    void PrevFrameClicked();
     Ordane::Proc::IPlayerControl::Statuses LastStatus() const;
     void SetRepeat(bool repeat);
     void AudioVolumeSet(int volume);
