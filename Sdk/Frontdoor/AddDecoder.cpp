@@ -5,7 +5,7 @@
 namespace Ordane {
 namespace Frontdoor {
 
-void AddDecoder::Edit(StreamInfoBase& stream)
+void AddDecoder::Visit(StreamInfoBase& stream)
 {
     stream.SetTranscodingMode(StreamInfoBase::TRANSCODING_MODE_TRANSCODE);
 }

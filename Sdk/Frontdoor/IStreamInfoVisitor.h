@@ -3,20 +3,14 @@
 namespace Ordane {
 namespace Frontdoor {
 
-class StreamInfoAudio;
-class StreamInfoComposite;
-class StreamInfoSubtt;
-class StreamInfoVideo;
+class StreamInfoBase;
 
-// An editor of stream descriptions by their kind: StreamInfoBase::Accept calls the overload of the description's
-// own kind, on the caller's thread. Only a description that nobody else reads yet (a fresh Clone) is handed to one.
-// Never deleted through this interface.
+// An editor of stream descriptions, of whatever kind, through what all descriptions have: StreamInfoBase::Accept
+// hands it the description on the caller's thread. Only a description that nobody else reads yet (a fresh Clone)
+// is handed to one. Never deleted through this interface.
 class IStreamInfoVisitor {
 public:
-    virtual void Visit(StreamInfoVideo& stream) = 0;
-    virtual void Visit(StreamInfoAudio& stream) = 0;
-    virtual void Visit(StreamInfoSubtt& stream) = 0;
-    virtual void Visit(StreamInfoComposite& stream) = 0;
+    virtual void Visit(StreamInfoBase& stream) = 0;
 
 protected:
     ~IStreamInfoVisitor() = default;

@@ -53,7 +53,7 @@ std::vector<Core::Property> ReorderingAndOptimizeEffectList::Optimized(const std
     return kept;
 }
 
-void ReorderingAndOptimizeEffectList::Edit(StreamInfoBase& stream)
+void ReorderingAndOptimizeEffectList::Visit(StreamInfoBase& stream)
 {
     stream.SetEffectList(Optimized(stream.GetEffectList()));
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Sdk/Frontdoor/StreamInfoEditor.h"
+#include "Sdk/Frontdoor/IStreamInfoVisitor.h"
 #include "Sdk/Keystone/Property.h"
 
 namespace Ordane {
@@ -14,7 +14,7 @@ namespace Frontdoor {
 // - of the watermarks (Proc::IFilterWatermark), of which the first one counts, the first;
 // - no entry of a class the item's global effects hold (the cut): those hold for the whole item.
 // Every other entry stays as it is (the sound's resampler descriptions add up, later values winning).
-class ReorderingAndOptimizeEffectList final : public StreamInfoEditor {
+class ReorderingAndOptimizeEffectList final : public IStreamInfoVisitor {
 public:
     explicit ReorderingAndOptimizeEffectList(const std::vector<Core::Property>& globalEffects);
 
@@ -22,7 +22,7 @@ public:
     std::vector<Core::Property> Optimized(const std::vector<Core::Property>& effects) const;
 
 private:
-    void Edit(StreamInfoBase& stream) override;
+    void Visit(StreamInfoBase& stream) override;
 
     std::vector<Core::Property> m_globalEffects;
 };

@@ -5,11 +5,17 @@
 #include <boost/throw_exception.hpp>
 
 #include "Core/Interfaces/AddStack.h"
+#include "Sdk/Frontdoor/IStreamInfoVisitor.h"
 
 namespace Ordane {
 namespace Frontdoor {
 
 const StreamInfoBase::EffectList StreamInfoBase::s_efxEmpty;
+
+void StreamInfoBase::Accept(IStreamInfoVisitor& visitor)
+{
+    visitor.Visit(*this);
+}
 
 StreamInfoBase::StreamInfoBase(TranscodingMode mode, const EffectList& effects) : m_effects(effects)
 {

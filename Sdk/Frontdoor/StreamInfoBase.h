@@ -36,8 +36,8 @@ public:
     virtual boost::intrusive_ptr<StreamInfoBase> Clone() const = 0;
     // Calls the visitor's overload of this description's kind.
     virtual void Accept(IStreamInfoConstVisitor& visitor) const = 0;
-    // Calls the editor's overload of this description's kind.
-    virtual void Accept(IStreamInfoVisitor& visitor) = 0;
+    // Hands the description to the editor.
+    void Accept(IStreamInfoVisitor& visitor);
 
     // An id the item model gives the stream; empty until set.
     const std::string& GetId() const { return m_id; }

@@ -7,7 +7,6 @@
 
 #include "Core/Interfaces/AddStack.h"
 #include "Sdk/Frontdoor/IStreamInfoConstVisitor.h"
-#include "Sdk/Frontdoor/IStreamInfoVisitor.h"
 
 namespace Ordane {
 namespace Frontdoor {
@@ -32,11 +31,6 @@ boost::intrusive_ptr<StreamInfoBase> StreamInfoComposite::Clone() const
 }
 
 void StreamInfoComposite::Accept(IStreamInfoConstVisitor& visitor) const
-{
-    visitor.Visit(*this);
-}
-
-void StreamInfoComposite::Accept(IStreamInfoVisitor& visitor)
 {
     visitor.Visit(*this);
 }

@@ -18,7 +18,6 @@ public:
     // The copy shares the members, which do not change.
     boost::intrusive_ptr<StreamInfoBase> Clone() const override;
     void Accept(IStreamInfoConstVisitor& visitor) const override;
-    void Accept(IStreamInfoVisitor& visitor) override;
 
 private:
     // Throws std::invalid_argument for a null member.

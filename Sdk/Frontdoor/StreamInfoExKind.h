@@ -3,7 +3,6 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Frontdoor/IStreamInfoConstVisitor.h"
-#include "Sdk/Frontdoor/IStreamInfoVisitor.h"
 #include "Sdk/Frontdoor/StreamInfoEx.h"
 
 namespace Ordane {
@@ -22,7 +21,6 @@ public:
 
     boost::intrusive_ptr<StreamInfoBase> Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
     void Accept(IStreamInfoConstVisitor& visitor) const override { visitor.Visit(static_cast<const Kind&>(*this)); }
-    void Accept(IStreamInfoVisitor& visitor) override { visitor.Visit(static_cast<Kind&>(*this)); }
 
 protected:
     using StreamInfoEx::StreamInfoEx;

@@ -16,7 +16,7 @@ WatermarkResizer::WatermarkResizer(const Core::Property& presetDescription)
 {
 }
 
-void WatermarkResizer::Edit(StreamInfoBase& stream)
+void WatermarkResizer::Visit(StreamInfoBase& stream)
 {
     if (m_outputHasVideo)
         return;

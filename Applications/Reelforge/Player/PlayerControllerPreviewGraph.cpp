@@ -305,10 +305,10 @@ void PlayerController::BuildPlaybackNet(const TranscoderDataItemInfo& item,
         stream->Accept(addDecoder);
         stream->Accept(reordering);
         stream->Accept(watermarkResizer);
-        static_cast<const StreamInfoBase&>(*stream).Accept(builder);
+        stream->Accept(builder);
     }
     if (m_subtitleStreamInfo)
-        static_cast<const StreamInfoBase&>(*m_subtitleStreamInfo).Accept(builder);
+        m_subtitleStreamInfo->Accept(builder);
     builder.SetCaptions(item.GetCaptionsSettings());
     builder.SetWatermarkPicture(GetWatermarkPicture(item));
     builder.SetDeinterlaceMethod(DeinterlaceMethod(*m_settings));
