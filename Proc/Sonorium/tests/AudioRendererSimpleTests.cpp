@@ -333,7 +333,7 @@ TEST_F(AudioRendererSimple, AProviderThatEndsIsPaddedWithSilenceAndTheBufferStop
 }
 
 // The player core stops only a renderer that plays, and may be gone while a played-out one lives on.
-TEST_F(AudioRendererSimple, OncePlayedOutTheRendererReadsNothingUntilItStartsAgain)
+TEST_F(AudioRendererSimple, OncePlayedOutTheRendererReadsNothingUntilItIsPlayedAgain)
 {
     provider.Restart(Ramp(30 * 1024));
     const boost::intrusive_ptr<FakeSoundBuffer> buffer = Play();
@@ -351,8 +351,8 @@ TEST_F(AudioRendererSimple, OncePlayedOutTheRendererReadsNothingUntilItStartsAga
     EXPECT_EQ(provider.BlocksGiven(), given);
     EXPECT_EQ(buffer->Fills().size(), fills);
 
-    ASSERT_TRUE(renderer->Start());
-    EXPECT_TRUE(buffer->WaitForFills(fills + 1));
+    // Played again as the core plays a stream that ended: initialized anew, then started.
+    ASSERT_TRUE(Play());
     EXPECT_GT(provider.BlocksGiven(), given);
 }
 
