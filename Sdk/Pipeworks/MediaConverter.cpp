@@ -462,6 +462,12 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         }
         settings.threads = run.request.threads;
         settings.globalHeader = run.output->TakesGlobalHeaders();
+        // The graph passes the source's own times where it keeps its rate.
+        const Core::Ratio& base = parameters.baseFrameRate;
+        const Core::Ratio& average = parameters.frameRate;
+        if (video && route.graph->GetFrameRate() == average && base.denominator > 0 && average.denominator > 0 &&
+            base.numerator * average.denominator > average.numerator * base.denominator)
+            settings.tickRate = base;
         encoder->Open(*route.graph, settings);
         track->encoder = std::move(encoder);
         run.coders.push_back({true, implementation, GetEncoderDevice(implementation)});

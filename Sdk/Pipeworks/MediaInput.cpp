@@ -274,6 +274,7 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
     parameters.width = codec->width;
     parameters.height = codec->height;
     parameters.frameRate = ToRatio(stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate);
+    parameters.baseFrameRate = ToRatio(stream->r_frame_rate);
     parameters.pixelAspect = ToRatio(av_guess_sample_aspect_ratio(m_context, stream, nullptr));
     if (parameters.kind == MediaStreamParameters::KIND_VIDEO) {
         const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
