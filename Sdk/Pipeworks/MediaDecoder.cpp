@@ -30,7 +30,8 @@ struct ContextDeleter {
 
 MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads, const std::string& implementation)
     : m_streamIndex(streamIndex),
-      m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time)
+      m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time),
+      m_frameRate(input.GetStreamParameters(streamIndex).frameRate)
 {
     const AVCodecParameters* parameters = input.StreamAt(streamIndex)->codecpar;
     const AVCodec* codec = implementation.empty() ? avcodec_find_decoder(parameters->codec_id)
@@ -135,15 +136,26 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
         Fail("decode a frame", error);
     av_frame_unref(frame.m_frame);
     av_frame_move_ref(frame.m_frame, m_received);
-    const long long time = frame.m_frame->best_effort_timestamp;
-    frame.m_time = time == AV_NOPTS_VALUE ? avTimeNone
-                                          : av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
+    const AVFrame* decoded = frame.m_frame;
+    const long long time = decoded->best_effort_timestamp;
+    frame.m_time = time != AV_NOPTS_VALUE ? av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start
+                   : m_next != avTimeNone ? m_next
+                                          : 0;
+    avTime length = 0;
+    if (decoded->pkt_duration > 0)
+        length = av_rescale_q(decoded->pkt_duration, m_context->pkt_timebase, AV_TIME_BASE_Q);
+    else if (decoded->sample_rate > 0)
+        length = av_rescale(decoded->nb_samples, AV_TIME_BASE, decoded->sample_rate);
+    else if (m_frameRate.numerator > 0)
+        length = av_rescale(AV_TIME_BASE, m_frameRate.denominator, m_frameRate.numerator);
+    m_next = frame.m_time + length;
     return true;
 }
 
 void MediaDecoder::Flush()
 {
     avcodec_flush_buffers(m_context);
+    m_next = avTimeNone;
 }
 
 } // namespace Proc

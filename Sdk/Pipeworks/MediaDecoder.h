@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Keystone/Ratio.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -61,6 +62,10 @@ private:
     const int m_streamIndex;
     // The input's start, which frame times are counted from.
     const avTime m_start;
+    // A frame of no time of its own (a raw H.264 stream's) is shown here, right after the one before it; its rate
+    // sets how long a frame lasts that does not say.
+    avTime m_next = avTimeNone;
+    const Core::Ratio m_frameRate;
     int m_packets = 0;
     int m_skipped = 0;
     AVCodecContext* m_context = nullptr;

@@ -355,6 +355,22 @@ avTime MediaInput::GetPacketTime(const MediaPacket& packet) const
     return av_rescale_q(read->dts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
 }
 
+avTime MediaInput::GetPacketShowTime(const MediaPacket& packet) const
+{
+    const AVPacket* read = packet.m_packet;
+    if (read->pts == AV_NOPTS_VALUE)
+        return avTimeNone;
+    const std::int64_t start = m_context->start_time == AV_NOPTS_VALUE ? 0 : m_context->start_time;
+    return av_rescale_q(read->pts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
+}
+
+avTime MediaInput::GetPacketDuration(const MediaPacket& packet) const
+{
+    const AVPacket* read = packet.m_packet;
+    return read->duration > 0 ? av_rescale_q(read->duration, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q)
+                              : 0;
+}
+
 std::map<int, long long> MediaInput::MeasureBitrates(const std::vector<int>& streams, avTime span, int packetLimit)
 {
     struct Sample {
