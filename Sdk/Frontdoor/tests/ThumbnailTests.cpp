@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
@@ -71,8 +72,7 @@ std::string MakeSource(const ThumbnailCase& c)
     if (!c.fixture.empty())
         return MediaFixture(c.fixture);
     const std::string folder = TemporaryDirectory() + "/Thumbnail/" + c.name;
-    const std::string make = "mkdir -p '" + folder + "'";
-    EXPECT_EQ(std::system(make.c_str()), 0);
+    boost::filesystem::create_directories(folder);
     for (const std::string& arguments : c.commands) {
         const std::string command = "cd '" + folder + "' && ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments;
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
