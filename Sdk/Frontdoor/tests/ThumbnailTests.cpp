@@ -74,7 +74,8 @@ std::string MakeSource(const ThumbnailCase& c)
     const std::string folder = TemporaryDirectory() + "/Thumbnail/" + c.name;
     boost::filesystem::create_directories(folder);
     for (const std::string& arguments : c.commands) {
-        const std::string command = "cd '" + folder + "' && ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments;
+        const std::string command =
+            "cd '" + folder + "' && ffmpeg -nostdin -hide_banner -loglevel error -y " + arguments;
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
     return folder + "/source.mp4";
