@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Pipeworks/ChannelMix.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
@@ -427,6 +428,11 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     return Finish("buffersink", sink);
 }
 
+std::uint64_t FilterGraphBuilder::ChannelLayoutOf(const AudioSettings& settings)
+{
+    return ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
+}
+
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
 {
     Begin("abuffer", {{"time_base", kMicroseconds},
@@ -434,17 +440,18 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
                       {"sample_fmt", settings.sampleFormat},
                       {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
     AppendTrim("atrim", settings.trimStart, settings.trimEnd);
+    // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
+    // for integer samples only.
+    const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
+    const std::uint64_t layout = ChannelLayoutOf(settings);
+    if (layout != source)
+        Append("pan", {{"args", ChannelMix::PanArguments(source, layout)}});
     std::vector<Option> sink;
     if (!settings.sampleFormats.empty())
         sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
-    if (!settings.channelLayouts.empty()) {
-        std::vector<std::string> layouts;
-        for (std::uint64_t layout : settings.channelLayouts)
-            layouts.push_back(LayoutName(layout, 0));
-        sink.push_back({"ch_layouts", Joined(layouts)});
-    }
+    sink.push_back({"ch_layouts", LayoutName(layout, settings.channels)});
     return Finish("abuffersink", sink);
 }
 

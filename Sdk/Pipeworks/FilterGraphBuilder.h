@@ -46,8 +46,8 @@ class FilterGraph;
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
 // and Link for a stage with a second input, such as a watermark picture).
 //
-// Audio: buffer source -> trim -> buffer sink with the consumer's sample formats, rates and channel layouts, the
-// resampling that needs inserted by libavfilter.
+// Audio: buffer source -> trim -> speakers (ChannelMix, into the layout ChannelLayoutOf picks) -> buffer sink with
+// the consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
 //
 // Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
 class FilterGraphBuilder {
@@ -93,7 +93,8 @@ public:
         int channels = 0;
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
-        // What the consumer takes; empty: any. libavfilter picks the nearest to the source.
+        // What the consumer takes; empty: any. libavfilter picks the nearest formats and rates to the source's;
+        // the layout is ChannelLayoutOf's.
         std::vector<std::string> sampleFormats;
         std::vector<int> sampleRates;
         std::vector<std::uint64_t> channelLayouts;
@@ -123,6 +124,9 @@ public:
 
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
+
+    // The channel layout that BuildAudio gives out for the settings (ChannelMix::LayoutFor).
+    static std::uint64_t ChannelLayoutOf(const AudioSettings& settings);
 
     // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
     // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives

@@ -40,6 +40,31 @@ Tag TagOf(const std::string& name, Tag unspecified, int (*from)(const char*))
     return tag < 0 ? unspecified : static_cast<Tag>(tag);
 }
 
+// Encoders that declare no layouts but open, or write a layout that players read right, only for some (FFmpeg
+// 5.1). libopus's mapping families take the Vorbis channel orders, but FFmpeg's 5 and 7 channel Opus streams come
+// back with their channels swapped; libvorbis's 7 and 8 channel modes need more than the presets' bitrates. AAC's
+// own configurations need no program config element, which many players ignore; FLAC's and WMA's formats define
+// theirs. Any other encoder: anything.
+std::vector<std::uint64_t> UndeclaredLayouts(const std::string& implementation)
+{
+    if (implementation == "libopus")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND,
+                AV_CH_LAYOUT_QUAD, AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_7POINT1};
+    if (implementation == "libvorbis")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND,
+                AV_CH_LAYOUT_QUAD, AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT1_BACK};
+    if (implementation == "aac")
+        return {AV_CH_LAYOUT_MONO,         AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND, AV_CH_LAYOUT_4POINT0,
+                AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_7POINT1};
+    if (implementation == "flac")
+        return {AV_CH_LAYOUT_MONO,    AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND, AV_CH_LAYOUT_QUAD,
+                AV_CH_LAYOUT_2_2,     AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT0,  AV_CH_LAYOUT_5POINT1_BACK,
+                AV_CH_LAYOUT_5POINT1, AV_CH_LAYOUT_6POINT1,      AV_CH_LAYOUT_7POINT1};
+    if (implementation == "wmav1" || implementation == "wmav2")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO};
+    return {};
+}
+
 struct FrameDeleter {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
@@ -101,6 +126,8 @@ std::vector<int> MediaEncoder::GetSampleRates() const
 
 std::vector<std::uint64_t> MediaEncoder::GetChannelLayouts() const
 {
+    if (!m_codec->ch_layouts)
+        return UndeclaredLayouts(m_codec->name);
     std::vector<std::uint64_t> masks;
     for (const AVChannelLayout& layout :
          ListOf(m_codec->ch_layouts, [](const AVChannelLayout& l) { return l.nb_channels == 0; })) {

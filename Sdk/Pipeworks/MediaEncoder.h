@@ -51,6 +51,7 @@ public:
     std::vector<Core::Ratio> GetFrameRates() const;
     std::vector<std::string> GetSampleFormats() const;
     std::vector<int> GetSampleRates() const;
+    // The layouts the encoder declares, else those it is known to take (libopus, AAC, ...): FFmpeg's masks.
     std::vector<std::uint64_t> GetChannelLayouts() const;
 
     // Opens the encoder for the frames that come out of the graph, their colours tagged as the graph tells them.
