@@ -40,6 +40,8 @@ class FilterGraph;
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
 //   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> least size  (a picture smaller than a chroma sample of the consumer's formats, or than its least side,
+//                   padded black at the centre)
 //   -> whole chroma (an odd last column or line cropped when the consumer's formats subsample chroma)
 //   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
 // Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
@@ -83,6 +85,8 @@ public:
         // What the consumer takes: pixel format names (empty: any), frame rates (empty: any; else the nearest).
         std::vector<std::string> pixelFormats;
         std::vector<Core::Ratio> frameRates;
+        // The least width and height the consumer takes (MediaEncoder::GetLeastSide); 0: any.
+        int leastSide = 0;
     };
 
     struct AudioSettings {
@@ -163,13 +167,17 @@ private:
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendSubtitles(const VideoSettings& settings);
-    void AppendResize(const VideoSettings& settings);
+    // Answers the settings with the size and pixel aspect that leave it.
+    VideoSettings AppendResize(const VideoSettings& settings);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
     // a consumer of deeper pictures keeps a high dynamic range.
     void AppendToneMap(const VideoSettings& settings);
     void AppendFrameRate(const VideoSettings& settings);
-    // pixelFormats: the consumer's (AVPixelFormat values).
+    // pixelFormats: the consumer's (AVPixelFormat values). sized: the picture's size as it reaches the stage.
+    void AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats);
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
+    // Raises columns and lines to the widest chroma subsampling of the formats.
+    static void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

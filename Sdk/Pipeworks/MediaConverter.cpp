@@ -447,6 +447,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
             FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
             filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
+            filters.leastSide = encoder->GetLeastSide();
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
             // The frame rate asked for, as the size estimate has it: a frame made of each field of an interlaced
             // one holds no more picture than the source's frame did.
