@@ -62,7 +62,8 @@ std::string MakeSound(const std::string& name, const std::string& layout, const 
     std::string channels;
     for (std::uint64_t speaker : Speakers(Mask(layout))) {
         const std::string tone = "sin(2*PI*" + std::to_string(static_cast<int>(kTones.at(speaker))) + "*t)";
-        channels += (channels.empty() ? "" : "|") + ((speaker & silent) ? std::string("0") : std::to_string(level) + "*" + tone);
+        const std::string channel = (speaker & silent) ? std::string("0") : std::to_string(level) + "*" + tone;
+        channels += (channels.empty() ? "" : "|") + channel;
     }
     const std::string file = OutputPath(name);
     const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i \"aevalsrc='" + channels +
@@ -120,7 +121,8 @@ Sound Decode(const std::string& file)
     }
     const AVChannelLayout& stored = format->streams[stream]->codecpar->ch_layout;
     // Containers without a channel mask (WAV, ASF) leave the usual layout of the count.
-    sound.layout = ChannelMix::LayoutOf(stored.order == AV_CHANNEL_ORDER_NATIVE ? stored.u.mask : 0, stored.nb_channels);
+    const std::uint64_t mask = stored.order == AV_CHANNEL_ORDER_NATIVE ? stored.u.mask : 0;
+    sound.layout = ChannelMix::LayoutOf(mask, stored.nb_channels);
     sound.channels.resize(stored.nb_channels);
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
@@ -286,7 +288,8 @@ TEST_P(SourceVarietyChannelLayoutTest, EveryEncoderGetsALayoutItTakes)
 {
     const LayoutRow& row = GetParam();
     const std::string source = MakeSound("layout_" + row.source.name + ".wav", row.source.layout, "-c:a pcm_s16le");
-    const ConversionRequest request = SoundRequest(source, row.presetId, "layout_" + row.source.name + "_" + row.presetId);
+    const ConversionRequest request =
+        SoundRequest(source, row.presetId, "layout_" + row.source.name + "_" + row.presetId);
     LogRecorder info(google::GLOG_INFO);
     const RunResult result = RunConversion(request);
     ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;

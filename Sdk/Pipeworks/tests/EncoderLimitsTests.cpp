@@ -41,8 +41,8 @@ TEST_P(TinyPictureTest, IsPaddedToTheLeastSizeTheEncoderTakes)
     const TinyPictureCase& c = GetParam();
     static const std::string pixel = [] {
         const std::string file = OutputPath("pixel.png");
-        const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i color=c=red:s=1x1,format=rgb24 "
-                                 "-frames:v 1 '" + file + "'";
+        const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi "
+                                 "-i color=c=red:s=1x1,format=rgb24 -frames:v 1 '" + file + "'";
         EXPECT_EQ(std::system(make.c_str()), 0) << make;
         return file;
     }();
@@ -60,9 +60,13 @@ TEST_P(TinyPictureTest, IsPaddedToTheLeastSizeTheEncoderTakes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, TinyPictureTest,
-                         ::testing::Values(TinyPictureCase{"mp4_h264_aac", 2, 2}, TinyPictureCase{"mp4_hevc_aac", 16, 16},
-                                           TinyPictureCase{"webm_vp9_opus", 2, 2}, TinyPictureCase{"webm_vp8_vorbis", 2, 2},
-                                           TinyPictureCase{"avi_mpeg4_mp3", 2, 2}, TinyPictureCase{"mpg_mpeg2_ac3", 2, 2},
+                         ::testing::Values(TinyPictureCase{"mp4_h264_aac", 2, 2},
+                                           TinyPictureCase{"mp4_hevc_aac", 16, 16},
+                                           TinyPictureCase{"webm_vp9_opus", 2, 2},
+                                           TinyPictureCase{"webm_vp8_vorbis", 2, 2},
+                                           TinyPictureCase{"avi_mpeg4_mp3", 2, 2},
+                                           TinyPictureCase{"mpg_mpeg2_ac3", 2, 2},
+                                           // ProRes is 4:2:2: whole chroma samples are two pixels wide, one high.
                                            TinyPictureCase{"mov_prores_pcm", 2, 1}),
                          [](const ::testing::TestParamInfo<TinyPictureCase>& info) { return info.param.presetId; });
 
