@@ -427,3 +427,32 @@ TEST(DownmixFullScaleTest, ALoudMixDoesNotReachFullScale)
         EXPECT_GT(Peak(output), 0.5) << "the mix is scaled down no further than it must be";
     }
 }
+
+// The rule over every layout FFmpeg names: no output channel can pass full scale, and a 7.1 source's side pair
+// is mixed as a 5.1 source's surrounds are, the front and the centre as loud as from 5.1.
+TEST(DownmixRuleTest, NoLayoutCanClipAndSevenOneMixesAsFiveOne)
+{
+    void* next = nullptr;
+    while (const AVChannelLayout* layout = av_channel_layout_standard(&next)) {
+        if (layout->order != AV_CHANNEL_ORDER_NATIVE)
+            continue;
+        for (std::uint64_t output : {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1}) {
+            SCOPED_TRACE(ChannelMix::Name(layout->u.mask) + " into " + ChannelMix::Name(output));
+            for (const std::vector<double>& row : ChannelMix::Gains(layout->u.mask, output)) {
+                double sum = 0;
+                for (double gain : row)
+                    sum += std::fabs(gain);
+                EXPECT_LE(sum, 1.0 + 1e-9);
+            }
+        }
+    }
+    const std::vector<std::vector<double>> five = ChannelMix::Gains(AV_CH_LAYOUT_5POINT1, AV_CH_LAYOUT_STEREO);
+    const std::vector<std::vector<double>> seven = ChannelMix::Gains(AV_CH_LAYOUT_7POINT1, AV_CH_LAYOUT_STEREO);
+    // 5.1(side): FL FR FC LFE SL SR; 7.1: FL FR FC LFE BL BR SL SR.
+    EXPECT_DOUBLE_EQ(seven[0][0], five[0][0]);
+    EXPECT_DOUBLE_EQ(seven[0][2], five[0][2]);
+    EXPECT_DOUBLE_EQ(five[0][2], five[0][0] * ChannelMix::MIX_GAIN) << "the centre at -3 dB";
+    EXPECT_DOUBLE_EQ(five[0][4], five[0][0] * ChannelMix::MIX_GAIN) << "the surround at -3 dB";
+    EXPECT_DOUBLE_EQ(five[0][3], 0.0) << "the low frequencies are left out";
+    EXPECT_DOUBLE_EQ(five[0][0] + five[0][2] + five[0][4], 1.0) << "scaled no further than it must be";
+}
