@@ -104,7 +104,8 @@ public:
     TranscoderDataItemInfo GetItem(const std::string& uid) const;
     std::vector<std::string> GetItemUids() const;
     std::size_t GetItemCount() const;
-    // Microseconds; 0 while unknown. The joined item's is the sum of its checked members'.
+    // Microseconds the output lasts: the part the item's cut keeps; 0 while unknown. The joined item's is the sum of
+    // its checked members'.
     Ordane::avTime GetMediaDuration(const std::string& uid) const;
     unsigned int GetStatus() const;
 

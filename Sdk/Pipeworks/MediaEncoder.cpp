@@ -1,6 +1,8 @@
 #include "Sdk/Pipeworks/MediaEncoder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -139,8 +141,14 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
             Fail("set the channels", error);
         m_context->time_base = AVRational{1, m_context->sample_rate};
     }
-    if (settings.bitrate > 0)
+    if (settings.bitrate > 0) {
         m_context->bit_rate = settings.bitrate;
+        // The rate control of FFmpeg's own encoders (the MPEG family's) strays from the bitrate by its tolerance,
+        // whose default (4 Mbit) adds up to half a megabyte to a file, a short one's size over; a quarter second of
+        // the bitrate holds it.
+        if (std::strcmp(m_codec->name, avcodec_get_name(m_codec->id)) == 0)
+            m_context->bit_rate_tolerance = static_cast<int>(std::min<long long>(settings.bitrate / 4, INT_MAX));
+    }
     m_context->thread_count = settings.threads;
     m_context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (settings.globalHeader)
