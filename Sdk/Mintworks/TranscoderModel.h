@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -308,4 +309,6 @@ private:
     int m_previewPercent = 0;
     long long m_previewLimitMs = 0;
     unsigned int m_reportedStatus = 0;
+    // The output paths shortened to their folder's limit, each told once in the log.
+    mutable std::set<std::string> m_fittedPaths;
 };
