@@ -156,6 +156,8 @@ bool MediaDecoder::SendPacket(const MediaPacket& packet)
     // Any refusal but a lack of memory is taken for damage: decoders answer damage with many errors.
     if (error < 0)
         Skip("decode a packet", error);
+    else
+        m_failuresInARow = 0;
     return true;
 }
 
@@ -171,8 +173,11 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
     int error = avcodec_receive_frame(m_context, m_received);
     // Decoders that work on threads tell of a damaged packet here.
     for (; error < 0 && error != AVERROR(EAGAIN) && error != AVERROR_EOF;
-         error = avcodec_receive_frame(m_context, m_received))
+         error = avcodec_receive_frame(m_context, m_received)) {
+        if (++m_failuresInARow > kMaxFailuresInARow)
+            Fail("decode a frame", error);
         Skip("decode a frame", error);
+    }
     if (error < 0)
         return false;
     av_frame_unref(frame.m_frame);
@@ -182,6 +187,7 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
                                           : av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
     m_lastDecoded = frame.m_time != avTimeNone ? frame.m_time : m_lastPacket;
     m_inDamage = false;
+    m_failuresInARow = 0;
     return true;
 }
 

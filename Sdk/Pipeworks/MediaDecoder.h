@@ -70,6 +70,10 @@ private:
     // The time of the last packet sent; of the last frame decoded, or before the first of the first packet.
     avTime m_lastPacket = avTimeNone;
     avTime m_lastDecoded = avTimeNone;
+    // Failures to give a frame since a packet was taken or a frame given: a decoder that keeps failing on what it
+    // holds is broken, and would never let the time go on.
+    int m_failuresInARow = 0;
+    static constexpr int kMaxFailuresInARow = 64;
     // The packets skipped, the stretches of time they lie in (a decoded frame ends one) and FFmpeg's first reason.
     int m_skipped = 0;
     std::vector<std::pair<avTime, avTime>> m_damaged;
