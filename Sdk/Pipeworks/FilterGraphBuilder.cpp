@@ -136,6 +136,29 @@ std::string Told(const std::string& value, const char* otherwise)
     return value.empty() ? otherwise : value;
 }
 
+// What a colour description stands for where it leaves parts untold: HDR10 and HLG pictures are BT.2020 of limited
+// range, others BT.709.
+ColourDescription Completed(const ColourDescription& colour)
+{
+    const bool hdr = colour.IsHighDynamicRange();
+    return {Told(colour.primaries, hdr ? "bt2020" : "bt709"), Told(colour.transfer, "bt709"),
+            Told(colour.matrix, hdr ? "bt2020nc" : "bt709"), Told(colour.range, "tv")};
+}
+
+// The colour the tone map gives a consumer of these formats: BT.709, as planar RGB of full range for a consumer of
+// RGB or palette pictures.
+ColourDescription SdrColour(const std::vector<std::string>& pixelFormats)
+{
+    const bool rgb = !pixelFormats.empty() && IsRgb(pixelFormats.front());
+    return {"bt709", "bt709", rgb ? "gbr" : "bt709", rgb ? "pc" : "tv"};
+}
+
+// The formats a colour conversion ends in: the consumer's, else the decoded pictures' own.
+std::string ConsumerFormats(const FilterGraphBuilder::VideoSettings& settings)
+{
+    return settings.pixelFormats.empty() ? settings.pixelFormat : Joined(settings.pixelFormats);
+}
+
 int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
 {
     const char* name = option.name.c_str();
@@ -326,33 +349,69 @@ void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
     Append("setsar", {{"sar", std::string("1")}});
 }
 
+ColourDescription FilterGraphBuilder::JoinColour(const VideoSettings& first)
+{
+    if (first.colour.IsHighDynamicRange() && !TakesOnlyEightBits(first.pixelFormats))
+        return Completed(first.colour);
+    return SdrColour(first.pixelFormats);
+}
+
 void FilterGraphBuilder::AppendToneMap(const VideoSettings& settings)
 {
     const ColourDescription& source = settings.colour;
+    const ColourDescription& target = settings.outputColour;
+    if (!target.transfer.empty()) {
+        if (source.IsHighDynamicRange() && !target.IsHighDynamicRange())
+            AppendToneMapInto(settings, target);
+        else if (target.IsHighDynamicRange() && source.transfer != target.transfer)
+            AppendTransferInto(settings, target);
+        m_result->m_colour = target;
+        return;
+    }
     if (!source.IsHighDynamicRange())
         return;
     if (!TakesOnlyEightBits(settings.pixelFormats)) {
         m_result->m_colour = source;
         return;
     }
-    const bool rgb = IsRgb(settings.pixelFormats.front());
-    const ColourDescription sdr{"bt709", "bt709", rgb ? "gbr" : "bt709", rgb ? "pc" : "tv"};
-    // tonemap works on linear light, here in BT.709's primaries. What the source leaves untold is what HDR10 and
-    // HLG pictures are: BT.2020, limited range.
+    const ColourDescription sdr = SdrColour(settings.pixelFormats);
+    AppendToneMapInto(settings, sdr);
+    m_result->m_colour = sdr;
+}
+
+void FilterGraphBuilder::AppendToneMapInto(const VideoSettings& settings, const ColourDescription& target)
+{
+    const ColourDescription source = Completed(settings.colour);
+    // tonemap works on linear light, here in the target's primaries.
     Append("zscale", {{"transferin", source.transfer},
-                      {"primariesin", Told(source.primaries, "bt2020")},
-                      {"matrixin", Told(source.matrix, "bt2020nc")},
-                      {"rangein", Told(source.range, "tv")},
+                      {"primariesin", source.primaries},
+                      {"matrixin", source.matrix},
+                      {"rangein", source.range},
                       {"transfer", std::string("linear")},
-                      {"primaries", sdr.primaries},
+                      {"primaries", target.primaries},
                       {"npl", SDR_WHITE_LUMINANCE}});
     Append("format", {{"pix_fmts", std::string("gbrpf32le")}});
     Append("tonemap", {{"tonemap", std::string(TONE_MAP_CURVE)}});
     // Straight into the consumer's YUV formats, so that no later conversion reads the pictures with another matrix;
     // a consumer of RGB or palette pictures takes planar RGB, which libavfilter turns into its own at the sink.
-    Append("zscale", {{"transfer", sdr.transfer}, {"matrix", sdr.matrix}, {"range", sdr.range}});
-    Append("format", {{"pix_fmts", rgb ? std::string("gbrp") : Joined(settings.pixelFormats)}});
-    m_result->m_colour = sdr;
+    Append("zscale", {{"transfer", target.transfer}, {"matrix", target.matrix}, {"range", target.range}});
+    Append("format", {{"pix_fmts", target.matrix == "gbr" ? std::string("gbrp") : ConsumerFormats(settings)}});
+}
+
+void FilterGraphBuilder::AppendTransferInto(const VideoSettings& settings, const ColourDescription& target)
+{
+    const ColourDescription source = Completed(settings.colour);
+    // The nominal peak is the light of linear 1.0 on both sides: the SDR white, which the tone map gives back.
+    Append("zscale", {{"transferin", source.transfer},
+                      {"primariesin", source.primaries},
+                      {"matrixin", source.matrix},
+                      {"rangein", source.range},
+                      {"transfer", target.transfer},
+                      {"primaries", target.primaries},
+                      {"matrix", target.matrix},
+                      {"range", target.range},
+                      {"npl", SDR_WHITE_LUMINANCE}});
+    Append("format", {{"pix_fmts", ConsumerFormats(settings)}});
 }
 
 Core::Ratio FilterGraphBuilder::FrameRateOf(const VideoSettings& settings)

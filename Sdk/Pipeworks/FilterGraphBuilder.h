@@ -35,7 +35,8 @@ class FilterGraph;
 //                   one leaves the picture as it is, with a warning)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
 //   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
-//   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709)
+//   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709;
+//                   where VideoSettings::outputColour is told, every picture of another transfer into that one)
 //   -> colour      (IEffectColorBalance of IFilterApplyEffectsVideo)
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
@@ -63,6 +64,10 @@ public:
         int rotation = 0;
         // How the decoded code values are to be read (MediaStreamParameters::colour).
         ColourDescription colour;
+        // The colour that pictures of several sources in one stream (a join's, JoinColour) all leave in: an HDR
+        // picture tone-mapped into an SDR one, an SDR picture carried into an HDR one at SDR white, one HDR transfer
+        // into the other. Untold (no transfer): decided from the source and what the consumer takes.
+        ColourDescription outputColour;
         // Filter descriptions, each named by its class id: the preset stream's, then the item's. Of each class the
         // last one counts.
         std::vector<Core::Property> filters;
@@ -109,8 +114,15 @@ public:
     // The tone map's light of the SDR white, cd/m2 (zscale's nominal peak), and its curve: libavfilter's mobius
     // keeps the tones up to well below that white as they are and rolls off the highlights, where hable would
     // show a 100 cd/m2 white as a light grey.
+    // The same light stands for the SDR white where an SDR picture is carried into an HDR one.
     static constexpr double SDR_WHITE_LUMINANCE = 100.0;
     static constexpr const char* TONE_MAP_CURVE = "mobius";
+
+    // The colour of a join whose members' transfers differ, decided once from its first member's settings (what the
+    // consumer takes included), as the first member decides the size and rate: that member's high dynamic range
+    // where the consumer keeps it (takes pictures deeper than 8 bits), what it leaves untold that of HDR10 and HLG
+    // pictures; else BT.709, as the tone map gives it.
+    static ColourDescription JoinColour(const VideoSettings& first);
 
     FilterGraphBuilder() = default;
     FilterGraphBuilder(const FilterGraphBuilder&) = delete;
@@ -161,8 +173,12 @@ private:
     void AppendSubtitles(const VideoSettings& settings);
     void AppendResize(const VideoSettings& settings);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
-    // a consumer of deeper pictures keeps a high dynamic range.
+    // a consumer of deeper pictures keeps a high dynamic range, the settings' output colour where it is told.
     void AppendToneMap(const VideoSettings& settings);
+    // HDR pictures into the SDR colour, through linear light in the target's primaries.
+    void AppendToneMapInto(const VideoSettings& settings, const ColourDescription& target);
+    // Pictures of another transfer into the HDR colour, the SDR white at SDR_WHITE_LUMINANCE.
+    void AppendTransferInto(const VideoSettings& settings, const ColourDescription& target);
     void AppendFrameRate(const VideoSettings& settings);
     // pixelFormats: the consumer's (AVPixelFormat values).
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
