@@ -218,7 +218,6 @@ std::size_t OutputFile::NameLimit(const std::string& folder)
     boost::system::error_code error;
     while (!existing.empty() && !fs::is_directory(existing, error))
         existing = existing.parent_path();
-    errno = 0;
     const long limit = existing.empty() ? -1 : ::pathconf(existing.c_str(), _PC_NAME_MAX);
     return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
