@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Pipeworks/ChannelMix.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
@@ -322,13 +323,13 @@ void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
         Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
 }
 
-void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
+FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendResize(const VideoSettings& settings)
 {
     const Core::Property& resize = LastFilter(settings.filters, IFilterResize::CLASS_ID);
     const long long width = resize[Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64();
     const long long height = resize[Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64();
     if (width <= 0 && height <= 0)
-        return;
+        return settings;
     const double pixelAspect = ToDouble(settings.pixelAspect) > 0 ? ToDouble(settings.pixelAspect) : 1.0;
     const double shape = static_cast<double>(settings.width) * pixelAspect / std::max(settings.height, 1);
     const int boxWidth = width > 0 ? Even(width) : Even(height * shape);
@@ -347,6 +348,11 @@ void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
                        {"x", std::to_string((boxWidth - pictureWidth) / 2)},
                        {"y", std::to_string((boxHeight - pictureHeight) / 2)}});
     Append("setsar", {{"sar", std::string("1")}});
+    VideoSettings resized = settings;
+    resized.width = boxWidth;
+    resized.height = boxHeight;
+    resized.pixelAspect = Core::Ratio{1, 1};
+    return resized;
 }
 
 ColourDescription FilterGraphBuilder::JoinColour(const VideoSettings& first)
@@ -437,15 +443,39 @@ void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
         Append("fps", {{"fps", rate}});
 }
 
-void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+void FilterGraphBuilder::AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats)
 {
     int columns = 1;
     int lines = 1;
+    ChromaBlock(pixelFormats, columns, lines);
+    // Whole chroma samples, and the consumer's least size: the crop after this keeps at least one chroma sample.
+    const auto least = [](int side, int block, int leastSide) {
+        const int wanted = std::max(block, leastSide);
+        return side >= wanted ? side : (wanted + block - 1) / block * block;
+    };
+    const int width = least(sized.width, columns, sized.leastSide);
+    const int height = least(sized.height, lines, sized.leastSide);
+    if (width > sized.width || height > sized.height)
+        Append("pad", {{"width", std::to_string(width)},
+                       {"height", std::to_string(height)},
+                       {"x", std::to_string((width - sized.width) / 2)},
+                       {"y", std::to_string((height - sized.height) / 2)}});
+}
+
+void FilterGraphBuilder::ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
+{
     for (int format : pixelFormats) {
         const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
         columns = std::max(columns, 1 << subsampling->log2_chroma_w);
         lines = std::max(lines, 1 << subsampling->log2_chroma_h);
     }
+}
+
+void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+{
+    int columns = 1;
+    int lines = 1;
+    ChromaBlock(pixelFormats, columns, lines);
     // Encoders such as x264 and x265 refuse a picture that ends in part of a chroma sample, and decoders stumble on
     // it: the picture loses its last column or line rather than being scaled, so its pixels keep their shape and
     // the display aspect stays within a pixel of the source's. Exact: not rounded again to what reaches the crop.
@@ -472,18 +502,24 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     AppendDeinterlace(settings);
     const VideoSettings upright = AppendTurn(settings, settings.rotation);
     AppendSubtitles(upright);
-    AppendResize(VideoEffectStages::AppendRotate(*this, upright));
+    const VideoSettings sized = AppendResize(VideoEffectStages::AppendRotate(*this, upright));
     AppendToneMap(settings);
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);
     AppendFrameRate(settings);
     const std::vector<int> pixelFormats = PixelFormats(settings.pixelFormats);
+    AppendLeastSize(sized, pixelFormats);
     AppendWholeChroma(pixelFormats);
     std::vector<Option> sink;
     if (!pixelFormats.empty())
         sink.push_back({"pix_fmts", pixelFormats});
     return Finish("buffersink", sink);
+}
+
+std::uint64_t FilterGraphBuilder::ChannelLayoutOf(const AudioSettings& settings)
+{
+    return ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
 }
 
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
@@ -493,17 +529,18 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
                       {"sample_fmt", settings.sampleFormat},
                       {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
     AppendTrim("atrim", settings.trimStart, settings.trimEnd);
+    // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
+    // for integer samples only.
+    const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
+    const std::uint64_t layout = ChannelLayoutOf(settings);
+    if (layout != source)
+        Append("pan", {{"args", ChannelMix::PanArguments(source, layout)}});
     std::vector<Option> sink;
     if (!settings.sampleFormats.empty())
         sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
-    if (!settings.channelLayouts.empty()) {
-        std::vector<std::string> layouts;
-        for (std::uint64_t layout : settings.channelLayouts)
-            layouts.push_back(LayoutName(layout, 0));
-        sink.push_back({"ch_layouts", Joined(layouts)});
-    }
+    sink.push_back({"ch_layouts", LayoutName(layout, settings.channels)});
     return Finish("abuffersink", sink);
 }
 

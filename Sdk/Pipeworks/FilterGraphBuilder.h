@@ -41,14 +41,16 @@ class FilterGraph;
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
 //   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> least size  (a picture smaller than a chroma sample of the consumer's formats, or than its least side,
+//                   padded black at the centre)
 //   -> whole chroma (an odd last column or line cropped when the consumer's formats subsample chroma)
 //   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
 // Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
 // and Link for a stage with a second input, such as a watermark picture).
 //
-// Audio: buffer source -> trim -> buffer sink with the consumer's sample formats, rates and channel layouts, the
-// resampling that needs inserted by libavfilter.
+// Audio: buffer source -> trim -> speakers (ChannelMix, into the layout ChannelLayoutOf picks) -> buffer sink with
+// the consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
 //
 // Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
 class FilterGraphBuilder {
@@ -88,6 +90,8 @@ public:
         // What the consumer takes: pixel format names (empty: any), frame rates (empty: any; else the nearest).
         std::vector<std::string> pixelFormats;
         std::vector<Core::Ratio> frameRates;
+        // The least width and height the consumer takes (MediaEncoder::GetLeastSide); 0: any.
+        int leastSide = 0;
     };
 
     struct AudioSettings {
@@ -98,7 +102,8 @@ public:
         int channels = 0;
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
-        // What the consumer takes; empty: any. libavfilter picks the nearest to the source.
+        // What the consumer takes; empty: any. libavfilter picks the nearest formats and rates to the source's;
+        // the layout is ChannelLayoutOf's.
         std::vector<std::string> sampleFormats;
         std::vector<int> sampleRates;
         std::vector<std::uint64_t> channelLayouts;
@@ -136,6 +141,9 @@ public:
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
 
+    // The channel layout that BuildAudio gives out for the settings (ChannelMix::LayoutFor).
+    static std::uint64_t ChannelLayoutOf(const AudioSettings& settings);
+
     // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
     // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives
     // out twice this when no other rate is asked for.
@@ -171,7 +179,8 @@ private:
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendSubtitles(const VideoSettings& settings);
-    void AppendResize(const VideoSettings& settings);
+    // Answers the settings with the size and pixel aspect that leave it.
+    VideoSettings AppendResize(const VideoSettings& settings);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
     // a consumer of deeper pictures keeps a high dynamic range, the settings' output colour where it is told.
     void AppendToneMap(const VideoSettings& settings);
@@ -180,8 +189,11 @@ private:
     // Pictures of another transfer into the HDR colour, the SDR white at SDR_WHITE_LUMINANCE.
     void AppendTransferInto(const VideoSettings& settings, const ColourDescription& target);
     void AppendFrameRate(const VideoSettings& settings);
-    // pixelFormats: the consumer's (AVPixelFormat values).
+    // pixelFormats: the consumer's (AVPixelFormat values). sized: the picture's size as it reaches the stage.
+    void AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats);
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
+    // Raises columns and lines to the widest chroma subsampling of the formats.
+    static void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

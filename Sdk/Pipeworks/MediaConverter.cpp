@@ -28,6 +28,7 @@ extern "C" {
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Pipeworks/AutomaticBitrate.h"
 #include "Sdk/Pipeworks/BoundedQueue.h"
+#include "Sdk/Pipeworks/ChannelMix.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
 #include "Sdk/Pipeworks/ColourDescription.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
@@ -457,6 +458,7 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
             FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
             filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
+            filters.leastSide = encoder->GetLeastSide();
             if (decideColour)
                 filters.outputColour = FilterGraphBuilder::JoinColour(filters);
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
@@ -497,6 +499,11 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         track->sampleRate = graph.GetSampleRate();
         track->sampleFormat = graph.GetSampleFormat();
         track->channelLayout = graph.GetChannelLayout();
+        const std::uint64_t source = ChannelMix::LayoutOf(parameters.channelLayout, parameters.channels);
+        if (track->channelLayout != source)
+            LOG(INFO) << "The sound of the stream [" << stream.streamIndex << "] goes from the speakers ["
+                      << ChannelMix::Name(source) << "] to [" << ChannelMix::Name(track->channelLayout)
+                      << "], which the encoder [" << run.coders.back().implementation << "] takes";
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);
     // Pictures that keep their high dynamic range keep how they were graded.
