@@ -18,7 +18,7 @@ using Ordane::Gui::CheckConnection;
 namespace {
 
 // A row widget takes tens of milliseconds on a loaded machine; a pass stops opening once this is spent.
-const qint64 kPassBudgetMs = 40;
+const qint64 kPassBudgetMs = 20;
 
 int Clamp(int value, int rows)
 {
@@ -36,6 +36,9 @@ int RowAt(int y, int top, int height)
 
 RowEditorKeeper::RowEditorKeeper(QAbstractItemView& view) : QObject(&view), m_view(view)
 {
+    m_next.setSingleShot(true);
+    m_next.setInterval(0);
+    CheckConnection(connect(&m_next, &QTimer::timeout, this, &RowEditorKeeper::Refresh), "the keeper's next pass");
     m_view.viewport()->installEventFilter(this);
     CheckConnection(connect(m_view.verticalScrollBar(), &QScrollBar::valueChanged, this, &RowEditorKeeper::Schedule),
                     "the list's scrolling to its row editors");
@@ -50,13 +53,8 @@ void RowEditorKeeper::Refresh()
 
 void RowEditorKeeper::Schedule()
 {
-    if (m_scheduled)
-        return;
-    m_scheduled = true;
-    QTimer::singleShot(0, this, [this] {
-        m_scheduled = false;
-        Refresh();
-    });
+    if (!m_next.isActive())
+        m_next.start();
 }
 
 bool RowEditorKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -85,6 +83,7 @@ void RowEditorKeeper::NearRows(int rows, Range& near, Range& shown) const
 
 void RowEditorKeeper::Pass()
 {
+    m_next.stop();
     const QAbstractItemModel* model = m_view.model();
     // Removed rows took their editors with them; a new model starts afresh.
     m_open.erase(std::remove_if(m_open.begin(), m_open.end(),

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QTimer>
 
 class QAbstractItemView;
 class QEvent;
@@ -44,5 +45,6 @@ private:
 
     QAbstractItemView& m_view;
     std::vector<QPersistentModelIndex> m_open;
-    bool m_scheduled = false;
+    // A timer, not a queued call: the next pass waits behind the timers and repaints that are due.
+    QTimer m_next;
 };
