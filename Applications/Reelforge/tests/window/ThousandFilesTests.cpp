@@ -143,7 +143,7 @@ TEST_F(ThousandFilesQueueTest, TwoHundredRowsReachTheListInOrderAndAllAreAnalyse
 {
     const std::vector<std::string> paths = Paths(200);
     list->AddListItems(paths, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(list->rowCount() == 200 && AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 200 && AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(RowPaths(), paths);
     for (std::size_t row = 0; row < 200; ++row) {
         SCOPED_TRACE(row);
@@ -157,7 +157,7 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
     extractor->Hold(true);
     const std::vector<std::string> paths = Paths(200);
     list->AddListItems(paths, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 200, kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 200; }, kPatienceMs));
     // Every third row goes, the first ones while their analysis runs, the others while queued.
     std::vector<std::string> kept;
     for (int row = 199; row >= 0; --row) {
@@ -170,7 +170,7 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
     }
     // The analyses that were cancelled wake up to their token with the others.
     extractor->Hold(false);
-    QTRY_VERIFY_WITH_TIMEOUT(AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(RowPaths(), kept);
     for (std::size_t row = 0; row < kept.size(); ++row) {
         SCOPED_TRACE(row);
@@ -181,7 +181,7 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
         EXPECT_NE(std::find(kept.begin(), kept.end(), path), kept.end()) << path;
     const std::vector<std::string> late = Paths(3, "late");
     list->AddListItems(late, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetItemCount() == kept.size() + 3 && AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetItemCount() == kept.size() + 3 && AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(extractor->Analysed().count(late.back()), 1u);
 }
 
