@@ -185,6 +185,8 @@ public:
     void RestoreGeometry();
     void SaveGeometry();
     void RestorePlayerState(bool restoreFloating);
+    // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
+    void PlaceFloatingPlayer();
     void ToggleFullScreen(bool fullScreen);
     // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
