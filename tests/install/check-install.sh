@@ -117,7 +117,7 @@ check_desktop_files()
         file "$prefix/share/icons/hicolor/${size}x${size}/apps/$appid.png" | grep -q "PNG image data, $size x $size," ||
             fail "no ${size}x${size} icon"
     done
-    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/Reelforge.1" 2>&1 >"$work/man") ||
+    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/Reelforge.1.gz" 2>&1 >"$work/man") ||
         fail "man cannot render the man page: $warnings"
     [[ -z $warnings ]] || fail "the man page renders with warnings: $warnings"
     grep -q "Reelforge" "$work/man" || fail "the man page renders empty"
@@ -227,7 +227,7 @@ check_package()
     contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||')
     for expected in usr/bin/Reelforge usr/bin/ReelforgeProbe "usr/share/applications/$appid.desktop" \
         "usr/share/icons/hicolor/16x16/apps/$appid.png" "usr/share/icons/hicolor/128x128/apps/$appid.png" \
-        "usr/share/metainfo/$appid.metainfo.xml" usr/share/man/man1/Reelforge.1 \
+        "usr/share/metainfo/$appid.metainfo.xml" usr/share/man/man1/Reelforge.1.gz \
         usr/share/doc/reelforge/copyright usr/share/doc/reelforge/changelog.gz; do
         grep -qxF "$expected" <<<"$contents" || fail "the package lacks $expected"
     done
@@ -247,7 +247,7 @@ check_package()
     if tail -n +2 "$work/description" | grep -vq '^ [^ ]'; then
         fail "the long description is not indented by one space: $(cat "$work/description")"
     fi
-    tail -n +2 "$work/description" | grep -q "as it will be converted, with its effects" ||
+    tail -n +2 "$work/description" | tr -s '\n ' '  ' | grep -q "previews each item as it will be converted, with its effects" ||
         fail "the long description does not say what the preview shows: $(cat "$work/description")"
     # Debian's checks: no error (it ends with 0 then; warnings are the packager's choice).
     lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian reports errors: $(cat "$work/lintian")"
