@@ -25,15 +25,18 @@ inline int Colours(const QImage& image, const QRect& area)
     return static_cast<int>(colours.size());
 }
 
-// The share of the widget's own pixels that the screenshot shows where the widget lies.
+// The share of the widget's own pixels that the screenshot shows where the widget lies; a part off the screen
+// (a panel sliding in) counts as unlike.
 inline double Likeness(const QImage& screen, QWidget& widget)
 {
     const QImage own = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
     int same = 0;
     for (int y = 0; y < own.height(); ++y) {
-        for (int x = 0; x < own.width(); ++x)
-            same += screen.pixel(origin.x() + x, origin.y() + y) == own.pixel(x, y) ? 1 : 0;
+        for (int x = 0; x < own.width(); ++x) {
+            const QPoint at = origin + QPoint(x, y);
+            same += screen.valid(at) && screen.pixel(at) == own.pixel(x, y) ? 1 : 0;
+        }
     }
     return own.isNull() ? 0 : static_cast<double>(same) / (own.width() * own.height());
 }

@@ -97,7 +97,8 @@ TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfter
     // Resting on the panel keeps it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible() && panel->geometry().bottom() == area.bottom(); },
                                 kPatienceMs));
-    QCursor::setPos(panel->geometry().center());
+    const QRect shownPanel = panel->geometry();
+    QCursor::setPos(shownPanel.center());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
     const xcb_window_t panelWindow = static_cast<xcb_window_t>(panel->winId());
     const xcb_window_t pictureWindow = static_cast<xcb_window_t>(contents->winId());
@@ -124,7 +125,8 @@ TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfter
     QCursor::setPos(area.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Likeness(ShootScreen(Screen()), *panel) < 0.2; }, kPatienceMs));
-    QCursor::setPos(area.center() + QPoint(40, 30));
+    // A movement onto the picture where the panel lies when shown: it comes back under the pointer, which keeps it.
+    QCursor::setPos(shownPanel.center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.StackedAbove(panelWindow, pictureWindow); }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Likeness(ShootScreen(Screen()), *panel) > 0.9; }, kPatienceMs));
