@@ -185,8 +185,6 @@ public:
     void RestoreGeometry();
     void SaveGeometry();
     void RestorePlayerState(bool restoreFloating);
-    // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
-    void PlaceFloatingPlayer();
     void ToggleFullScreen(bool fullScreen);
     // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
@@ -232,6 +230,8 @@ private slots:
 private:
     void UpdatePlayerBackground();
     void UpdateWindowTitle();
+    // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
+    void PlaceFloatingPlayer();
     void MoveFullScreenAction(bool fullScreen);
     void OpenLink(const std::string& linkId, const std::string& source) const;
 
