@@ -231,6 +231,8 @@ private slots:
 private:
     void UpdatePlayerBackground();
     void UpdateWindowTitle();
+    // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
+    void PlaceFloatingPlayer();
     void MoveFullScreenAction(bool fullScreen);
     void OpenLink(const std::string& linkId, const std::string& source) const;
 
