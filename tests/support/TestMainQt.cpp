@@ -1,12 +1,29 @@
 #ifdef REELFORGE_TEST_WIDGETS
 #include <QApplication>
 typedef QApplication TestApplication;
+#include "tests/support/ShippedThemes.h"
 #else
 #include <QCoreApplication>
 typedef QCoreApplication TestApplication;
 #endif
 
 #include "tests/support/TestEnvironment.h"
+
+namespace {
+
+#ifdef REELFORGE_TEST_WIDGETS
+// The application's look is the process's: each case ends with no theme registered and no style sheet set, as the
+// next one begins when it runs alone.
+class LookReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        qApp->setStyleSheet(QString());
+        Ordane::Testing::UnregisterShippedThemes(QStringLiteral(REELFORGE_SHARE_DIR));
+    }
+};
+#endif
+
+} // namespace
 
 // Qt tests share one application object. Widget tests run offscreen unless the environment names a platform (x11
 // tests: xcb); the others get a QCoreApplication, so that they load no GUI library.
@@ -16,6 +33,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         TestApplication application(argc, argv);
+#ifdef REELFORGE_TEST_WIDGETS
+        ::testing::UnitTest::GetInstance()->listeners().Append(new LookReset);
+#endif
         result = RUN_ALL_TESTS();
     }
     Ordane::Testing::FinishTestProcess();
