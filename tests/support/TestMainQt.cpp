@@ -8,6 +8,7 @@ typedef QCoreApplication TestApplication;
 #endif
 
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ class LookReset : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     Ordane::Testing::InitTestProcess(argc, argv);
+    if (Ordane::Testing::UsesXServer() && !Ordane::Testing::XServerReachable())
+        return 1;
     int result = 0;
     {
         TestApplication application(argc, argv);

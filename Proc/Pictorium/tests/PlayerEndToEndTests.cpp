@@ -35,6 +35,7 @@
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/LosslessFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::LosslessFixture;
@@ -222,7 +223,7 @@ public:
 // The grey at a window's centre, read from the X server on a connection of its own.
 class WindowCentre {
 public:
-    explicit WindowCentre(xcb_window_t window) : m_connection(xcb_connect(nullptr, nullptr)), m_window(window) {}
+    explicit WindowCentre(xcb_window_t window) : m_connection(Ordane::Testing::ConnectToXServer()), m_window(window) {}
     ~WindowCentre() { xcb_disconnect(m_connection); }
     WindowCentre(const WindowCentre&) = delete;
     WindowCentre& operator=(const WindowCentre&) = delete;

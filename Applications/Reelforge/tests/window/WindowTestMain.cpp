@@ -13,6 +13,7 @@
 #include "Sdk/Mintworks/CustomizationManagerConverter.h"
 #include "tests/support/ShippedThemes.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XServer.h"
 
 using namespace Ordane::Gui;
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     // The platform ctest gives the executable's cases, also when it runs by hand.
     setenv("QT_QPA_PLATFORM", REELFORGE_TEST_PLATFORM, 0);
     Ordane::Testing::InitTestProcess(argc, argv);
+    if (Ordane::Testing::UsesXServer() && !Ordane::Testing::XServerReachable())
+        return 1;
     // The preview player opens the sound device of the machine's SDL driver: none in the tests.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     int result = 0;
