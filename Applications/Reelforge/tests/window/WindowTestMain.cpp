@@ -55,8 +55,10 @@ private:
 // look and feel with the start-up's components, in English and the default theme; SDL's dummy sound driver.
 int main(int argc, char** argv)
 {
+#ifdef REELFORGE_TEST_PLATFORM
     // The platform ctest gives the executable's cases, also when it runs by hand.
     setenv("QT_QPA_PLATFORM", REELFORGE_TEST_PLATFORM, 0);
+#endif
     Ordane::Testing::InitTestProcess(argc, argv);
     if (Ordane::Testing::UsesXServer() && !Ordane::Testing::XServerReachable())
         return 1;
