@@ -72,8 +72,10 @@ struct ConversionRequest {
     bool autoDeinterlace = true;
     std::string deinterlaceMethod = "yadif";
     // A join: the members are decoded and follow one another in the output, in list order, each scaled and
-    // resampled to what the first one gives out, with the captions and watermark above over all of them. The
-    // streams, cut and subtitles above are then not read, and a join never copies. Every member has as many video (audio) streams as the first, and there are two or more.
+    // resampled to what the first one gives out (and, where their transfers differ, brought into the colour that
+    // the first one and the preset decide: FilterGraphBuilder::JoinColour), with the captions and watermark above
+    // over all of them. The streams, cut and subtitles above are then not read, and a join never copies. Every
+    // member has as many video (audio) streams as the first, and there are two or more.
     bool join = false;
     std::vector<ConversionSegment> joinMembers;
     // The policies that pick each codec's decoder and encoder implementation (Overseer's, taken at the start of

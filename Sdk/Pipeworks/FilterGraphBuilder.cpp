@@ -18,6 +18,7 @@ extern "C" {
 }
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
+#include "Sdk/Pipeworks/ChannelMix.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/IFilterFrameRate.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
@@ -134,6 +135,29 @@ std::string Joined(const std::vector<std::string>& names)
 std::string Told(const std::string& value, const char* otherwise)
 {
     return value.empty() ? otherwise : value;
+}
+
+// What a colour description stands for where it leaves parts untold: HDR10 and HLG pictures are BT.2020 of limited
+// range, others BT.709.
+ColourDescription Completed(const ColourDescription& colour)
+{
+    const bool hdr = colour.IsHighDynamicRange();
+    return {Told(colour.primaries, hdr ? "bt2020" : "bt709"), Told(colour.transfer, "bt709"),
+            Told(colour.matrix, hdr ? "bt2020nc" : "bt709"), Told(colour.range, "tv")};
+}
+
+// The colour the tone map gives a consumer of these formats: BT.709, as planar RGB of full range for a consumer of
+// RGB or palette pictures.
+ColourDescription SdrColour(const std::vector<std::string>& pixelFormats)
+{
+    const bool rgb = !pixelFormats.empty() && IsRgb(pixelFormats.front());
+    return {"bt709", "bt709", rgb ? "gbr" : "bt709", rgb ? "pc" : "tv"};
+}
+
+// The formats a colour conversion ends in: the consumer's, else the decoded pictures' own.
+std::string ConsumerFormats(const FilterGraphBuilder::VideoSettings& settings)
+{
+    return settings.pixelFormats.empty() ? settings.pixelFormat : Joined(settings.pixelFormats);
 }
 
 int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
@@ -299,13 +323,13 @@ void FilterGraphBuilder::AppendSubtitles(const VideoSettings& settings)
         Append("subtitles", {{"filename", settings.subtitleFile}, {"si", subtitleIndex}});
 }
 
-void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
+FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendResize(const VideoSettings& settings)
 {
     const Core::Property& resize = LastFilter(settings.filters, IFilterResize::CLASS_ID);
     const long long width = resize[Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64();
     const long long height = resize[Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64();
     if (width <= 0 && height <= 0)
-        return;
+        return settings;
     const double pixelAspect = ToDouble(settings.pixelAspect) > 0 ? ToDouble(settings.pixelAspect) : 1.0;
     const double shape = static_cast<double>(settings.width) * pixelAspect / std::max(settings.height, 1);
     const int boxWidth = width > 0 ? Even(width) : Even(height * shape);
@@ -324,35 +348,76 @@ void FilterGraphBuilder::AppendResize(const VideoSettings& settings)
                        {"x", std::to_string((boxWidth - pictureWidth) / 2)},
                        {"y", std::to_string((boxHeight - pictureHeight) / 2)}});
     Append("setsar", {{"sar", std::string("1")}});
+    VideoSettings resized = settings;
+    resized.width = boxWidth;
+    resized.height = boxHeight;
+    resized.pixelAspect = Core::Ratio{1, 1};
+    return resized;
+}
+
+ColourDescription FilterGraphBuilder::JoinColour(const VideoSettings& first)
+{
+    if (first.colour.IsHighDynamicRange() && !TakesOnlyEightBits(first.pixelFormats))
+        return Completed(first.colour);
+    return SdrColour(first.pixelFormats);
 }
 
 void FilterGraphBuilder::AppendToneMap(const VideoSettings& settings)
 {
     const ColourDescription& source = settings.colour;
+    const ColourDescription& target = settings.outputColour;
+    if (!target.transfer.empty()) {
+        if (source.IsHighDynamicRange() && !target.IsHighDynamicRange())
+            AppendToneMapInto(settings, target);
+        else if (target.IsHighDynamicRange() && source.transfer != target.transfer)
+            AppendTransferInto(settings, target);
+        m_result->m_colour = target;
+        return;
+    }
     if (!source.IsHighDynamicRange())
         return;
     if (!TakesOnlyEightBits(settings.pixelFormats)) {
         m_result->m_colour = source;
         return;
     }
-    const bool rgb = IsRgb(settings.pixelFormats.front());
-    const ColourDescription sdr{"bt709", "bt709", rgb ? "gbr" : "bt709", rgb ? "pc" : "tv"};
-    // tonemap works on linear light, here in BT.709's primaries. What the source leaves untold is what HDR10 and
-    // HLG pictures are: BT.2020, limited range.
+    const ColourDescription sdr = SdrColour(settings.pixelFormats);
+    AppendToneMapInto(settings, sdr);
+    m_result->m_colour = sdr;
+}
+
+void FilterGraphBuilder::AppendToneMapInto(const VideoSettings& settings, const ColourDescription& target)
+{
+    const ColourDescription source = Completed(settings.colour);
+    // tonemap works on linear light, here in the target's primaries.
     Append("zscale", {{"transferin", source.transfer},
-                      {"primariesin", Told(source.primaries, "bt2020")},
-                      {"matrixin", Told(source.matrix, "bt2020nc")},
-                      {"rangein", Told(source.range, "tv")},
+                      {"primariesin", source.primaries},
+                      {"matrixin", source.matrix},
+                      {"rangein", source.range},
                       {"transfer", std::string("linear")},
-                      {"primaries", sdr.primaries},
+                      {"primaries", target.primaries},
                       {"npl", SDR_WHITE_LUMINANCE}});
     Append("format", {{"pix_fmts", std::string("gbrpf32le")}});
     Append("tonemap", {{"tonemap", std::string(TONE_MAP_CURVE)}});
     // Straight into the consumer's YUV formats, so that no later conversion reads the pictures with another matrix;
     // a consumer of RGB or palette pictures takes planar RGB, which libavfilter turns into its own at the sink.
-    Append("zscale", {{"transfer", sdr.transfer}, {"matrix", sdr.matrix}, {"range", sdr.range}});
-    Append("format", {{"pix_fmts", rgb ? std::string("gbrp") : Joined(settings.pixelFormats)}});
-    m_result->m_colour = sdr;
+    Append("zscale", {{"transfer", target.transfer}, {"matrix", target.matrix}, {"range", target.range}});
+    Append("format", {{"pix_fmts", target.matrix == "gbr" ? std::string("gbrp") : ConsumerFormats(settings)}});
+}
+
+void FilterGraphBuilder::AppendTransferInto(const VideoSettings& settings, const ColourDescription& target)
+{
+    const ColourDescription source = Completed(settings.colour);
+    // The nominal peak is the light of linear 1.0 on both sides: the SDR white, which the tone map gives back.
+    Append("zscale", {{"transferin", source.transfer},
+                      {"primariesin", source.primaries},
+                      {"matrixin", source.matrix},
+                      {"rangein", source.range},
+                      {"transfer", target.transfer},
+                      {"primaries", target.primaries},
+                      {"matrix", target.matrix},
+                      {"range", target.range},
+                      {"npl", SDR_WHITE_LUMINANCE}});
+    Append("format", {{"pix_fmts", ConsumerFormats(settings)}});
 }
 
 Core::Ratio FilterGraphBuilder::FrameRateOf(const VideoSettings& settings)
@@ -378,15 +443,39 @@ void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
         Append("fps", {{"fps", rate}});
 }
 
-void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+void FilterGraphBuilder::AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats)
 {
     int columns = 1;
     int lines = 1;
+    ChromaBlock(pixelFormats, columns, lines);
+    // Whole chroma samples, and the consumer's least size: the crop after this keeps at least one chroma sample.
+    const auto least = [](int side, int block, int leastSide) {
+        const int wanted = std::max(block, leastSide);
+        return side >= wanted ? side : (wanted + block - 1) / block * block;
+    };
+    const int width = least(sized.width, columns, sized.leastSide);
+    const int height = least(sized.height, lines, sized.leastSide);
+    if (width > sized.width || height > sized.height)
+        Append("pad", {{"width", std::to_string(width)},
+                       {"height", std::to_string(height)},
+                       {"x", std::to_string((width - sized.width) / 2)},
+                       {"y", std::to_string((height - sized.height) / 2)}});
+}
+
+void FilterGraphBuilder::ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
+{
     for (int format : pixelFormats) {
         const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
         columns = std::max(columns, 1 << subsampling->log2_chroma_w);
         lines = std::max(lines, 1 << subsampling->log2_chroma_h);
     }
+}
+
+void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
+{
+    int columns = 1;
+    int lines = 1;
+    ChromaBlock(pixelFormats, columns, lines);
     // Encoders such as x264 and x265 refuse a picture that ends in part of a chroma sample, and decoders stumble on
     // it: the picture loses its last column or line rather than being scaled, so its pixels keep their shape and
     // the display aspect stays within a pixel of the source's. Exact: not rounded again to what reaches the crop.
@@ -413,18 +502,24 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     AppendDeinterlace(settings);
     const VideoSettings upright = AppendTurn(settings, settings.rotation);
     AppendSubtitles(upright);
-    AppendResize(VideoEffectStages::AppendRotate(*this, upright));
+    const VideoSettings sized = AppendResize(VideoEffectStages::AppendRotate(*this, upright));
     AppendToneMap(settings);
     VideoEffectStages::AppendColour(*this, settings);
     VideoEffectStages::AppendWatermark(*this, settings);
     VideoEffectStages::AppendCaptions(*this, settings);
     AppendFrameRate(settings);
     const std::vector<int> pixelFormats = PixelFormats(settings.pixelFormats);
+    AppendLeastSize(sized, pixelFormats);
     AppendWholeChroma(pixelFormats);
     std::vector<Option> sink;
     if (!pixelFormats.empty())
         sink.push_back({"pix_fmts", pixelFormats});
     return Finish("buffersink", sink);
+}
+
+std::uint64_t FilterGraphBuilder::ChannelLayoutOf(const AudioSettings& settings)
+{
+    return ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
 }
 
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
@@ -434,17 +529,18 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
                       {"sample_fmt", settings.sampleFormat},
                       {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
     AppendTrim("atrim", settings.trimStart, settings.trimEnd);
+    // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
+    // for integer samples only.
+    const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
+    const std::uint64_t layout = ChannelLayoutOf(settings);
+    if (layout != source)
+        Append("pan", {{"args", ChannelMix::PanArguments(source, layout)}});
     std::vector<Option> sink;
     if (!settings.sampleFormats.empty())
         sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
-    if (!settings.channelLayouts.empty()) {
-        std::vector<std::string> layouts;
-        for (std::uint64_t layout : settings.channelLayouts)
-            layouts.push_back(LayoutName(layout, 0));
-        sink.push_back({"ch_layouts", Joined(layouts)});
-    }
+    sink.push_back({"ch_layouts", LayoutName(layout, settings.channels)});
     return Finish("abuffersink", sink);
 }
 

@@ -35,19 +35,22 @@ class FilterGraph;
 //                   one leaves the picture as it is, with a warning)
 //   -> rotate      (IRotate of IFilterApplyEffectsVideo; the resize takes the turned size)
 //   -> resize      (IFilterResize: scale to fit the size, pad the rest black, square pixels)
-//   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709)
+//   -> tone map    (VideoSettings::colour: PQ and HLG pictures for a consumer of 8-bit ones only, into BT.709;
+//                   where VideoSettings::outputColour is told, every picture of another transfer into that one)
 //   -> colour      (IEffectColorBalance of IFilterApplyEffectsVideo)
 //   -> watermark   (IFilterWatermark with VideoSettings::watermarkPicture)
 //   -> captions    (VideoSettings::captions)
 //   -> frame rate  (IFilterFrameRate, snapped to the consumer's rates)
+//   -> least size  (a picture smaller than a chroma sample of the consumer's formats, or than its least side,
+//                   padded black at the centre)
 //   -> whole chroma (an odd last column or line cropped when the consumer's formats subsample chroma)
 //   -> buffer sink (the consumer's pixel formats; libavfilter converts to the nearest)
 // Each effect stage is an Append* method (VideoEffectStages' for the picture effects) called from BuildVideo at its
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
 // and Link for a stage with a second input, such as a watermark picture).
 //
-// Audio: buffer source -> trim -> buffer sink with the consumer's sample formats, rates and channel layouts, the
-// resampling that needs inserted by libavfilter.
+// Audio: buffer source -> trim -> speakers (ChannelMix, into the layout ChannelLayoutOf picks) -> buffer sink with
+// the consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
 //
 // Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
 class FilterGraphBuilder {
@@ -63,6 +66,10 @@ public:
         int rotation = 0;
         // How the decoded code values are to be read (MediaStreamParameters::colour).
         ColourDescription colour;
+        // The colour that pictures of several sources in one stream (a join's, JoinColour) all leave in: an HDR
+        // picture tone-mapped into an SDR one, an SDR picture carried into an HDR one at SDR white, one HDR transfer
+        // into the other. Untold (no transfer): decided from the source and what the consumer takes.
+        ColourDescription outputColour;
         // Filter descriptions, each named by its class id: the preset stream's, then the item's. Of each class the
         // last one counts.
         std::vector<Core::Property> filters;
@@ -83,6 +90,8 @@ public:
         // What the consumer takes: pixel format names (empty: any), frame rates (empty: any; else the nearest).
         std::vector<std::string> pixelFormats;
         std::vector<Core::Ratio> frameRates;
+        // The least width and height the consumer takes (MediaEncoder::GetLeastSide); 0: any.
+        int leastSide = 0;
     };
 
     struct AudioSettings {
@@ -93,7 +102,8 @@ public:
         int channels = 0;
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
-        // What the consumer takes; empty: any. libavfilter picks the nearest to the source.
+        // What the consumer takes; empty: any. libavfilter picks the nearest formats and rates to the source's;
+        // the layout is ChannelLayoutOf's.
         std::vector<std::string> sampleFormats;
         std::vector<int> sampleRates;
         std::vector<std::uint64_t> channelLayouts;
@@ -109,8 +119,15 @@ public:
     // The tone map's light of the SDR white, cd/m2 (zscale's nominal peak), and its curve: libavfilter's mobius
     // keeps the tones up to well below that white as they are and rolls off the highlights, where hable would
     // show a 100 cd/m2 white as a light grey.
+    // The same light stands for the SDR white where an SDR picture is carried into an HDR one.
     static constexpr double SDR_WHITE_LUMINANCE = 100.0;
     static constexpr const char* TONE_MAP_CURVE = "mobius";
+
+    // The colour of a join whose members' transfers differ, decided once from its first member's settings (what the
+    // consumer takes included), as the first member decides the size and rate: that member's high dynamic range
+    // where the consumer keeps it (takes pictures deeper than 8 bits), what it leaves untold that of HDR10 and HLG
+    // pictures; else BT.709, as the tone map gives it.
+    static ColourDescription JoinColour(const VideoSettings& first);
 
     FilterGraphBuilder() = default;
     FilterGraphBuilder(const FilterGraphBuilder&) = delete;
@@ -123,6 +140,9 @@ public:
 
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
+
+    // The channel layout that BuildAudio gives out for the settings (ChannelMix::LayoutFor).
+    static std::uint64_t ChannelLayoutOf(const AudioSettings& settings);
 
     // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
     // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives
@@ -159,13 +179,21 @@ private:
     // aspect.
     VideoSettings AppendTurn(const VideoSettings& settings, int degrees);
     void AppendSubtitles(const VideoSettings& settings);
-    void AppendResize(const VideoSettings& settings);
+    // Answers the settings with the size and pixel aspect that leave it.
+    VideoSettings AppendResize(const VideoSettings& settings);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
-    // a consumer of deeper pictures keeps a high dynamic range.
+    // a consumer of deeper pictures keeps a high dynamic range, the settings' output colour where it is told.
     void AppendToneMap(const VideoSettings& settings);
+    // HDR pictures into the SDR colour, through linear light in the target's primaries.
+    void AppendToneMapInto(const VideoSettings& settings, const ColourDescription& target);
+    // Pictures of another transfer into the HDR colour, the SDR white at SDR_WHITE_LUMINANCE.
+    void AppendTransferInto(const VideoSettings& settings, const ColourDescription& target);
     void AppendFrameRate(const VideoSettings& settings);
-    // pixelFormats: the consumer's (AVPixelFormat values).
+    // pixelFormats: the consumer's (AVPixelFormat values). sized: the picture's size as it reaches the stage.
+    void AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats);
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
+    // Raises columns and lines to the widest chroma subsampling of the formats.
+    static void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

@@ -28,7 +28,9 @@ extern "C" {
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Pipeworks/AutomaticBitrate.h"
 #include "Sdk/Pipeworks/BoundedQueue.h"
+#include "Sdk/Pipeworks/ChannelMix.h"
 #include "Sdk/Pipeworks/CodecLookup.h"
+#include "Sdk/Pipeworks/ColourDescription.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/IFilterResize.h"
@@ -67,6 +69,9 @@ struct Track {
     int sampleRate = 0;
     std::string sampleFormat;
     std::uint64_t channelLayout = 0;
+    // The colour every member's pictures are brought into where a join's members differ in transfer
+    // (FilterGraphBuilder::JoinColour); untold otherwise.
+    ColourDescription colour;
     BoundedQueue<std::unique_ptr<MediaFrame>> frames{MediaConverter::FRAME_QUEUE_LENGTH};
     std::thread worker;
 };
@@ -118,6 +123,9 @@ struct Conversion {
     std::vector<std::unique_ptr<Route>> routes;
     // Output time at which the segment starts.
     avTime offset = 0;
+    // By video stream of a join: whether its members' pictures are of different transfers (HDR and SDR, PQ and
+    // HLG), so that the output's colour is decided once for all of them.
+    std::vector<bool> mixedTransfers;
     // Progress is the share of this span written, in output time; written is raised by any writer.
     avTime duration = 0;
     std::atomic<avTime> written{avTimeNone};
@@ -415,6 +423,7 @@ std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& t
         }
         FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
         filters.pixelFormats = {track.pixelFormat};
+        filters.outputColour = track.colour;
         if (track.frameRate.numerator > 0)
             filters.frameRates = {track.frameRate};
         std::unique_ptr<FilterGraph> graph = builder.BuildVideo(filters);
@@ -431,7 +440,7 @@ std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& t
 // Picks the encoder by the policy, opens it for the graph built for what it takes, and adds its output stream.
 std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStreamParameters& parameters,
                                 const Core::Property& description, const ConversionStream& stream,
-                                const std::vector<std::string>& candidates, bool video)
+                                const std::vector<std::string>& candidates, bool video, bool decideColour)
 {
     const Core::Property& codec = CodecOf(description, video);
     const std::string codecId = codec[Conf::IFormatCodec::TAG_CODEC_ID].GetString();
@@ -446,6 +455,9 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
             FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
             filters.pixelFormats = PixelFormatsFor(codec, *encoder, implementation);
             filters.frameRates = encoder->GetFrameRates();
+            filters.leastSide = encoder->GetLeastSide();
+            if (decideColour)
+                filters.outputColour = FilterGraphBuilder::JoinColour(filters);
             route.graph = Filtering(run, stream, [&] { return builder.BuildVideo(filters); });
             // The frame rate asked for, as the size estimate has it: a frame made of each field of an interlaced
             // one holds no more picture than the source's frame did.
@@ -472,10 +484,17 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         track->height = graph.GetHeight();
         track->pixelFormat = graph.GetPixelFormat();
         track->frameRate = graph.GetFrameRate();
+        if (decideColour)
+            track->colour = graph.GetColour();
     } else {
         track->sampleRate = graph.GetSampleRate();
         track->sampleFormat = graph.GetSampleFormat();
         track->channelLayout = graph.GetChannelLayout();
+        const std::uint64_t source = ChannelMix::LayoutOf(parameters.channelLayout, parameters.channels);
+        if (track->channelLayout != source)
+            LOG(INFO) << "The sound of the stream [" << stream.streamIndex << "] goes from the speakers ["
+                      << ChannelMix::Name(source) << "] to [" << ChannelMix::Name(track->channelLayout)
+                      << "], which the encoder [" << run.coders.back().implementation << "] takes";
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);
     // Pictures that keep their high dynamic range keep how they were graded.
@@ -530,7 +549,8 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
     route.description = description;
     route.parameters = parameters;
     if (newTrack) {
-        run.tracks.push_back(NewTrack(run, route, parameters, description, stream, encoders, video));
+        const bool decideColour = video && trackIndex < run.mixedTransfers.size() && run.mixedTransfers[trackIndex];
+        run.tracks.push_back(NewTrack(run, route, parameters, description, stream, encoders, video, decideColour));
         route.track = run.tracks.back().get();
     } else {
         route.track = run.tracks[trackIndex].get();
@@ -940,6 +960,26 @@ void CheckJoin(const ConversionRequest& request, bool videoPreset, bool audioPre
         CheckCut(request, member);
 }
 
+// By video stream, whether the join's members differ in transfer: SDR (any, or untold), PQ or HLG.
+std::vector<bool> MixedTransfers(const Conversion& run, std::size_t videoCount)
+{
+    std::vector<bool> mixed(videoCount, false);
+    for (std::size_t i = 0; i < videoCount; ++i) {
+        std::set<std::string> transfers;
+        for (const ConversionSegment& member : run.request.joinMembers) {
+            const ConversionStream& stream = member.videoStreams[i];
+            const std::unique_ptr<MediaInput> input = OpenSource(run, stream.sourceFiles);
+            // A stream that is missing fails with its own message when the member is routed.
+            if (static_cast<int>(stream.streamIndex) >= input->GetStreamCount())
+                continue;
+            const ColourDescription colour = input->GetStreamParameters(static_cast<int>(stream.streamIndex)).colour;
+            transfers.insert(colour.IsHighDynamicRange() ? colour.transfer : std::string());
+        }
+        mixed[i] = transfers.size() > 1;
+    }
+    return mixed;
+}
+
 // Opens the segment's sources and routes its streams; the first segment makes the tracks.
 void SetUpSegment(Conversion& run, const ConversionSegment& segment, const std::vector<Core::Property>& video,
                   const std::vector<Core::Property>& audio)
@@ -1056,6 +1096,8 @@ void ConvertAll(Conversion& run)
                               "The container [" + container + "] holds one audio or video stream, and " +
                                   SegmentText(request, first) + " is given " + std::to_string(mediaCount) +
                                   ": keep only one of them enabled");
+    if (request.join)
+        run.mixedTransfers = MixedTransfers(run, videoCount);
     SetUpSegment(run, first, video, audio);
     ReportCoders(run);
     std::vector<const ConversionStream*> subtitles;

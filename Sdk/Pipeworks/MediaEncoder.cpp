@@ -40,6 +40,31 @@ Tag TagOf(const std::string& name, Tag unspecified, int (*from)(const char*))
     return tag < 0 ? unspecified : static_cast<Tag>(tag);
 }
 
+// Encoders that declare no layouts but open, or write a layout that players read right, only for some (FFmpeg
+// 5.1). libopus's mapping families take the Vorbis channel orders, but FFmpeg's 5 and 7 channel Opus streams come
+// back with their channels swapped; libvorbis's 7 and 8 channel modes need more than the presets' bitrates. AAC's
+// own configurations need no program config element, which many players ignore; FLAC's and WMA's formats define
+// theirs. Any other encoder: anything.
+std::vector<std::uint64_t> UndeclaredLayouts(const std::string& implementation)
+{
+    if (implementation == "libopus")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND,
+                AV_CH_LAYOUT_QUAD, AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_7POINT1};
+    if (implementation == "libvorbis")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND,
+                AV_CH_LAYOUT_QUAD, AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT1_BACK};
+    if (implementation == "aac")
+        return {AV_CH_LAYOUT_MONO,         AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND, AV_CH_LAYOUT_4POINT0,
+                AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT1_BACK, AV_CH_LAYOUT_7POINT1};
+    if (implementation == "flac")
+        return {AV_CH_LAYOUT_MONO,    AV_CH_LAYOUT_STEREO,       AV_CH_LAYOUT_SURROUND, AV_CH_LAYOUT_QUAD,
+                AV_CH_LAYOUT_2_2,     AV_CH_LAYOUT_5POINT0_BACK, AV_CH_LAYOUT_5POINT0,  AV_CH_LAYOUT_5POINT1_BACK,
+                AV_CH_LAYOUT_5POINT1, AV_CH_LAYOUT_6POINT1,      AV_CH_LAYOUT_7POINT1};
+    if (implementation == "wmav1" || implementation == "wmav2")
+        return {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO};
+    return {};
+}
+
 struct FrameDeleter {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
@@ -65,8 +90,7 @@ MediaEncoder::~MediaEncoder()
 void MediaEncoder::Fail(const std::string& action, int error) const
 {
     ThrowTranscodingError(error == AVERROR(ENOMEM) ? OUT_OF_MEMORY : TRANSCODING_EXCEPTION, m_codecId,
-                          "Cannot " + action + " of the encoder [" + m_codec->name + "] [" + FFmpegErrorText(error) +
-                              "]");
+                          "Cannot " + action + " [" + m_codec->name + "] [" + FFmpegErrorText(error) + "]");
 }
 
 std::vector<std::string> MediaEncoder::GetPixelFormats() const
@@ -75,6 +99,11 @@ std::vector<std::string> MediaEncoder::GetPixelFormats() const
     for (AVPixelFormat format : ListOf(m_codec->pix_fmts, [](AVPixelFormat f) { return f == AV_PIX_FMT_NONE; }))
         names.push_back(av_get_pix_fmt_name(format));
     return names;
+}
+
+int MediaEncoder::GetLeastSide() const
+{
+    return std::string(m_codec->name) == "libx265" ? 16 : 1;
 }
 
 std::vector<Core::Ratio> MediaEncoder::GetFrameRates() const
@@ -101,6 +130,8 @@ std::vector<int> MediaEncoder::GetSampleRates() const
 
 std::vector<std::uint64_t> MediaEncoder::GetChannelLayouts() const
 {
+    if (!m_codec->ch_layouts)
+        return UndeclaredLayouts(m_codec->name);
     std::vector<std::uint64_t> masks;
     for (const AVChannelLayout& layout :
          ListOf(m_codec->ch_layouts, [](const AVChannelLayout& l) { return l.nb_channels == 0; })) {
@@ -136,7 +167,7 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
         m_context->sample_rate = av_buffersink_get_sample_rate(sink);
         const int error = av_buffersink_get_ch_layout(sink, &m_context->ch_layout);
         if (error < 0)
-            Fail("set the channels", error);
+            Fail("set the channels of the encoder", error);
         m_context->time_base = AVRational{1, m_context->sample_rate};
     }
     if (settings.bitrate > 0)
@@ -147,7 +178,7 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
         m_context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     const int error = avcodec_open2(m_context, m_codec, nullptr);
     if (error < 0)
-        Fail("open", error);
+        Fail("open the encoder", error);
     if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
         m_samples = av_audio_fifo_alloc(m_context->sample_fmt, m_context->ch_layout.nb_channels,
                                         std::max(1, FrameSize()));
@@ -173,7 +204,7 @@ AVFrame* MediaEncoder::NewAudioFrame(int samples) const
     if (error >= 0)
         error = av_frame_get_buffer(frame.get(), 0);
     if (error < 0)
-        Fail("make a frame", error);
+        Fail("make a frame for the encoder", error);
     return frame.release();
 }
 
@@ -184,14 +215,14 @@ void MediaEncoder::QueueSilence(int samples)
                            m_context->sample_fmt);
     const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(silence->extended_data), samples);
     if (error < 0)
-        Fail("queue silence", error);
+        Fail("queue silence for the encoder", error);
 }
 
 void MediaEncoder::Send(const AVFrame* frame)
 {
     const int error = avcodec_send_frame(m_context, frame);
     if (error < 0)
-        Fail("encode a frame", error);
+        Fail("hand a frame to the encoder", error);
 }
 
 void MediaEncoder::SendFrame(MediaFrame& frame)
@@ -212,7 +243,7 @@ void MediaEncoder::SendFrame(MediaFrame& frame)
         const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(raw->extended_data), raw->nb_samples);
         av_frame_unref(raw);
         if (error < 0)
-            Fail("queue a frame", error);
+            Fail("queue a frame for the encoder", error);
         return;
     }
     if (m_lastPts != kNoTime && (pts == kNoTime || pts <= m_lastPts))
@@ -234,7 +265,7 @@ bool MediaEncoder::SendQueued()
         const std::unique_ptr<AVFrame, FrameDeleter> frame(NewAudioFrame(samples));
         const int error = av_audio_fifo_read(m_samples, reinterpret_cast<void**>(frame->extended_data), samples);
         if (error < 0)
-            Fail("take queued samples", error);
+            Fail("take the queued samples for the encoder", error);
         frame->pts = m_nextSample;
         m_nextSample += samples;
         Send(frame.get());
@@ -245,7 +276,7 @@ bool MediaEncoder::SendQueued()
     m_ended = true;
     const int error = avcodec_send_frame(m_context, nullptr);
     if (error < 0 && error != AVERROR_EOF)
-        Fail("end the stream", error);
+        Fail("end the stream of the encoder", error);
     return true;
 }
 
@@ -264,7 +295,7 @@ bool MediaEncoder::ReceivePacket(MediaPacket& packet)
         if (error == AVERROR_EOF)
             return false;
         if (error != AVERROR(EAGAIN))
-            Fail("encode a packet", error);
+            Fail("take a packet from the encoder", error);
         if (!SendQueued())
             return false;
     }

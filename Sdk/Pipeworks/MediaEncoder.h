@@ -48,9 +48,12 @@ public:
 
     // What the encoder takes; an empty list: anything.
     std::vector<std::string> GetPixelFormats() const;
+    // The least width and height of a picture it opens for, which FFmpeg does not tell: libx265's 16; else 1.
+    int GetLeastSide() const;
     std::vector<Core::Ratio> GetFrameRates() const;
     std::vector<std::string> GetSampleFormats() const;
     std::vector<int> GetSampleRates() const;
+    // The layouts the encoder declares, else those it is known to take (libopus, AAC, ...): FFmpeg's masks.
     std::vector<std::uint64_t> GetChannelLayouts() const;
 
     // Opens the encoder for the frames that come out of the graph, their colours tagged as the graph tells them.
@@ -68,7 +71,8 @@ public:
 private:
     friend class MediaOutput;
 
-    // Throws the TranscodingException of an FFmpeg error of the action.
+    // Throws the TranscodingException of an FFmpeg error of the action, which names the encoder as its sentence
+    // has it ("open the encoder"): "Cannot <action> [<implementation>] [<reason>]".
     [[noreturn]] void Fail(const std::string& action, int error) const;
     // Samples per frame the encoder needs every frame but the last to hold; 0: any.
     int FrameSize() const;

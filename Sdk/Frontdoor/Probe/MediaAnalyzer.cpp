@@ -21,11 +21,14 @@
 #include "Sdk/Frontdoor/MediaSourceInfo.h"
 #include "Sdk/Frontdoor/Probe/DvdFolder.h"
 #include "Sdk/Keystone/IOException.h"
+#include "Sdk/Pipeworks/FilterGraph.h"
+#include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/FrameScaler.h"
 #include "Sdk/Pipeworks/MediaDecoder.h"
 #include "Sdk/Pipeworks/MediaFrame.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/MediaPacket.h"
+#include "Sdk/Pipeworks/StreamSettings.h"
 
 namespace Ordane {
 namespace Frontdoor {
@@ -38,6 +41,8 @@ using Proc::MediaStreamParameters;
 const char kUndetermined[] = "und";
 // Matroska's tag of a stream's bitrate, written by most muxers of that format.
 const char kBitrateTag[] = "BPS";
+// What FrameScaler makes its pictures of, so that it only scales them.
+const char kScaledPixelFormat[] = "rgb24";
 
 bool IsDescribed(const MediaStreamParameters& stream, bool subtitleFile)
 {
@@ -144,6 +149,21 @@ bool DecodeFrameAt(Proc::MediaDecoder& decoder, const std::function<bool(Proc::M
             return true;
     }
     return decoded;
+}
+
+// Turns the decoded picture of the stream into the one a conversion into 8-bit RGB gives: the filter chain decides
+// the turn of the display matrix and the tone map of HDR pictures for the conversion as for this. False when the
+// chain gives out nothing.
+bool ShowAsConverted(MediaStreamParameters stream, Proc::MediaFrame& frame)
+{
+    frame.Describe(stream);
+    Proc::FilterGraphBuilder::VideoSettings settings = Proc::WithPictures({}, stream);
+    settings.pixelFormats = {kScaledPixelFormat};
+    Proc::FilterGraphBuilder builder;
+    const std::unique_ptr<Proc::FilterGraph> graph = builder.BuildVideo(settings);
+    graph->SendFrame(frame);
+    graph->SendEnd();
+    return graph->ReceiveFrame(frame);
 }
 
 } // namespace
@@ -310,7 +330,8 @@ void MediaAnalyzer::AddPreview(Proc::MediaInput& input, Core::Property& tree) co
         }
         Proc::MediaDecoder decoder(input, stream, 1);
         Proc::MediaFrame frame;
-        if (!DecodeFrameAt(decoder, next, PREVIEW_PACKET_LIMIT, position, frame))
+        if (!DecodeFrameAt(decoder, next, PREVIEW_PACKET_LIMIT, position, frame) ||
+            !ShowAsConverted(input.GetStreamParameters(stream), frame))
             return;
         Proc::FrameScaler scaler(m_request.previewWidth, m_request.previewHeight);
         const Proc::RgbImage image = scaler.Letterbox(frame);

@@ -49,7 +49,9 @@ private:
     Core::Property AnalyzeDvd() const;
     // The tree of an input whose streams have been read, after the checks that need no decoding.
     Core::Property Describe(const Proc::MediaInput& input, long long size) const;
-    // Adds the preview picture to the tree when one is asked for and the input has a picture that decodes.
+    // Adds the preview picture to the tree when one is asked for and the input has a picture that decodes: the
+    // picture as a conversion into 8-bit pictures shows it, turned upright and tone-mapped by the same filter chain
+    // (FilterGraphBuilder), then letterboxed into the asked size.
     void AddPreview(Proc::MediaInput& input, Core::Property& tree) const;
     // Gives the tree's audio and video streams without a bitrate the one their packets over BITRATE_SAMPLE from the
     // start show; those it cannot tell stay without.

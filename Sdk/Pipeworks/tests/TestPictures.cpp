@@ -65,6 +65,30 @@ bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
     return MediaDecoder::DecodeFirstFrame(input, stream, frame);
 }
 
+bool DecodeFrameAt(MediaInput& input, int stream, avTime time, MediaFrame& frame)
+{
+    MediaDecoder decoder(input, stream, 1);
+    const auto reached = [&frame, time] { return frame.GetTime() != avTimeNone && frame.GetTime() >= time; };
+    MediaPacket packet;
+    while (input.ReadPacket(packet)) {
+        if (packet.GetStreamIndex() != stream)
+            continue;
+        for (bool sent = false; !sent;) {
+            sent = decoder.SendPacket(packet);
+            while (decoder.ReceiveFrame(frame)) {
+                if (reached())
+                    return true;
+            }
+        }
+    }
+    decoder.SendEnd();
+    while (decoder.ReceiveFrame(frame)) {
+        if (reached())
+            return true;
+    }
+    return false;
+}
+
 int DecodeLastFrame(MediaInput& input, int stream, MediaFrame& frame)
 {
     MediaDecoder decoder(input, stream, 1);

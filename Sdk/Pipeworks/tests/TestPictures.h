@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/RgbImage.h"
 
@@ -29,6 +30,9 @@ double Combing(const Proc::RgbImage& image);
 
 // The first decoded frame of the input's stream; false when it has none.
 bool DecodeFirstFrame(Proc::MediaInput& input, int stream, Proc::MediaFrame& frame);
+// The first frame of the input's stream shown at the time or later, decoded from the input's start; false when
+// no frame is shown that late.
+bool DecodeFrameAt(Proc::MediaInput& input, int stream, avTime time, Proc::MediaFrame& frame);
 // Decodes the whole stream, leaving its last frame in the frame; answers the number of frames.
 int DecodeLastFrame(Proc::MediaInput& input, int stream, Proc::MediaFrame& frame);
 
