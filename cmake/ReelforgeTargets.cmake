@@ -16,9 +16,9 @@ endif()
 if(REELFORGE_SANITIZE MATCHES "address")
   list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT
     "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
-  # LeakSanitizer stops every thread at exit to scan them; its tracer has been seen to crash there (signal 11, no
-  # report) in a process whose llvmpipe rasterizer threads were going down with the driver. Rasterizing on the
-  # drawing thread leaves no such threads to stop, and no leak of the program's goes unseen.
+  # LeakSanitizer stops every thread at exit to scan them, and its tracer once crashed there (signal 11, no report)
+  # after a case had drawn with Mesa. Rasterizing on the drawing thread leaves llvmpipe's threads out of that scan;
+  # every allocation of the program's is still checked.
   list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
 endif()
 if(REELFORGE_SANITIZE MATCHES "undefined")
