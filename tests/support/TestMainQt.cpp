@@ -1,7 +1,7 @@
 #ifdef REELFORGE_TEST_WIDGETS
 #include <QApplication>
 typedef QApplication TestApplication;
-#include "tests/support/ShippedThemes.h"
+#include "tests/support/ThemeResources.h"
 #else
 #include <QCoreApplication>
 typedef QCoreApplication TestApplication;
@@ -19,7 +19,7 @@ class LookReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         qApp->setStyleSheet(QString());
-        Ordane::Testing::UnregisterShippedThemes(QStringLiteral(REELFORGE_SHARE_DIR));
+        Ordane::Testing::UnregisterThemes(QStringLiteral(REELFORGE_SHARE_DIR));
     }
 };
 #endif

@@ -11,7 +11,7 @@
 #include "Gui/Frontkit/SettingsManager.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Sdk/Mintworks/CustomizationManagerConverter.h"
-#include "tests/support/ShippedThemes.h"
+#include "tests/support/ThemeResources.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XServer.h"
 
@@ -39,7 +39,7 @@ private:
             m_application.GetCustomizationManager()->SetCurrentLocale(m_lookAndFeel.GetCurrentLocale());
         }
         // Whatever the case registered goes; the start-up's theme comes back alone.
-        Ordane::Testing::UnregisterShippedThemes(QStringLiteral(REELFORGE_SHARE_DIR));
+        Ordane::Testing::UnregisterThemes(QStringLiteral(REELFORGE_SHARE_DIR));
         m_lookAndFeel.SetTheme(LookAndFeelManager::themeDefault);
         m_application.setStyleSheet(Utf8ToQString(m_lookAndFeel.GetUnitedStylesheet()));
     }

@@ -8,12 +8,13 @@
 namespace Ordane {
 namespace Testing {
 
-// Unregisters every theme resource file of the share folder, however often it was registered. A look-and-feel
-// manager keeps its theme registered when it goes, as the program's does for the process's life; left so, a theme
-// registered in one case would shadow the one the next case registers under the same paths.
-inline void UnregisterShippedThemes(const QString& shareFolder)
+// Unregisters every theme resource file under a look-and-feel base folder (<base>/resources/themes/<theme>/*.rcc),
+// however often it was registered. A look-and-feel manager keeps its theme registered when it goes, as the
+// program's does for the process's life; left so, a theme registered in one case would shadow the one the next case
+// registers under the same paths.
+inline void UnregisterThemes(const QString& baseFolder)
 {
-    const QDir themes(shareFolder + QStringLiteral("/resources/themes"));
+    const QDir themes(baseFolder + QStringLiteral("/resources/themes"));
     for (const QFileInfo& theme : themes.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir folder(theme.absoluteFilePath());
         for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.rcc")}, QDir::Files)) {
