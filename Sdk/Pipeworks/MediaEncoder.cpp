@@ -1,6 +1,8 @@
 #include "Sdk/Pipeworks/MediaEncoder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -38,6 +40,21 @@ Tag TagOf(const std::string& name, Tag unspecified, int (*from)(const char*))
 {
     const int tag = name.empty() ? -1 : from(name.c_str());
     return tag < 0 ? unspecified : static_cast<Tag>(tag);
+}
+
+// One tick per frame of the rate on whose grid the pictures' times fall, so that each picture keeps its own time; a
+// grid of the average rate of a varying one would move pictures closer than a frame later one by one. Codecs of a
+// few standard rates count their frames; MPEG-4 part 2 takes no finer tick than its 16 bits hold.
+AVRational VideoTimeBase(const AVCodec& codec, AVRational rate, AVRational tickRate)
+{
+    if (tickRate.num > 0 && tickRate.den > 0 && !codec.supported_framerates)
+        rate = tickRate;
+    if (rate.num <= 0 || rate.den <= 0)
+        return {1, 1000};
+    AVRational timeBase = av_inv_q(rate);
+    if (codec.id == AV_CODEC_ID_MPEG4 && timeBase.den > MediaEncoder::MPEG4_FINEST_TICKS)
+        av_reduce(&timeBase.num, &timeBase.den, timeBase.num, timeBase.den, MediaEncoder::MPEG4_FINEST_TICKS);
+    return timeBase;
 }
 
 // Encoders that declare no layouts but open, or write a layout that players read right, only for some (FFmpeg
@@ -154,8 +171,9 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
         m_context->sample_aspect_ratio = av_buffersink_get_sample_aspect_ratio(sink);
         const AVRational rate = av_buffersink_get_frame_rate(sink);
         m_context->framerate = rate;
-        // Codecs such as MPEG-4 part 2 take no time base finer than 1/65535 s: one tick per frame suits all.
-        m_context->time_base = rate.num > 0 && rate.den > 0 ? av_inv_q(rate) : AVRational{1, 1000};
+        const AVRational tickRate{static_cast<int>(settings.tickRate.numerator),
+                                  static_cast<int>(settings.tickRate.denominator)};
+        m_context->time_base = VideoTimeBase(*m_codec, rate, tickRate);
         // Encoders write these into the stream's headers, muxers into the container's.
         const ColourDescription& colour = frames.GetColour();
         m_context->color_primaries = TagOf(colour.primaries, AVCOL_PRI_UNSPECIFIED, &av_color_primaries_from_name);
@@ -170,8 +188,14 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
             Fail("set the channels of the encoder", error);
         m_context->time_base = AVRational{1, m_context->sample_rate};
     }
-    if (settings.bitrate > 0)
+    if (settings.bitrate > 0) {
         m_context->bit_rate = settings.bitrate;
+        // The rate control of FFmpeg's own encoders (the MPEG family's) strays from the bitrate by its tolerance,
+        // whose default (4 Mbit) adds up to half a megabyte to a file, a short one's size over; a quarter second of
+        // the bitrate holds it.
+        if (std::strcmp(m_codec->name, avcodec_get_name(m_codec->id)) == 0)
+            m_context->bit_rate_tolerance = static_cast<int>(std::min<long long>(settings.bitrate / 4, INT_MAX));
+    }
     m_context->thread_count = settings.threads;
     m_context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (settings.globalHeader)
@@ -231,14 +255,19 @@ void MediaEncoder::SendFrame(MediaFrame& frame)
     const long long time = frame.GetTime();
     long long pts = time == avTimeNone ? kNoTime : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
     if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
-        if (m_nextSample == kNoTime) {
-            m_nextSample = pts == kNoTime ? 0 : pts;
-        } else if (pts != kNoTime) {
+        // Sound whose first packets were damaged is led in by silence, as a hole is filled, so that a file that
+        // keeps no times (MP3) stays in step; a lead-in too short or too long for that keeps the sound's own start.
+        const bool first = m_nextSample == kNoTime;
+        if (first)
+            m_nextSample = pts == kNoTime ? 0 : std::min(pts, 0LL);
+        if (pts != kNoTime) {
             // A join member whose sound ends before its picture leaves a hole, which stays one in the output.
             const long long hole = pts - m_nextSample - av_audio_fifo_size(m_samples);
             const long long longest = static_cast<long long>(kMaxSilenceSeconds) * m_context->sample_rate;
             if (hole > std::max(FrameSize(), raw->nb_samples) && hole <= longest)
                 QueueSilence(static_cast<int>(hole));
+            else if (first)
+                m_nextSample = pts;
         }
         const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(raw->extended_data), raw->nb_samples);
         av_frame_unref(raw);

@@ -37,6 +37,7 @@
 
 class MediaFileListModel;
 class OutputSizeSlider;
+class RowEditorKeeper;
 class PlayerControlPanel;
 class PlayerTitleBar;
 class PresetTreePopup;
@@ -398,6 +399,8 @@ private:
     QAction* m_openFolderAction = nullptr;
     PresetTreePopup* m_presetPopup = nullptr;
     OutputSizeSlider* m_outputSizePopup = nullptr;
+    // The list's row widgets near its viewport; owned by the view.
+    RowEditorKeeper* m_rowEditors = nullptr;
     QPropertyAnimation m_minimumHeightAnimation;
     QPropertyAnimation m_maximumHeightAnimation;
     boost::shared_ptr<Transcoder> m_transcoder;
