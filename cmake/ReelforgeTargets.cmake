@@ -16,6 +16,10 @@ endif()
 if(REELFORGE_SANITIZE MATCHES "address")
   list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT
     "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
+  # LeakSanitizer stops every thread at exit to scan them, and its tracer once crashed there (signal 11, no report)
+  # after a case had drawn with Mesa. Rasterizing on the drawing thread leaves llvmpipe's threads out of that scan;
+  # every allocation of the program's is still checked.
+  list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "LP_NUM_THREADS=set:0")
 endif()
 if(REELFORGE_SANITIZE MATCHES "undefined")
   list(APPEND REELFORGE_SANITIZER_TEST_ENVIRONMENT "UBSAN_OPTIONS=string_append::print_stacktrace=1:halt_on_error=1")

@@ -168,6 +168,11 @@ std::string CustomizationManager::GetProductVersionMinor() const
     return GetValueWithDefault<std::string>(s_productVersionMinorKey, s_defaultProductVersionMinor);
 }
 
+std::string CustomizationManager::GetPartnerName() const
+{
+    return std::string();
+}
+
 std::string CustomizationManager::GetApplicationTitle() const
 {
     std::string title;
@@ -179,6 +184,11 @@ std::string CustomizationManager::GetApplicationTitle() const
 std::string CustomizationManager::GetCommonSettingsFileName() const
 {
     return s_defaultGlobalSettingsFileName;
+}
+
+bool CustomizationManager::BuildIsQK() const
+{
+    return false;
 }
 
 void CustomizationManager::UpdateControls(QWidget* root) const

@@ -86,12 +86,17 @@ public:
     virtual std::string GetProductIdentifier() const;
     virtual std::string GetProductVersionMajor() const;
     virtual std::string GetProductVersionMinor() const;
+    // Always empty: no file is asked.
+    virtual std::string GetPartnerName() const;
     // "APP_TITLE", else the organisation, a blank and the localized product name (a missing key is a WARNING).
     virtual std::string GetApplicationTitle() const;
     virtual QPixmap GetApplicationIcon() const = 0;
     virtual std::string GetCommonSettingsFileName() const;
     // The product file, relative to the customization folder.
     virtual std::string GetCustomSettingsFileName() const = 0;
+
+    // Always false.
+    bool BuildIsQK() const;
 
     // Applies every control rule of both files to the objects below root: common file's rules first, then the
     // product file's, so the product file wins. Throws std::logic_error for a null root; rules applied before a

@@ -408,7 +408,10 @@ void PlayerController::HandlePosChange(long long position)
 {
     m_panelSwitcher->SetPositionSignal(position + 50000);
     const long long marker = m_rightTrimMarker;
-    if (m_lastPosition < marker && marker <= position && m_outputChosen)
+    // A marker at the media's end is the end itself: there the end of the stream stops the playback, which a pause
+    // would otherwise race and, on a loaded machine, win.
+    const long long end = m_mediaDuration;
+    if (m_lastPosition < marker && marker <= position && m_outputChosen && (end <= 0 || marker < end))
         PausePlayback();
     m_lastPosition = position;
 }

@@ -255,6 +255,7 @@ private:
     bool m_effectsChanged = false;
     bool m_fullscreen = false;
     std::atomic<long long> m_rightTrimMarker{-1};
+    std::atomic<long long> m_mediaDuration{0};  // of the prepared source; 0 when none or untold
     std::atomic<bool> m_outputChosen{false};
     // The id of the preset the graph was built with: a preset changed while the input view showed rebuilds at the
     // switch to the output view.

@@ -341,6 +341,7 @@ void PlayerController::BuildPlaybackNet(const TranscoderDataItemInfo& item,
             selector->AddInputStream(OutputMode, outputRegistrar->GetVideoStream());
     }
     m_panelSwitcher->SetSourceSignal(metadata.GetSourcePath(), metadata.GetDuration());
+    m_mediaDuration = metadata.GetDuration();
     if (!m_sourceHasVideo)
         selector.reset();
     // Handed over while an input is selected: the player's adapter reads the description once, now.
@@ -356,6 +357,7 @@ void PlayerController::Clear()
     m_panelSwitcher->SetSourceSignal("", 0);
     m_core->SetStreams(nullptr, nullptr);
     m_currentUid.clear();
+    m_mediaDuration = 0;
     m_control->SetPosition(0);
     m_lastPosition = 0;
     if (m_stackedWidget) {

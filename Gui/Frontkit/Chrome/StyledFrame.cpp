@@ -69,6 +69,8 @@ QByteArray StyledFrame::SaveGeometry()
     return QByteArray();
 }
 
+void StyledFrame::UpdateRects() {}
+
 bool StyledFrame::RestoreGeometry(const QByteArray& /*geometry*/)
 {
     return false;

@@ -30,6 +30,8 @@ public:
     virtual void UserAction();
 
     void ReloadButtons();
+    // The system's frame keeps its own rectangles: nothing to update.
+    void UpdateRects();
     void SetUserButtonImage(const QString& path);
     // The four frames (normal, hover, pressed, disabled) of a button's strip from the theme.
     const QList<QPixmap>& ButtonImages(FrameButton button) const;

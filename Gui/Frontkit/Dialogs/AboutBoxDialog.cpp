@@ -23,9 +23,9 @@ namespace {
 
 const QString HOME_PAGE_TEMPLATE = QStringLiteral("<a href=\"%1\">%2</a>");
 const QString SUPPORT_MAIL_TEMPLATE = QStringLiteral("<a href=\"%1\">%2</a>");
-// The theme's picture for the locale, else the one compiled in.
-const QString IMAGE_FILE_PATHS[] = {QStringLiteral(":/Frontkit/About/about_%1.png"),
-                                    QStringLiteral(":/About/about_%1.png")};
+const QString IMAGE_FILE_PATH = QStringLiteral(":/About/about_%1.png");
+// The theme's picture for the locale comes before the one compiled in.
+const QString THEME_IMAGE_FILE_PATH = QStringLiteral(":/Frontkit/About/about_%1.png");
 const QString NOTICE = QStringLiteral("\u00A9 %1 Ordane");
 const QString MAILTO = QStringLiteral("mailto:");
 
@@ -79,7 +79,7 @@ AboutBoxDialog::AboutBoxDialog(const QString& applicationName, const QString& ho
     m_ui->homePageLabel->setVisible(!homePageUrl.isEmpty());
     m_ui->noticeLabel->setText(NOTICE.arg(QDate::currentDate().year()));
 
-    for (const QString& path : IMAGE_FILE_PATHS) {
+    for (const QString& path : {THEME_IMAGE_FILE_PATH, IMAGE_FILE_PATH}) {
         const QString image = path.arg(CurrentLocale());
         if (!QFile::exists(image))
             continue;

@@ -41,6 +41,18 @@ void video_format_Setup(video_format_t* format, vlc_fourcc_t chroma, int width, 
 // The offsets and the visible size of src.
 void video_format_CopyCrop(video_format_t* dst, const video_format_t* src);
 
+// For an RV15, RV16, RV24 or RV32 format with a mask of 0, that chroma's default masks (all three); other chromas
+// with a mask of 0 are left as they are. Then each colour's shifts from its mask: left the index of the lowest set
+// bit, right 8 - (index of the bit above the highest set bit) + left.
+void video_format_FixRgb(video_format_t* format);
+
+// Same chroma, size, visible size, offsets and sample aspect (compared cross-multiplied, so 2:1 matches 4:2); for
+// the RGB chromas also the same masks once both are fixed up as video_format_FixRgb does.
+bool video_format_IsSimilar(const video_format_t* a, const video_format_t* b);
+
+// Does nothing: formats are not logged.
+void video_format_Print(const char* prefix, const video_format_t* format);
+
 // n / d reduced by their greatest common divisor; when either part still exceeds max (0: 2^32 - 1), the closest
 // continued-fraction convergent whose parts stay within max. d = 0 gives 0 / 1.
 void vlc_ureduce(unsigned* num, unsigned* den, std::uint64_t n, std::uint64_t d, std::uint64_t max);

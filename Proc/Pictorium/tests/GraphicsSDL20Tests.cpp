@@ -1,7 +1,9 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +17,7 @@
 #include "Proc/Pictorium/tests/X11TestWindow.h"
 #include "Proc/Screenbox/Core/SDLDeviceVideo.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/XServer.h"
 
 using namespace Ordane::Proc;
 using Ordane::Testing::X11TestWindow;
@@ -38,8 +41,17 @@ protected:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        m_video = std::make_unique<VideoUser>();
-        ASSERT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << SDL_GetError();
+        // SDL opens a connection of its own: tried again for a few seconds, as the test main tried Qt's.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            m_video = std::make_unique<VideoUser>();
+            if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+                break;
+            m_video.reset();
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+                << "SDL could not reach the X server in 10 s: " << SDL_GetError();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
 
     static void UseSoftwareRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); }
@@ -136,7 +148,7 @@ TEST_F(GraphicsLibSDL20Test, ReportsTheDesktopAndTheCapabilities)
     const boost::intrusive_ptr<IGraphicsLib> library = CreateGraphicsLib();
     ASSERT_TRUE(library);
     X11TestWindow root(1, 1);  // only for the screen's size
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = Ordane::Testing::ConnectToXServer();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     GraphicsDisplayMode mode;
     ASSERT_EQ(library->GetAdapterDisplayMode(&mode), devOk);

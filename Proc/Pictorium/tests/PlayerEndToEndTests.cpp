@@ -35,6 +35,7 @@
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/LosslessFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::LosslessFixture;
@@ -115,7 +116,7 @@ public:
     bool WaitForCount(std::size_t count) const
     {
         boost::unique_lock<boost::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, boost::chrono::seconds(30), [&] { return m_shown.size() >= count; });
+        return m_changed.wait_for(lock, kWatchdog, [&] { return m_shown.size() >= count; });
     }
     // Waits until a frame of that time stamp or later was shown.
     bool WaitForFrame(long long time) const
@@ -130,13 +131,16 @@ public:
     }
 
 private:
+    // Far longer than a loaded machine takes for the few seconds of the fixture; only a hang reaches it.
+    static constexpr boost::chrono::seconds kWatchdog{90};
+
     ~RecordingOutput() override = default;
 
     template <typename Predicate>
     bool WaitForDisplay(Predicate shows, std::size_t from) const
     {
         boost::unique_lock<boost::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, boost::chrono::seconds(30), [&] {
+        return m_changed.wait_for(lock, kWatchdog, [&] {
             return m_shown.size() > from && std::any_of(m_shown.begin() + static_cast<std::ptrdiff_t>(from),
                                                         m_shown.end(), shows);
         });
@@ -222,7 +226,7 @@ public:
 // The grey at a window's centre, read from the X server on a connection of its own.
 class WindowCentre {
 public:
-    explicit WindowCentre(xcb_window_t window) : m_connection(xcb_connect(nullptr, nullptr)), m_window(window) {}
+    explicit WindowCentre(xcb_window_t window) : m_connection(Ordane::Testing::ConnectToXServer()), m_window(window) {}
     ~WindowCentre() { xcb_disconnect(m_connection); }
     WindowCentre(const WindowCentre&) = delete;
     WindowCentre& operator=(const WindowCentre&) = delete;
@@ -513,10 +517,18 @@ TEST_F(PlayerEndToEnd, PlaysToTheLastFrameAndEndsWithNothingLeftRunning)
     ASSERT_TRUE(m_output->WaitForFrame(8000000));
     const std::size_t before = m_output->Count();
     Start();
-    ExpectStatuses({4});
-    const std::string sequence = m_observer.Sequence();
-    ASSERT_GE(sequence.size(), 5u);
-    EXPECT_EQ(sequence.substr(sequence.size() - 5), "1 P 4") << sequence;
+    ExpectStatuses({1, 4});
+    // The end's stop reports where it stopped before it reports the end; the position timer may have reported
+    // once more on its way out, which depends on how the threads met.
+    const std::vector<RecordingPlayerObserver::Event> events = m_observer.Events();
+    const auto stopping = std::find_if(events.rbegin(), events.rend(), [](const RecordingPlayerObserver::Event& e) {
+        return e.status && e.value == 1;
+    });
+    ASSERT_NE(stopping, events.rend()) << m_observer.Sequence();
+    const auto after = stopping.base();
+    EXPECT_GE(std::count_if(after, events.end(), [](const RecordingPlayerObserver::Event& e) { return !e.status; }),
+              1)
+        << m_observer.Sequence();
 
     const std::vector<Shown> record = m_output->Record(before);
     ASSERT_FALSE(record.empty());

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -92,5 +93,134 @@ TEST(VideoFormat, UreduceGivesTheLowestTermsOrTheBestFractionWithinTheLimit)
         vlc_ureduce(&num, &den, c.n, c.d, c.max);
         EXPECT_EQ(num, c.num);
         EXPECT_EQ(den, c.den);
+    }
+}
+
+TEST(VideoFormat, FixRgbGivesTheRgbChromasDefaultMasksAndTheShiftsOfEachMask)
+{
+    struct Masks {
+        std::uint32_t r, g, b;
+    };
+    struct Shifts {
+        int rLeft, rRight, gLeft, gRight, bLeft, bRight;
+    };
+    const struct {
+        const char* label;
+        const char* chroma;
+        Masks given;
+        Masks masks;
+        Shifts shifts;
+    } cases[] = {
+        {"RV15 defaults", "RV15", {0, 0, 0}, {0x7C00, 0x03E0, 0x001F}, {10, 3, 5, 3, 0, 3}},
+        {"RV16 defaults", "RV16", {0, 0, 0}, {0xF800, 0x07E0, 0x001F}, {11, 3, 5, 2, 0, 3}},
+        {"RV24 defaults", "RV24", {0, 0, 0}, {0xFF0000, 0x00FF00, 0x0000FF}, {16, 0, 8, 0, 0, 0}},
+        {"RV32 defaults", "RV32", {0, 0, 0}, {0xFF0000, 0x00FF00, 0x0000FF}, {16, 0, 8, 0, 0, 0}},
+        {"one mask of 0 gives all three defaults", "RV16", {0, 0xFF00, 0x00FF}, {0xF800, 0x07E0, 0x001F},
+         {11, 3, 5, 2, 0, 3}},
+        {"set masks are kept", "RV32", {0x0000FF, 0x00FF00, 0xFF0000}, {0x0000FF, 0x00FF00, 0xFF0000},
+         {0, 0, 8, 0, 16, 0}},
+        {"a mask up to the top bit", "RV32", {0xFF000000, 0x00FF0000, 0x0000FF00},
+         {0xFF000000, 0x00FF0000, 0x0000FF00}, {24, 0, 16, 0, 8, 0}},
+        {"a narrow mask shifts right further", "RV16", {0x0F00, 0x00F0, 0x000F}, {0x0F00, 0x00F0, 0x000F},
+         {8, 4, 4, 4, 0, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        video_format_t format;
+        std::memset(&format, 0, sizeof(format));
+        video_format_Setup(&format, FourccText::Of(c.chroma), 64, 48, 1, 1);
+        format.i_rmask = c.given.r;
+        format.i_gmask = c.given.g;
+        format.i_bmask = c.given.b;
+        video_format_FixRgb(&format);
+        EXPECT_EQ(format.i_rmask, c.masks.r);
+        EXPECT_EQ(format.i_gmask, c.masks.g);
+        EXPECT_EQ(format.i_bmask, c.masks.b);
+        EXPECT_EQ(format.i_lrshift, c.shifts.rLeft);
+        EXPECT_EQ(format.i_rrshift, c.shifts.rRight);
+        EXPECT_EQ(format.i_lgshift, c.shifts.gLeft);
+        EXPECT_EQ(format.i_rgshift, c.shifts.gRight);
+        EXPECT_EQ(format.i_lbshift, c.shifts.bLeft);
+        EXPECT_EQ(format.i_rbshift, c.shifts.bRight);
+    }
+}
+
+TEST(VideoFormat, FixRgbLeavesAnotherChromaWithoutMasksUntouched)
+{
+    for (const char* chroma : {"I420", "RGBA", "RV12"}) {
+        SCOPED_TRACE(chroma);
+        video_format_t format;
+        std::memset(&format, 0xA5, sizeof(format));
+        format.i_chroma = FourccText::Of(chroma);
+        format.i_gmask = 0;
+        video_format_t before = format;
+        video_format_FixRgb(&format);
+        EXPECT_EQ(0, std::memcmp(&before, &format, sizeof(format)));
+    }
+}
+
+TEST(VideoFormat, IsSimilarComparesLayoutAspectAndTheFixedRgbMasks)
+{
+    const auto base = [](const char* chroma) {
+        video_format_t format;
+        std::memset(&format, 0, sizeof(format));
+        video_format_Setup(&format, FourccText::Of(chroma), 720, 576, 2, 1);
+        format.i_x_offset = 8;
+        format.i_y_offset = 4;
+        format.i_visible_width = 704;
+        format.i_visible_height = 568;
+        format.i_frame_rate = 25;
+        format.i_frame_rate_base = 1;
+        return format;
+    };
+    const struct {
+        const char* label;
+        const char* chroma;
+        std::function<void(video_format_t&)> change; // made to the second format
+        bool similar;
+    } cases[] = {
+        {"equal formats", "I420", [](video_format_t&) {}, true},
+        {"2:1 against 4:2", "I420",
+         [](video_format_t& f) {
+             f.i_sar_num = 4;
+             f.i_sar_den = 2;
+         },
+         true},
+        {"the rate is not compared", "I420", [](video_format_t& f) { f.i_frame_rate = 30; }, true},
+        {"masks of a YUV chroma are not compared", "I420", [](video_format_t& f) { f.i_rmask = 0xFF; }, true},
+        {"zero RGB masks against their defaults", "RV32",
+         [](video_format_t& f) {
+             f.i_rmask = 0xFF0000;
+             f.i_gmask = 0x00FF00;
+             f.i_bmask = 0x0000FF;
+         },
+         true},
+        {"another chroma", "I420", [](video_format_t& f) { f.i_chroma = VLC_CODEC_YV12; }, false},
+        {"another width", "I420", [](video_format_t& f) { f.i_width = 704; }, false},
+        {"another height", "I420", [](video_format_t& f) { f.i_height = 568; }, false},
+        {"another visible width", "I420", [](video_format_t& f) { f.i_visible_width = 702; }, false},
+        {"another visible height", "I420", [](video_format_t& f) { f.i_visible_height = 566; }, false},
+        {"another x offset", "I420", [](video_format_t& f) { f.i_x_offset = 0; }, false},
+        {"another y offset", "I420", [](video_format_t& f) { f.i_y_offset = 0; }, false},
+        {"another sample aspect", "I420", [](video_format_t& f) { f.i_sar_num = 3; }, false},
+        {"a lone set mask gives way to the defaults", "RV32", [](video_format_t& f) { f.i_rmask = 0x0000FF; },
+         true},
+        {"other RGB masks", "RV32",
+         [](video_format_t& f) {
+             f.i_rmask = 0x0000FF;
+             f.i_gmask = 0x00FF00;
+             f.i_bmask = 0xFF0000;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const video_format_t a = base(c.chroma);
+        video_format_t b = a;
+        c.change(b);
+        EXPECT_EQ(video_format_IsSimilar(&a, &b), c.similar);
+        EXPECT_EQ(video_format_IsSimilar(&b, &a), c.similar);
+        // Only copies are fixed.
+        EXPECT_EQ(a.i_rmask, 0u);
     }
 }

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tests/support/XServer.h"
+
 namespace Ordane {
 namespace Testing {
 
 X11TestWindow::X11TestWindow(int width, int height)
-    : m_connection(xcb_connect(nullptr, nullptr)), m_window(xcb_generate_id(m_connection))
+    : m_connection(Ordane::Testing::ConnectToXServer()), m_window(xcb_generate_id(m_connection))
 {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0,

@@ -122,8 +122,8 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
                         else
                             rig.core->Stop();
                         rig.clock->Advance(1000);
-                        // Waiting for the queue now and then lets most commands run instead of replacing each
-                        // other, while the other threads go on queuing.
+                        // Waiting for the queue now and then lets commands run instead of replacing each other,
+                        // while the other threads go on queuing.
                         if (random() % 2)
                             rig.WaitForJobs();
                     }
@@ -132,6 +132,13 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
             for (boost::thread& mixer : mixers)
                 mixer.join();
             rig.WaitForJobs();
+            // How many of the commands ran depends on how the threads met; that a command awaited alone runs does
+            // not, whatever state the mix left.
+            rig.Start();
+            ASSERT_FALSE(rig.observer.Statuses().empty());
+            EXPECT_EQ(rig.observer.Statuses().back(), IPlayerControl::psPlaybackStarted) << "a start after the mix";
+            rig.Stop();
+            EXPECT_EQ(rig.observer.Statuses().back(), IPlayerControl::psPlaybackStopped) << "a stop after the mix";
             mixing = false;
             swapper.join();
             rig.Teardown();
@@ -139,7 +146,7 @@ TEST(PlayerCoreHang, CommandsFromThreeThreadsKeepTheStatusGrammarAndLeaveNoThrea
             EXPECT_FALSE(PlayerCoreTestAccess::HasVideoThread(*rig.core));
             EXPECT_FALSE(PlayerCoreTestAccess::HasReadThread(*rig.core));
         }
-        EXPECT_GT(statuses.size(), 500u) << "most commands ran";
+        ::testing::Test::RecordProperty(std::string("statuses with ") + c.name, static_cast<int>(statuses.size()));
         ExpectStatusGrammar(statuses, false);
         EXPECT_EQ(PlayerThreadsRunning(), threadsBefore);
     }

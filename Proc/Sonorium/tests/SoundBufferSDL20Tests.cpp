@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -33,6 +35,8 @@ using Bytes = std::vector<unsigned char>;
 using SdlSoundBuffer = Ordane::Proc::SoundBufferSDL20;
 
 constexpr const char* kNoAudio = "SDL's audio driver did not come up";
+// The frames that the buffer asks SDL to take per callback.
+constexpr std::size_t kFramesPerCallback = 1024;
 
 constexpr int kU8 = 0;
 constexpr int kS16 = 1;
@@ -410,12 +414,21 @@ TEST_F(SoundBufferSDL20, PlaysTheWrittenSamplesLoopedBitExactAfterSdlsSilence)
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0)
         ++first;
-    ASSERT_GE(samples.size() - first, oneAndAHalfSeconds / 2) << "less than 1.5 s after the silence";
     EXPECT_EQ(first % format.wave.channels, 0u) << "the samples start inside a frame";
     std::size_t matching = 0;
     while (first + matching < samples.size() && samples[first + matching] == ramp[matching % ramp.size()])
         ++matching;
-    EXPECT_EQ(first + matching, samples.size()) << "sample " << matching << " after the silence differs";
+    ASSERT_GE(matching, oneAndAHalfSeconds / 2) << "less than 1.5 s of the ramp after the silence";
+    // SDL's thread runs the callback a whole period at a time. The release pauses the device and ends the thread:
+    // a period that SDL was about to fill then is written as silence instead, so the ramp stops at a period's end
+    // and nothing but silence follows it.
+    const std::size_t periodSamples = kFramesPerCallback * format.wave.channels;
+    EXPECT_EQ(matching % periodSamples, 0u) << "the ramp stops " << matching % periodSamples
+                                            << " samples into a period";
+    const auto after = samples.begin() + static_cast<std::ptrdiff_t>(first + matching);
+    const auto loud = std::find_if(after, samples.end(), [](std::int16_t sample) { return sample != 0; });
+    EXPECT_EQ(loud, samples.end()) << "sample " << loud - samples.begin() - first
+                                   << " after the silence is neither the ramp nor silence";
 }
 
 TEST_F(SoundBufferSDL20, UnsignedEightBitSilenceIsItsMiddleValue)
@@ -446,7 +459,7 @@ TEST_F(SoundBufferSDL20, StopHoldsTheCursorAndPlayResumesFromIt)
         GTEST_SKIP() << kNoAudio;
     // A buffer of whole callbacks (1024 samples of 4 bytes) and a cursor between two callbacks' starts: as long as
     // nothing but the callback moves it, it stays 400 bytes past a callback's start.
-    constexpr unsigned int kCallbackBytes = 4096;
+    constexpr unsigned int kCallbackBytes = kFramesPerCallback * 4;
     constexpr unsigned int kOffset = 400;
     const TestSoundFormat format(kS16, 2, 48000, 16 * kCallbackBytes);
     const boost::intrusive_ptr<ISoundBuffer> buffer = m_lib->CreateSoundBuffer(&format.desc);

@@ -18,6 +18,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Sdk/Rewindo/VideoPlaybackWidget.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
+#include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Gui::VideoPlaybackWidget;
@@ -27,7 +28,7 @@ namespace {
 // The X window's parent, asked on a connection of its own.
 xcb_window_t ParentOf(unsigned long window)
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t* connection = Ordane::Testing::ConnectToXServer();
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection, xcb_query_tree(connection, static_cast<xcb_window_t>(window)), nullptr);
     const xcb_window_t parent = tree != nullptr ? tree->parent : 0;

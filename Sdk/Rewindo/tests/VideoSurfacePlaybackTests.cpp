@@ -33,6 +33,7 @@
 #include "Sdk/Rewindo/VideoRendererProxy.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::LosslessFixture;
@@ -123,7 +124,7 @@ private:
 class WindowCentre {
 public:
     explicit WindowCentre(unsigned long window)
-        : m_connection(xcb_connect(nullptr, nullptr)), m_window(static_cast<xcb_window_t>(window))
+        : m_connection(Ordane::Testing::ConnectToXServer()), m_window(static_cast<xcb_window_t>(window))
     {
     }
     ~WindowCentre() { xcb_disconnect(m_connection); }

@@ -19,9 +19,13 @@ TEST(MainFormFormThemeTest, EachThemeHoldsEveryImageOfTheWindow)
         // Each theme under its own root, as ":/<theme>/Reelforge/style.qss".
         const QString root = QStringLiteral("/%1").arg(theme);
         ASSERT_TRUE(QResource::registerResource(rcc, root));
-        QFile style(":" + root + "/Reelforge/style.qss");
-        ASSERT_TRUE(style.open(QIODevice::ReadOnly));
-        const QString sheet = QString::fromUtf8(style.readAll());
+        QString sheet;
+        {
+            // Gone before the theme is unregistered: an open resource file keeps its registration alive.
+            QFile style(":" + root + "/Reelforge/style.qss");
+            ASSERT_TRUE(style.open(QIODevice::ReadOnly));
+            sheet = QString::fromUtf8(style.readAll());
+        }
         QStringList images = {":/TopPanel/plus_icon_clear.png"};
         const QRegularExpression url(R"(url\((:/[^)]+)\))");
         for (auto match = url.globalMatch(sheet); match.hasNext();)
@@ -41,6 +45,8 @@ TEST(MainFormFormThemeTest, EachThemeHoldsEveryImageOfTheWindow)
             lightPlus = plus;
         else
             EXPECT_NE(plus, lightPlus) << "each theme draws its own plus";
+        // Left registered, the theme would shadow the paths of the themes the next cases register.
+        EXPECT_TRUE(QResource::unregisterResource(rcc, root));
     }
 }
 

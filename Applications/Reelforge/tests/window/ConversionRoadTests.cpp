@@ -55,8 +55,9 @@ std::string MajorBrand(const std::string& path)
 
 class ConversionRoad : public ::testing::Test {
 protected:
-    // A folder that does not exist yet: starting the run makes it.
-    const QString folder = Utf8ToQString(Ordane::Testing::TemporaryDirectory()) + "/road-output";
+    // A folder that does not exist yet, one per case: starting the run makes it.
+    const QString folder = Utf8ToQString(Ordane::Testing::TemporaryDirectory()) + "/road-output-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     ConversionRoadWindow road;
 };
 

@@ -30,9 +30,12 @@ TEST_F(PreviewEndToEndTest, TheSelectedClipShowsItsFirstFramePausedAndPlaysToIts
 
     const SignalCount stopped(Player(), &PlayerController::StopPlbck);
     Player().StartPlayback();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stopped.count() > 0; }, kPatienceMs));
-    EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
+    const bool ended = QTest::qWaitFor([&] { return stopped.count() > 0; }, kPatienceMs);
     const auto frames = capture->Frames();
+    ASSERT_TRUE(ended) << "no end after " << frames.size() << " frames, the last at "
+                       << (frames.empty() ? -1 : frames.back()->GetTime()) << " us; controller state "
+                       << Player().GetStatus();
+    EXPECT_EQ(Player().GetStatus(), PlayerController::csStopped);
     // The last frame of the clip was shown; at the end the player goes back to the first.
     const auto latest = std::max_element(frames.begin(), frames.end(), [](const auto& a, const auto& b) {
         return a->GetTime() < b->GetTime();

@@ -36,8 +36,9 @@ namespace Ordane {
 namespace Testing {
 
 inline constexpr avTime kSecond = 1000000;
-// Generous for a few seconds of media on a busy machine; a case that waits this long has failed.
-inline constexpr int kPatienceMs = 25000;
+// Generous for a few seconds of media on a machine loaded by a parallel run of every test; a case that waits this
+// long has failed.
+inline constexpr int kPatienceMs = 90000;
 
 // Stands in front of the real device's renderer: keeps every frame the player shows, then hands it on.
 class CapturingRenderer : public Proc::IVideoRenderer, public Ordane::RefCounted {

@@ -89,4 +89,7 @@ TEST(StyledFrameTest, TheSystemFrameAnswersEveryHookWithoutTouchingTheResult)
     EXPECT_EQ(QSize(120, 80), widget.size());
     EXPECT_EQ(QPoint(10, 20), widget.pos());
     EXPECT_EQ(widget.frameGeometry(), widget.FrameGeometry());
+    widget.UpdateRects();
+    EXPECT_EQ(QSize(120, 80), widget.size());
+    EXPECT_EQ(QPoint(10, 20), widget.pos());
 }

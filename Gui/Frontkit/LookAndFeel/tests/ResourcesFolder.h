@@ -13,12 +13,19 @@
 #include <QTemporaryDir>
 
 #include "Gui/Frontkit/Base/StringConversions.h"
+#include "tests/support/ThemeResources.h"
 
 namespace Ordane {
 namespace Testing {
 
 class ResourcesFolder {
 public:
+    ResourcesFolder() = default;
+    // The themes a manager registered from here go with the folder.
+    ~ResourcesFolder() { UnregisterThemes(m_base.path()); }
+    ResourcesFolder(const ResourcesFolder&) = delete;
+    ResourcesFolder& operator=(const ResourcesFolder&) = delete;
+
     // The base folder that the look-and-feel manager is given; its "resources" folder is made by the first Add.
     std::string Base() const { return Gui::QStringToUtf8(m_base.path()); }
     QString Path(const QString& relative) const { return m_base.filePath(QStringLiteral("resources/") + relative); }

@@ -20,8 +20,8 @@ public:
         long long value;
     };
 
-    // Long enough that only a hang reaches it (ms).
-    static const unsigned int kWatchdog = 20000;
+    // Long enough that only a hang reaches it, also on a machine loaded by a parallel run of every test (ms).
+    static const unsigned int kWatchdog = 90000;
 
     void HandlePosChange(long long position) override;
     void HandleStatusChange(Proc::IPlayerControl::Statuses status) override;
