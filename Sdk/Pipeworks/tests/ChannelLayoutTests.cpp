@@ -44,23 +44,13 @@ std::uint64_t Mask(const std::string& name)
     return mask;
 }
 
-std::vector<std::uint64_t> Speakers(std::uint64_t layout)
-{
-    std::vector<std::uint64_t> speakers;
-    for (int bit = 0; bit < 64; ++bit) {
-        if (layout & (1ULL << bit))
-            speakers.push_back(1ULL << bit);
-    }
-    return speakers;
-}
-
 // Writes 2 s of sound in the layout, each speaker playing its tone at the level (tones: a speaker's tone, or 0 for
 // silence), then the ffmpeg arguments that encode it. Answers the file.
 std::string MakeSound(const std::string& name, const std::string& layout, const std::string& encoding,
                       double level = kLevel, std::uint64_t silent = 0)
 {
     std::string channels;
-    for (std::uint64_t speaker : Speakers(Mask(layout))) {
+    for (std::uint64_t speaker : ChannelMix::Speakers(Mask(layout))) {
         const std::string tone = "sin(2*PI*" + std::to_string(static_cast<int>(kTones.at(speaker))) + "*t)";
         const std::string channel = (speaker & silent) ? std::string("0") : std::to_string(level) + "*" + tone;
         channels += (channels.empty() ? "" : "|") + channel;
@@ -207,9 +197,9 @@ std::string SpeakerName(std::uint64_t speaker)
 // Every source speaker's tone is heard where it went and nowhere else.
 void ExpectTonesWhereTheyWent(std::uint64_t source, const Sound& output)
 {
-    const std::vector<std::uint64_t> outputSpeakers = Speakers(output.layout);
+    const std::vector<std::uint64_t> outputSpeakers = ChannelMix::Speakers(output.layout);
     ASSERT_EQ(outputSpeakers.size(), output.channels.size());
-    for (std::uint64_t speaker : Speakers(source)) {
+    for (std::uint64_t speaker : ChannelMix::Speakers(source)) {
         const std::uint64_t where = WhereGoes(speaker, output.layout);
         for (std::size_t c = 0; c < outputSpeakers.size(); ++c) {
             const double amplitude = Amplitude(output.channels[c], kTones.at(speaker));
@@ -295,14 +285,14 @@ TEST_P(SourceVarietyChannelLayoutTest, EveryEncoderGetsALayoutItTakes)
     ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
     const Sound output = Decode(request.outputPath);
     EXPECT_EQ(ChannelMix::Name(output.layout), row.output);
-    EXPECT_EQ(output.channels.size(), Speakers(Mask(row.output)).size());
+    EXPECT_EQ(output.channels.size(), ChannelMix::Speakers(Mask(row.output)).size());
     ExpectTonesWhereTheyWent(Mask(row.source.layout), output);
     const std::vector<std::string> lines = info.Messages();
     const auto told = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("goes from the speakers") != std::string::npos;
     });
     EXPECT_LE(told, 1);
-    if (Speakers(Mask(row.output)).size() != Speakers(Mask(row.source.layout)).size()) {
+    if (ChannelMix::Speakers(Mask(row.output)).size() != ChannelMix::Speakers(Mask(row.source.layout)).size()) {
         EXPECT_EQ(told, 1);
     }
 }
