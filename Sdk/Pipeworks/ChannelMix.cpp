@@ -160,13 +160,14 @@ std::uint64_t ChannelMix::LayoutOf(std::uint64_t mask, int channels)
     return usual;
 }
 
-std::string ChannelMix::Name(std::uint64_t layout)
+std::string ChannelMix::Name(std::uint64_t mask, int channels)
 {
-    AVChannelLayout channels = {};
+    AVChannelLayout layout = {};
+    if (!mask || av_channel_layout_from_mask(&layout, mask) < 0)
+        av_channel_layout_default(&layout, channels);
     char name[128] = {};
-    if (av_channel_layout_from_mask(&channels, layout) >= 0)
-        av_channel_layout_describe(&channels, name, sizeof name);
-    av_channel_layout_uninit(&channels);
+    av_channel_layout_describe(&layout, name, sizeof name);
+    av_channel_layout_uninit(&layout);
     return name;
 }
 

@@ -39,8 +39,8 @@ public:
     static std::vector<std::uint64_t> Speakers(std::uint64_t layout);
     // The mask, or the usual layout of the channel count when it is 0.
     static std::uint64_t LayoutOf(std::uint64_t mask, int channels);
-    // FFmpeg's name of the layout ("5.1(side)").
-    static std::string Name(std::uint64_t layout);
+    // FFmpeg's name of the layout ("5.1(side)"), of the usual one of the channel count when the mask is 0.
+    static std::string Name(std::uint64_t mask, int channels);
 };
 
 } // namespace Proc

@@ -10,7 +10,6 @@
 extern "C" {
 #include <libavcodec/codec_desc.h>
 #include <libavfilter/avfilter.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/common.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
@@ -53,23 +52,6 @@ const Core::Property& LastFilter(const std::vector<Core::Property>& filters, con
     const auto found = std::find_if(filters.rbegin(), filters.rend(),
                                     [&classId](const Core::Property& filter) { return filter.GetName() == classId; });
     return found == filters.rend() ? none : *found;
-}
-
-AVChannelLayout LayoutOf(std::uint64_t mask, int channels)
-{
-    AVChannelLayout layout = {};
-    if (!mask || av_channel_layout_from_mask(&layout, mask) < 0)
-        av_channel_layout_default(&layout, channels);
-    return layout;
-}
-
-std::string LayoutName(std::uint64_t mask, int channels)
-{
-    AVChannelLayout layout = LayoutOf(mask, channels);
-    char name[128] = {};
-    av_channel_layout_describe(&layout, name, sizeof name);
-    av_channel_layout_uninit(&layout);
-    return name;
 }
 
 std::vector<int> PixelFormats(const std::vector<std::string>& names)
@@ -527,7 +509,7 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
     Begin("abuffer", {{"time_base", kMicroseconds},
                       {"sample_rate", static_cast<long long>(settings.sampleRate)},
                       {"sample_fmt", settings.sampleFormat},
-                      {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
+                      {"channel_layout", ChannelMix::Name(settings.channelLayout, settings.channels)}});
     AppendTrim("atrim", settings.trimStart, settings.trimEnd);
     // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
     // for integer samples only.
@@ -540,7 +522,7 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
         sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
-    sink.push_back({"ch_layouts", LayoutName(layout, settings.channels)});
+    sink.push_back({"ch_layouts", ChannelMix::Name(layout, settings.channels)});
     return Finish("abuffersink", sink);
 }
 

@@ -284,7 +284,7 @@ TEST_P(SourceVarietyChannelLayoutTest, EveryEncoderGetsALayoutItTakes)
     const RunResult result = RunConversion(request);
     ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
     const Sound output = Decode(request.outputPath);
-    EXPECT_EQ(ChannelMix::Name(output.layout), row.output);
+    EXPECT_EQ(ChannelMix::Name(output.layout, 0), row.output);
     EXPECT_EQ(output.channels.size(), ChannelMix::Speakers(Mask(row.output)).size());
     ExpectTonesWhereTheyWent(Mask(row.source.layout), output);
     const std::vector<std::string> lines = info.Messages();
@@ -333,7 +333,7 @@ TEST_P(SourceVarietyChannelLayoutVideoTest, FilmSoundConvertsIntoEveryVideoPrese
     MediaInput file(request.outputPath);
     file.FindStreamInfo();
     const MediaStreamParameters sound = file.GetStreamParameters(1);
-    EXPECT_EQ(ChannelMix::Name(output.layout), SideLayoutInto(sound.codecName)) << sound.codecName;
+    EXPECT_EQ(ChannelMix::Name(output.layout, 0), SideLayoutInto(sound.codecName)) << sound.codecName;
     ExpectTonesWhereTheyWent(AV_CH_LAYOUT_5POINT1, output);
 }
 
@@ -427,7 +427,7 @@ TEST(DownmixRuleTest, NoLayoutCanClipAndSevenOneMixesAsFiveOne)
         if (layout->order != AV_CHANNEL_ORDER_NATIVE)
             continue;
         for (std::uint64_t output : {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1}) {
-            SCOPED_TRACE(ChannelMix::Name(layout->u.mask) + " into " + ChannelMix::Name(output));
+            SCOPED_TRACE(ChannelMix::Name(layout->u.mask, 0) + " into " + ChannelMix::Name(output, 0));
             for (const std::vector<double>& row : ChannelMix::Gains(layout->u.mask, output)) {
                 double sum = 0;
                 for (double gain : row)
