@@ -499,11 +499,6 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     return Finish("buffersink", sink);
 }
 
-std::uint64_t FilterGraphBuilder::ChannelLayoutOf(const AudioSettings& settings)
-{
-    return ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
-}
-
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
 {
     Begin("abuffer", {{"time_base", kMicroseconds},
@@ -514,7 +509,8 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
     // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
     // for integer samples only.
     const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
-    const std::uint64_t layout = ChannelLayoutOf(settings);
+    const std::uint64_t layout =
+        ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
     if (layout != source)
         Append("pan", {{"args", ChannelMix::PanArguments(source, layout)}});
     std::vector<Option> sink;

@@ -49,8 +49,8 @@ class FilterGraph;
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
 // and Link for a stage with a second input, such as a watermark picture).
 //
-// Audio: buffer source -> trim -> speakers (ChannelMix, into the layout ChannelLayoutOf picks) -> buffer sink with
-// the consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
+// Audio: buffer source -> trim -> speakers (mixed into the layout ChannelMix::LayoutFor picks) -> buffer sink with the
+// consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
 //
 // Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
 class FilterGraphBuilder {
@@ -103,7 +103,7 @@ public:
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
         // What the consumer takes; empty: any. libavfilter picks the nearest formats and rates to the source's;
-        // the layout is ChannelLayoutOf's.
+        // the layout is ChannelMix::LayoutFor's.
         std::vector<std::string> sampleFormats;
         std::vector<int> sampleRates;
         std::vector<std::uint64_t> channelLayouts;
@@ -140,9 +140,6 @@ public:
 
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
-
-    // The channel layout that BuildAudio gives out for the settings (ChannelMix::LayoutFor).
-    static std::uint64_t ChannelLayoutOf(const AudioSettings& settings);
 
     // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
     // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives
