@@ -142,6 +142,16 @@ std::string ConsumerFormats(const FilterGraphBuilder::VideoSettings& settings)
     return settings.pixelFormats.empty() ? settings.pixelFormat : Joined(settings.pixelFormats);
 }
 
+// Raises columns and lines to the widest chroma subsampling of the formats (AVPixelFormat values).
+void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
+{
+    for (int format : pixelFormats) {
+        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
+        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
+    }
+}
+
 int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
 {
     const char* name = option.name.c_str();
@@ -325,16 +335,21 @@ FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendResize(const VideoSe
     }
     Append("scale", {{"w", std::to_string(pictureWidth)}, {"h", std::to_string(pictureHeight)}});
     if (pictureWidth != boxWidth || pictureHeight != boxHeight)
-        Append("pad", {{"width", std::to_string(boxWidth)},
-                       {"height", std::to_string(boxHeight)},
-                       {"x", std::to_string((boxWidth - pictureWidth) / 2)},
-                       {"y", std::to_string((boxHeight - pictureHeight) / 2)}});
+        AppendPad(boxWidth, boxHeight, pictureWidth, pictureHeight);
     Append("setsar", {{"sar", std::string("1")}});
     VideoSettings resized = settings;
     resized.width = boxWidth;
     resized.height = boxHeight;
     resized.pixelAspect = Core::Ratio{1, 1};
     return resized;
+}
+
+void FilterGraphBuilder::AppendPad(int width, int height, int pictureWidth, int pictureHeight)
+{
+    Append("pad", {{"width", std::to_string(width)},
+                   {"height", std::to_string(height)},
+                   {"x", std::to_string((width - pictureWidth) / 2)},
+                   {"y", std::to_string((height - pictureHeight) / 2)}});
 }
 
 ColourDescription FilterGraphBuilder::JoinColour(const VideoSettings& first)
@@ -438,19 +453,7 @@ void FilterGraphBuilder::AppendLeastSize(const VideoSettings& sized, const std::
     const int width = least(sized.width, columns, sized.leastSide);
     const int height = least(sized.height, lines, sized.leastSide);
     if (width > sized.width || height > sized.height)
-        Append("pad", {{"width", std::to_string(width)},
-                       {"height", std::to_string(height)},
-                       {"x", std::to_string((width - sized.width) / 2)},
-                       {"y", std::to_string((height - sized.height) / 2)}});
-}
-
-void FilterGraphBuilder::ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
-{
-    for (int format : pixelFormats) {
-        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
-        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
-        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
-    }
+        AppendPad(width, height, sized.width, sized.height);
 }
 
 void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)

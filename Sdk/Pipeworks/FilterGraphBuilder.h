@@ -178,6 +178,8 @@ private:
     void AppendSubtitles(const VideoSettings& settings);
     // Answers the settings with the size and pixel aspect that leave it.
     VideoSettings AppendResize(const VideoSettings& settings);
+    // Pads the picture black into the middle of the size.
+    void AppendPad(int width, int height, int pictureWidth, int pictureHeight);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
     // a consumer of deeper pictures keeps a high dynamic range, the settings' output colour where it is told.
     void AppendToneMap(const VideoSettings& settings);
@@ -189,8 +191,6 @@ private:
     // pixelFormats: the consumer's (AVPixelFormat values). sized: the picture's size as it reaches the stage.
     void AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats);
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
-    // Raises columns and lines to the widest chroma subsampling of the formats.
-    static void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;
