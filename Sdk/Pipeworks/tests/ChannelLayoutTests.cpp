@@ -315,7 +315,7 @@ std::string SideLayoutInto(const std::string& codec)
 
 } // namespace
 
-// A film's 5.1 AC3 sound in MKV, as the users have it, into each video preset with sound.
+// A film's 5.1 AC3 sound in MKV, as DVDs and broadcasts give it, into each video preset with sound.
 TEST_P(SourceVarietyChannelLayoutVideoTest, FilmSoundConvertsIntoEveryVideoPreset)
 {
     static const std::string film =
