@@ -512,6 +512,14 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
     // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
     // for integer samples only.
     const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
+    // Channels that name no speakers (a count without a usual layout) have no mix: a pan of them gives silence.
+    if (!source && !settings.channelLayouts.empty()) {
+        std::vector<std::string> taken;
+        for (std::uint64_t layout : settings.channelLayouts)
+            taken.push_back(ChannelMix::Name(layout, 0));
+        ThrowMediaError("The sound's [" + ChannelMix::Name(0, settings.channels) +
+                        "] name no speakers, so they cannot be mixed into [" + Joined(taken) + "]");
+    }
     const std::uint64_t layout =
         ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
     if (layout != source)

@@ -446,3 +446,30 @@ TEST(DownmixRuleTest, NoLayoutCanClipAndSevenOneMixesAsFiveOne)
     EXPECT_DOUBLE_EQ(five[0][3], 0.0) << "the low frequencies are left out";
     EXPECT_DOUBLE_EQ(five[0][0] + five[0][2] + five[0][4], 1.0) << "scaled no further than it must be";
 }
+
+// Ten channels that name no speakers cannot be mixed by any rule: into an encoder of some layouts they are refused
+// with the reason, never mixed into silence; an encoder of any layout takes them as they are.
+TEST(ChannelLayoutWithoutSpeakersTest, IsRefusedRatherThanMixedIntoSilence)
+{
+    std::string channels;
+    for (int tone = 1; tone <= 10; ++tone) {
+        channels += (channels.empty() ? "" : "|") + std::to_string(kLevel) + "*sin(2*PI*" +
+                    std::to_string(200 * tone) + "*t)";
+    }
+    const std::string source = OutputPath("ten_channels.wav");
+    const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i \"aevalsrc='" + channels +
+                             "':s=48000:d=2\" -c:a pcm_s16le '" + source + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+    const RunResult refused = RunConversion(SoundRequest(source, "mp3_128", "ten_channels_mp3"));
+    EXPECT_EQ(refused.code, TRANSCODING_EXCEPTION);
+    EXPECT_NE(refused.message.find("[10 channels] name no speakers"), std::string::npos) << refused.message;
+
+    const ConversionRequest kept = SoundRequest(source, "wav_pcm", "ten_channels_wav");
+    const RunResult result = RunConversion(kept);
+    ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+    const Sound output = Decode(kept.outputPath);
+    ASSERT_EQ(output.channels.size(), 10u);
+    for (std::size_t c = 0; c < output.channels.size(); ++c)
+        EXPECT_GT(Amplitude(output.channels[c], 200.0 * (c + 1)), 0.2) << "channel " << c;
+}
