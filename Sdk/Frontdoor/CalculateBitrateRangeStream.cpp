@@ -59,33 +59,64 @@ long long PcmSampleBits(const std::string& codecId)
     return digits.empty() ? 0 : std::stoll(digits);
 }
 
-long long AutoVideoBitrate(long long bitrate, const Property& source, const Property& outputStream)
+// What the GIF encoder writes, in bits per pixel of each picture it is given: palette pictures compressed without
+// loss, each only where it changed from the last, come to this much on moving pictures (from testsrc-like scenes
+// to detailed ones); flat screen captures write less, film grain more.
+const double kGifBitsPerPixelLow = 0.3;
+const double kGifBitsPerPixelHigh = 2.0;
+
+// The size and rate of the pictures the output stream gets from the source.
+struct OutputPictures {
+    long long width = 0;
+    long long height = 0;
+    Core::Ratio rate{0, 1};
+};
+
+OutputPictures PicturesOf(const Property& source, const Property& outputStream)
 {
-    long long width = Int64Child(source, IFormatCodecVideo::TAG_WIDTH);
-    long long height = Int64Child(source, IFormatCodecVideo::TAG_HEIGHT);
+    OutputPictures pictures;
+    pictures.width = Int64Child(source, IFormatCodecVideo::TAG_WIDTH);
+    pictures.height = Int64Child(source, IFormatCodecVideo::TAG_HEIGHT);
     if (const Property* resize = outputStream.FindChild(Proc::IFilterResize::CLASS_ID)) {
         const long long w = Int64Child(*resize, IFormatCodecVideo::TAG_WIDTH);
         const long long h = Int64Child(*resize, IFormatCodecVideo::TAG_HEIGHT);
         // One side 0 follows the source's frame aspect.
         if (w > 0 && h > 0) {
-            width = w;
-            height = h;
-        } else if (h > 0 && height > 0) {
-            width = width * h / height;
-            height = h;
-        } else if (w > 0 && width > 0) {
-            height = height * w / width;
-            width = w;
+            pictures.width = w;
+            pictures.height = h;
+        } else if (h > 0 && pictures.height > 0) {
+            pictures.width = pictures.width * h / pictures.height;
+            pictures.height = h;
+        } else if (w > 0 && pictures.width > 0) {
+            pictures.height = pictures.height * w / pictures.width;
+            pictures.width = w;
         }
     }
     // The rate the description asks for, else the source's, as the conversion's frame-rate stage picks it.
-    Core::Ratio rate = RatioChild(source, IFormatCodecVideo::TAG_FPS);
+    pictures.rate = RatioChild(source, IFormatCodecVideo::TAG_FPS);
     if (const Property* frameRate = outputStream.FindChild(Proc::IFilterFrameRate::CLASS_ID)) {
         const Core::Ratio asked = RatioChild(*frameRate, IFormatCodecVideo::TAG_FPS);
         if (asked.numerator > 0 && asked.denominator > 0)
-            rate = asked;
+            pictures.rate = asked;
     }
-    return Proc::AutomaticVideoBitrate(bitrate, width, height, rate);
+    return pictures;
+}
+
+long long AutoVideoBitrate(long long bitrate, const Property& source, const Property& outputStream)
+{
+    const OutputPictures pictures = PicturesOf(source, outputStream);
+    return Proc::AutomaticVideoBitrate(bitrate, pictures.width, pictures.height, pictures.rate);
+}
+
+// (0, 0) while the source's size or rate is unknown.
+std::pair<long long, long long> GifBitrates(const Property& source, const Property& outputStream)
+{
+    const OutputPictures pictures = PicturesOf(source, outputStream);
+    if (pictures.rate.numerator <= 0 || pictures.rate.denominator <= 0)
+        return {0, 0};
+    const double pixels = static_cast<double>(pictures.width) * static_cast<double>(pictures.height) *
+                          pictures.rate.numerator / pictures.rate.denominator;
+    return {static_cast<long long>(pixels * kGifBitsPerPixelLow), static_cast<long long>(pixels * kGifBitsPerPixelHigh)};
 }
 
 } // namespace
@@ -113,6 +144,8 @@ std::pair<long long, long long> CalculateBitrateRangeStream(const boost::intrusi
                 Int64Child(original, IFormatCodecAudio::TAG_SAMPLE_RATE) * Channels(original) * sampleBits;
             return {raw, raw};
         }
+        if (isVideo && codecId && codecId->GetString() == "gif")
+            return GifBitrates(original, outputStream);
         return {sourceBitrate, sourceBitrate};
     }
     if (mode->GetString() != IFormatCodec::TAG_BITRATE_MODE_CBR_AUTO)

@@ -13,6 +13,7 @@ namespace Frontdoor {
 // The lowest and highest bitrate (bits per second) that one output stream of a preset (its description, an
 // IPreset::KEY_STREAM tree) is expected to have when made from the source stream:
 // - a copied stream, or a codec without a bitrate of its own (lossless): the source's bitrate; PCM: its raw rate;
+//   GIF: the output's pixels per second (its size and rate as below) at what its encoder writes per pixel;
 // - TAG_BITRATE_MODE_CBR: TAG_BITRATE exactly;
 // - TAG_BITRATE_MODE_CBR_AUTO: Proc::AutomaticVideoBitrate for the output's size and the frame rate the
 //   description asks for, else the source's (video), or Proc::AutomaticAudioBitrate for the source's channels

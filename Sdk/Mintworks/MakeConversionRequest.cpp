@@ -60,8 +60,8 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
     request.videoStreams = StreamsOf(item, item.GetEnabledVideoStreams(), item.GetVideoEffectList());
     request.audioStreams = StreamsOf(item, item.GetEnabledAudioStreams(), {});
     request.preset = item.GetPreset();
-    // The subtitles enabled under an earlier preset stay enabled, for a later one that takes them again; the row
-    // offers no chooser to drop them.
+    // The subtitles stay enabled under a preset that stores none (the analysis enables them whatever the preset),
+    // so that the preset in force when the item converts decides; the row offers no chooser to drop them.
     const ConstStreamInfoList subtitles = item.GetEnabledSubtitleStreams();
     if (PresetTakesSubtitles(request.preset))
         request.subtitleStreams = StreamsOf(item, subtitles, {});
@@ -105,10 +105,14 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
 avTime ConvertedDuration(const ITranscoderDataItemInfo& item)
 {
     const auto metadata = item.GetSourceMetadata();
-    const avTime duration = metadata ? metadata->GetDuration() : avTimeNone;
+    return ConvertedDuration(metadata ? metadata->GetDuration() : avTimeNone, item.GetGlobalEffectList());
+}
+
+avTime ConvertedDuration(avTime duration, const std::vector<Property>& globalEffects)
+{
     if (duration == avTimeNone || duration <= 0)
         return 0;
-    const Ordane::Proc::StreamCut cut = Ordane::Frontdoor::CutIntervalOf(item.GetGlobalEffectList());
+    const Ordane::Proc::StreamCut cut = Ordane::Frontdoor::CutIntervalOf(globalEffects);
     const avTime end = cut.end == avTimeNone ? duration : std::min(cut.end, duration);
     const avTime start = cut.start == avTimeNone ? 0 : cut.start;
     return std::max<avTime>(end - start, 0);

@@ -24,3 +24,5 @@ Ordane::Proc::ConversionRequest MakeConversionRequest(const ITranscoderDataItemI
 // Microseconds the item's output lasts: its duration, or the part of it its cut keeps; 0 while unknown. Never
 // throws.
 Ordane::avTime ConvertedDuration(const ITranscoderDataItemInfo& item);
+// The same of a source's duration (avTimeNone while unknown) and the item's global effects, which hold its cut.
+Ordane::avTime ConvertedDuration(Ordane::avTime duration, const std::vector<Ordane::Core::Property>& globalEffects);

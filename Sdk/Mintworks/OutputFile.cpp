@@ -17,6 +17,7 @@
 #include <boost/filesystem/path.hpp>
 #include <glog/logging.h>
 
+#include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Pipeworks/TranscodingException.h"
 
 namespace fs = boost::filesystem;
@@ -29,16 +30,6 @@ const std::size_t kTemporaryNameKept = 200;
 const char kTemporaryMarker[] = ".part-";
 const char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const std::size_t kRandomLength = 6;
-
-// At most that many leading bytes of the name, cut between UTF-8 characters.
-std::string Utf8Prefix(const std::string& name, std::size_t bytes)
-{
-    if (name.size() <= bytes)
-        return name;
-    while (bytes > 0 && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80)
-        --bytes;
-    return name.substr(0, bytes);
-}
 
 [[noreturn]] void Fail(const std::string& message, int error)
 {
@@ -150,7 +141,11 @@ OutputFile::OutputFile(const std::string& destinationPath, const std::vector<std
         Ordane::Proc::ThrowTranscodingError(Ordane::Proc::CAN_NOT_CREATE_OUTPUT_FILE, "",
                                             "The destination folder [" + folder.string() +
                                                 "] cannot be created: " + error.message());
-    const std::string stem = "." + Utf8Prefix(destination.filename().string(), kTemporaryNameKept) + kTemporaryMarker;
+    // Within the folder's limit too, however short it is.
+    const std::size_t added = 1 + sizeof(kTemporaryMarker) - 1 + kRandomLength;
+    const std::size_t limit = NameLimit(folder.string());
+    const std::size_t room = std::max<std::size_t>(1, std::min(kTemporaryNameKept, limit > added ? limit - added : 1));
+    const std::string stem = "." + Utf8Prefix(destination.filename().string(), room) + kTemporaryMarker;
     for (int attempt = 0; attempt < MAX_TEMPORARY_NAME_ATTEMPTS; ++attempt) {
         const std::string path = (folder / (stem + RandomSuffix())).string();
         // 0666 as any new file, narrowed by the user's umask (mkstemp would make it 0600).
@@ -189,9 +184,16 @@ std::string OutputFile::Commit(RunOutputNames& run)
         Fail("The output [" + m_destinationPath + "] cannot be written to the disk", error);
     }
     ::close(fd);
+    const fs::path destination(m_destinationPath);
+    const std::size_t limit = NameLimit(destination.parent_path().string());
+    // The model fits the name it gives; a folder whose limit changed since still takes one.
+    const std::string fitted =
+        (destination.parent_path() /
+         FittedFileName(destination.stem().string(), destination.extension().string(), limit))
+            .string();
     std::lock_guard<std::mutex> lock(run.m_mutex);
     for (int n = 0; n <= MAX_NUMBERED_NAMES; ++n) {
-        const std::string path = n == 0 ? m_destinationPath : NumberedPath(m_destinationPath, n);
+        const std::string path = n == 0 ? fitted : NumberedPath(m_destinationPath, n, limit);
         // Overwriting replaces the destination itself only, never another file that has a numbered name.
         if (!IsKept(path, run.m_names) && MoveTo(path, m_overwrite && n == 0)) {
             m_committed = true;
@@ -202,13 +204,22 @@ std::string OutputFile::Commit(RunOutputNames& run)
     Fail("No free name for the output [" + m_destinationPath + "]", EEXIST);
 }
 
-std::string OutputFile::NumberedPath(const std::string& destinationPath, int n)
+std::string OutputFile::NumberedPath(const std::string& destinationPath, int n, std::size_t nameLimit)
 {
     const fs::path destination(destinationPath);
     const std::string number = " (" + std::to_string(n) + ")" + destination.extension().string();
-    // A name that fills NAME_MAX already still gets numbered ones.
-    const std::size_t room = number.size() < NAME_MAX ? NAME_MAX - number.size() : 0;
-    return (destination.parent_path() / (Utf8Prefix(destination.stem().string(), room) + number)).string();
+    // A name that fills the limit already still gets numbered ones.
+    return (destination.parent_path() / FittedFileName(destination.stem().string(), number, nameLimit)).string();
+}
+
+std::size_t OutputFile::NameLimit(const std::string& folder)
+{
+    fs::path existing(folder);
+    boost::system::error_code error;
+    while (!existing.empty() && !fs::is_directory(existing, error))
+        existing = existing.parent_path();
+    const long limit = existing.empty() ? -1 : ::pathconf(existing.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
 void OutputFile::RemoveStaleTemporaryFiles(const std::string& folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,12 @@ public:
     std::string Commit(RunOutputNames& run);
 
     // The destination path numbered n (from 1 on): "folder/name (n).ext", the name shortened (between UTF-8
-    // characters) to fit NAME_MAX. A pure function of its arguments, any thread.
-    static std::string NumberedPath(const std::string& destinationPath, int n);
+    // characters) to fit the limit. A pure function of its arguments, any thread.
+    static std::string NumberedPath(const std::string& destinationPath, int n, std::size_t nameLimit = NAME_MAX);
+
+    // The longest file name (bytes) the folder takes (pathconf), asked of the nearest folder above it that exists;
+    // NAME_MAX when it does not tell. Any thread.
+    static std::size_t NameLimit(const std::string& folder);
 
     // Removes from the folder the temporary files that no OutputFile holds locked: those a killed program left.
     // Only regular files (never links) with exactly the temporary names OutputFile gives; a relative folder is

@@ -58,11 +58,27 @@ bool IsValidOutputFileName(const std::string& fileName, const std::string& exten
            MAX_OUTPUT_FILE_NAME_LENGTH;
 }
 
+std::string Utf8Prefix(const std::string& text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
+std::string FittedFileName(const std::string& stem, const std::string& suffix, std::size_t nameLimit)
+{
+    const std::size_t room = suffix.size() < nameLimit ? nameLimit - suffix.size() : 0;
+    return Utf8Prefix(stem, room) + suffix;
+}
+
 std::string IntendedOutputPath(const std::string& folder, const std::string& stem, const std::string& extension,
-                               const std::string& sourcePath)
+                               const std::string& sourcePath, std::size_t nameLimit)
 {
     const std::string path =
-        (boost::filesystem::path(folder) / (extension.empty() ? stem : stem + "." + extension)).string();
+        (boost::filesystem::path(folder) / FittedFileName(stem, extension.empty() ? "" : "." + extension, nameLimit))
+            .string();
     // The output is never written over its own source.
-    return path == sourcePath ? OutputFile::NumberedPath(path, 1) : path;
+    return path == sourcePath ? OutputFile::NumberedPath(path, 1, nameLimit) : path;
 }

@@ -7,6 +7,7 @@
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
+#include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
@@ -288,11 +289,21 @@ std::size_t TranscoderModel::GetItemCount() const
 
 Ordane::avTime TranscoderModel::GetMediaDuration(const std::string& uid) const
 {
-    const TranscoderDataItemInfo item = GetItem(uid);
-    const auto metadata = item.GetSourceMetadata();
-    if (!metadata || metadata->GetDuration() == Ordane::avTimeNone)
-        return 0;
-    return metadata->GetDuration();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // What the output lasts, each cut applied, as the size estimates need it.
+    const auto converted = [](const Item& item) {
+        return ConvertedDuration(item.metadata ? item.metadata->GetDuration() : Ordane::avTimeNone, item.globalEffects);
+    };
+    if (m_joinMode && uid == m_joinedUid) {
+        Ordane::avTime duration = 0;
+        for (const Item& item : m_items) {
+            if (item.selected && IsSelectable(item))
+                duration += converted(item);
+        }
+        return duration;
+    }
+    const Item* item = FindItem(uid);
+    return item ? converted(*item) : 0;
 }
 
 unsigned int TranscoderModel::GetStatus() const

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,8 @@ public:
     TranscoderDataItemInfo GetItem(const std::string& uid) const;
     std::vector<std::string> GetItemUids() const;
     std::size_t GetItemCount() const;
-    // Microseconds; 0 while unknown. The joined item's is the sum of its checked members'.
+    // Microseconds the output lasts: the part the item's cut keeps; 0 while unknown. The joined item's is the sum of
+    // its checked members'.
     Ordane::avTime GetMediaDuration(const std::string& uid) const;
     unsigned int GetStatus() const;
 
@@ -307,4 +309,6 @@ private:
     int m_previewPercent = 0;
     long long m_previewLimitMs = 0;
     unsigned int m_reportedStatus = 0;
+    // The output paths shortened to their folder's limit, each told once in the log.
+    mutable std::set<std::string> m_fittedPaths;
 };

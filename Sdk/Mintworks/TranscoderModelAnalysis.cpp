@@ -11,7 +11,6 @@
 #include "Sdk/Frontdoor/IMediaInfoExtractor.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Uuid.h"
-#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
 using Ordane::Core::Property;
 using Ordane::Frontdoor::ConstStreamInfoList;
@@ -161,10 +160,10 @@ void TranscoderModel::ApplyAnalysis(Item& item, const ExtractionResult& result)
     item.streams[SUBTITLES].clear();
     AppendStreams(item, *result.info, false);
     item.streams[SUBTITLES].insert(item.streams[SUBTITLES].end(), external.begin(), external.end());
+    // Whatever the preset: the one in force when the item converts decides what its output can carry.
     for (int kind = VIDEO; kind <= SUBTITLES; ++kind) {
         item.enabled[kind].clear();
-        const bool wanted = kind != SUBTITLES || PresetTakesSubtitles(EffectivePreset(item));
-        if (wanted && !item.streams[kind].empty())
+        if (!item.streams[kind].empty())
             item.enabled[kind].push_back(item.streams[kind].front());
     }
     // A source with nothing to convert counts as damaged.

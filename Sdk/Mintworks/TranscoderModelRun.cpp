@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include <boost/filesystem/path.hpp>
+#include <glog/logging.h>
 
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Mintworks/ConcurrencyRule.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
+#include "Sdk/Mintworks/OutputFile.h"
 #include "Sdk/Mintworks/OutputNaming.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
@@ -259,8 +261,15 @@ std::string TranscoderModel::DestinationPath(const Item& item) const
     const std::string folder = m_sameAsSource ? SourceFolder(item.sourcePath, item.isDvd)
                                : item.destinationDirectory.empty() ? m_destinationDirectory
                                                                    : item.destinationDirectory;
-    return IntendedOutputPath(folder, item.outputStem.empty() ? item.title : item.outputStem,
-                              ExtensionOf(EffectivePreset(item)), item.sourcePath);
+    const std::string stem = item.outputStem.empty() ? item.title : item.outputStem;
+    const std::string extension = ExtensionOf(EffectivePreset(item));
+    const std::size_t limit = OutputFile::NameLimit(folder);
+    const std::string path = IntendedOutputPath(folder, stem, extension, item.sourcePath, limit);
+    const std::string whole = extension.empty() ? stem : stem + "." + extension;
+    if (whole.size() > limit && m_fittedPaths.insert(path).second)
+        LOG(INFO) << "The output name [" << whole << "] of the item [" << item.title << "] is shortened to [" << path
+                  << "] to fit the folder's limit of " << limit << " bytes";
+    return path;
 }
 
 TranscoderDataItemInfo TranscoderModel::Snapshot(const Item& item) const

@@ -1,5 +1,8 @@
 #include "Sdk/Pipeworks/MediaDecoder.h"
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -25,6 +28,29 @@ namespace {
 struct ContextDeleter {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
+
+// "h:mm:ss.mmm", the hours not wrapped at a day.
+std::string TimeText(avTime time)
+{
+    const avTime milliseconds = std::max<avTime>(time, 0) / 1000;
+    char text[40];
+    std::snprintf(text, sizeof text, "%" PRId64 ":%02d:%02d.%03d", milliseconds / 3600000,
+                  static_cast<int>(milliseconds / 60000 % 60), static_cast<int>(milliseconds / 1000 % 60),
+                  static_cast<int>(milliseconds % 1000));
+    return text;
+}
+
+// The stretches as "0:00:02.960-0:00:03.400, 0:00:04.000".
+std::string StretchesText(const std::vector<std::pair<avTime, avTime>>& stretches)
+{
+    std::string text;
+    for (const auto& stretch : stretches) {
+        text += (text.empty() ? "" : ", ") + TimeText(stretch.first);
+        if (stretch.second != stretch.first)
+            text += "-" + TimeText(stretch.second);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -76,6 +102,9 @@ bool MediaDecoder::DecodeFirstFrame(MediaInput& input, int streamIndex, MediaFra
 
 MediaDecoder::~MediaDecoder()
 {
+    LOG_IF(WARNING, m_skipped > 0) << "Skipped " << m_skipped << " damaged packet(s) of the stream [" << m_streamIndex
+                                   << "] [" << avcodec_get_name(m_context->codec_id) << "] at "
+                                   << StretchesText(m_damaged) << ": " << m_reason;
     av_frame_free(&m_received);
     avcodec_free_context(&m_context);
 }
@@ -95,12 +124,22 @@ void MediaDecoder::Fail(const std::string& action, int error) const
 
 void MediaDecoder::Skip(const std::string& action, int error)
 {
-    ++m_skipped;
-    if (m_skipped > kToleratedSkips && 2 * m_skipped > m_packets)
-        Fail(action + " (" + std::to_string(m_skipped) + " of " + std::to_string(m_packets) + " packets damaged)",
-             error);
-    LOG_IF(WARNING, m_skipped == 1) << "Skipping damaged packets of the stream [" << m_streamIndex << "] ["
-                                    << avcodec_get_name(m_context->codec_id) << "]: " << FFmpegErrorText(error);
+    if (error == AVERROR(ENOMEM))
+        throw std::bad_alloc();
+    const avTime time = m_lastPacket == avTimeNone ? 0 : m_lastPacket;
+    if (m_inDamage && !m_damaged.empty())
+        m_damaged.back().second = std::max(m_damaged.back().second, time);
+    else
+        m_damaged.emplace_back(time, time);
+    m_inDamage = true;
+    if (m_skipped++ == 0)
+        m_reason = FFmpegErrorText(error);
+    const avTime since = m_lastDecoded == avTimeNone ? time : m_lastDecoded;
+    if (time - since > MAX_DAMAGED_STRETCH)
+        ThrowMediaError("The media file is damaged at " + TimeText(since) + ": nothing of the stream [" +
+                        std::to_string(m_streamIndex) + "] [" + avcodec_get_name(m_context->codec_id) +
+                        "] decodes from there to " + TimeText(time) + " (cannot " + action + ": " +
+                        FFmpegErrorText(error) + ")");
 }
 
 bool MediaDecoder::SendPacket(const MediaPacket& packet)
@@ -108,11 +147,17 @@ bool MediaDecoder::SendPacket(const MediaPacket& packet)
     const int error = avcodec_send_packet(m_context, packet.m_packet);
     if (error == AVERROR(EAGAIN))
         return false;
-    ++m_packets;
-    if (error == AVERROR_INVALIDDATA)
+    const long long time = packet.m_packet->pts != AV_NOPTS_VALUE ? packet.m_packet->pts : packet.m_packet->dts;
+    if (time != AV_NOPTS_VALUE) {
+        m_lastPacket = av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
+        if (m_lastDecoded == avTimeNone)
+            m_lastDecoded = m_lastPacket;
+    }
+    // Any refusal but a lack of memory is taken for damage: decoders answer damage with many errors.
+    if (error < 0)
         Skip("decode a packet", error);
-    else if (error < 0)
-        Fail("decode a packet", error);
+    else
+        m_failuresInARow = 0;
     return true;
 }
 
@@ -127,23 +172,31 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
 {
     int error = avcodec_receive_frame(m_context, m_received);
     // Decoders that work on threads tell of a damaged packet here.
-    for (; error == AVERROR_INVALIDDATA; error = avcodec_receive_frame(m_context, m_received))
+    for (; error < 0 && error != AVERROR(EAGAIN) && error != AVERROR_EOF;
+         error = avcodec_receive_frame(m_context, m_received)) {
+        if (++m_failuresInARow > kMaxFailuresInARow)
+            Fail("decode a frame", error);
         Skip("decode a frame", error);
-    if (error == AVERROR(EAGAIN) || error == AVERROR_EOF)
-        return false;
+    }
     if (error < 0)
-        Fail("decode a frame", error);
+        return false;
     av_frame_unref(frame.m_frame);
     av_frame_move_ref(frame.m_frame, m_received);
     const long long time = frame.m_frame->best_effort_timestamp;
     frame.m_time = time == AV_NOPTS_VALUE ? avTimeNone
                                           : av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
+    m_lastDecoded = frame.m_time != avTimeNone ? frame.m_time : m_lastPacket;
+    m_inDamage = false;
+    m_failuresInARow = 0;
     return true;
 }
 
 void MediaDecoder::Flush()
 {
     avcodec_flush_buffers(m_context);
+    // Damage is counted from where reading goes on.
+    m_lastPacket = m_lastDecoded = avTimeNone;
+    m_inDamage = false;
 }
 
 } // namespace Proc

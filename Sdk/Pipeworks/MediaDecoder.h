@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Sdk/Keystone/AvTime.h"
 
@@ -16,10 +18,16 @@ class MediaPacket;
 struct MediaStreamParameters;
 
 // FFmpeg's decoder of one stream of a MediaInput. Packets go in, frames come out, in FFmpeg's send and receive
-// rhythm. A damaged packet is skipped with a warning; failures throw Ordane::Core::IOException, as does a stream
-// with too many damaged packets. One thread at a time.
+// rhythm. A packet that does not decode is skipped and counted, the stretches of them told in one warning when the
+// decoder goes; what follows the gap keeps its own times, so that the picture before it is held and the sound is
+// silent over it. Failures throw Ordane::Core::IOException: a lack of memory, and a stream of which nothing decodes
+// for longer than MAX_DAMAGED_STRETCH. One thread at a time.
 class MediaDecoder {
 public:
+    // Longer than the key-frame interval of streamed and recorded video (2 to 4 s), over which a decoder that lost
+    // its references recovers; past it the output would be more hole than picture and sound.
+    static constexpr avTime MAX_DAMAGED_STRETCH = 5000000;
+
     // Opens the decoder of the input's stream with that many threads of its own (0: as many as FFmpeg picks):
     // the implementation of that FFmpeg name ("h264_cuvid"), or FFmpeg's default one when it is empty. The decoder
     // does not refer to the input afterwards.
@@ -52,17 +60,25 @@ public:
 private:
     // Throws IOException naming the codec, the action and FFmpeg's error text.
     [[noreturn]] void Fail(const std::string& action, int error) const;
-    // Counts a damaged packet, or throws when the stream has too many.
+    // Counts a damaged packet at the time of the last packet sent, or throws when nothing has decoded for too long
+    // or memory ran out.
     void Skip(const std::string& action, int error);
-
-    // Past this many skips, a stream with more than half its packets so far damaged is broken, not damaged in spots.
-    static constexpr int kToleratedSkips = 3;
 
     const int m_streamIndex;
     // The input's start, which frame times are counted from.
     const avTime m_start;
-    int m_packets = 0;
+    // The time of the last packet sent; of the last frame decoded, or before the first of the first packet.
+    avTime m_lastPacket = avTimeNone;
+    avTime m_lastDecoded = avTimeNone;
+    // Failures to give a frame since a packet was taken or a frame given: a decoder that keeps failing on what it
+    // holds is broken, and would never let the time go on.
+    int m_failuresInARow = 0;
+    static constexpr int kMaxFailuresInARow = 64;
+    // The packets skipped, the stretches of time they lie in (a decoded frame ends one) and FFmpeg's first reason.
     int m_skipped = 0;
+    std::vector<std::pair<avTime, avTime>> m_damaged;
+    bool m_inDamage = false;
+    std::string m_reason;
     AVCodecContext* m_context = nullptr;
     AVFrame* m_received = nullptr;  // what FFmpeg decodes into, moved to the caller's frame on success
 };

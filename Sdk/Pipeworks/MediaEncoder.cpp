@@ -1,6 +1,8 @@
 #include "Sdk/Pipeworks/MediaEncoder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -170,8 +172,14 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
             Fail("set the channels of the encoder", error);
         m_context->time_base = AVRational{1, m_context->sample_rate};
     }
-    if (settings.bitrate > 0)
+    if (settings.bitrate > 0) {
         m_context->bit_rate = settings.bitrate;
+        // The rate control of FFmpeg's own encoders (the MPEG family's) strays from the bitrate by its tolerance,
+        // whose default (4 Mbit) adds up to half a megabyte to a file, a short one's size over; a quarter second of
+        // the bitrate holds it.
+        if (std::strcmp(m_codec->name, avcodec_get_name(m_codec->id)) == 0)
+            m_context->bit_rate_tolerance = static_cast<int>(std::min<long long>(settings.bitrate / 4, INT_MAX));
+    }
     m_context->thread_count = settings.threads;
     m_context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (settings.globalHeader)
@@ -231,14 +239,19 @@ void MediaEncoder::SendFrame(MediaFrame& frame)
     const long long time = frame.GetTime();
     long long pts = time == avTimeNone ? kNoTime : av_rescale_q(time, AV_TIME_BASE_Q, m_context->time_base);
     if (m_codec->type == AVMEDIA_TYPE_AUDIO) {
-        if (m_nextSample == kNoTime) {
-            m_nextSample = pts == kNoTime ? 0 : pts;
-        } else if (pts != kNoTime) {
+        // Sound whose first packets were damaged is led in by silence, as a hole is filled, so that a file that
+        // keeps no times (MP3) stays in step; a lead-in too short or too long for that keeps the sound's own start.
+        const bool first = m_nextSample == kNoTime;
+        if (first)
+            m_nextSample = pts == kNoTime ? 0 : std::min(pts, 0LL);
+        if (pts != kNoTime) {
             // A join member whose sound ends before its picture leaves a hole, which stays one in the output.
             const long long hole = pts - m_nextSample - av_audio_fifo_size(m_samples);
             const long long longest = static_cast<long long>(kMaxSilenceSeconds) * m_context->sample_rate;
             if (hole > std::max(FrameSize(), raw->nb_samples) && hole <= longest)
                 QueueSilence(static_cast<int>(hole));
+            else if (first)
+                m_nextSample = pts;
         }
         const int error = av_audio_fifo_write(m_samples, reinterpret_cast<void**>(raw->extended_data), raw->nb_samples);
         av_frame_unref(raw);

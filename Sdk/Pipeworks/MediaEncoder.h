@@ -61,7 +61,7 @@ public:
 
     // Hands the encoder a frame (its time counted from the output's start); the frame is left empty. Audio of any
     // frame size is regrouped into the encoder's own; a hole of more than a frame (and at most kMaxSilenceSeconds)
-    // before it is filled with silence.
+    // before it is filled with silence, the first frame's too (between the output's start and it).
     void SendFrame(MediaFrame& frame);
     // Tells the encoder that no frame follows, so that it gives out the samples and packets it holds back.
     void SendEnd();

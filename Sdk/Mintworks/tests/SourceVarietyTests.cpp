@@ -31,6 +31,7 @@ extern "C" {
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
+#include "Sdk/Mintworks/tests/AnalysingEngine.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/FindFontFile.h"
@@ -665,22 +666,6 @@ const SourceCase kCases[] = {
     OddSizeComesOutEven("OddSizeToH264IsEvenFourTwoZero", "mp4_h264_aac", "h264"),
     OddSizeComesOutEven("OddSizeToHevcIsEvenFourTwoZero", "mp4_hevc_aac", "hevc"),
     OddSizeComesOutEven("OddSizeToVp9IsEvenFourTwoZero", "webm_vp9_opus", "vp9"),
-};
-
-// The engine as the program makes it, with the real analysis.
-struct AnalysingEngine {
-    AnalysingEngine()
-        : queue(MediaInfoExtractorQueue::Create(
-              Ordane::Frontdoor::CreateMediaInfoExtractor(IMediaInfoExtractor::EXTRACTOR_REMOTE))),
-          transcoder(settings, {0, 0, 0, 0})
-    {
-        transcoder.SetMediaInfoExtractionQueue(queue);
-    }
-
-    MemorySettingsManager settings;
-    boost::intrusive_ptr<MediaInfoExtractorQueue> queue;
-    Transcoder transcoder;
-    RecordingModelEvents events{transcoder.GetModel()};
 };
 
 // Each case's source is analysed as the engine does, made an item and converted as the engine hands it over.

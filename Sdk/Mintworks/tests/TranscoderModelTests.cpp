@@ -195,12 +195,15 @@ TEST_F(TranscoderModelTest, AnalysedItemsAreReadyWithTheirFirstStreamsEnabled)
     EXPECT_NE(item.GetAudioStreamList()[0]->GetId(), item.GetAudioStreamList()[1]->GetId());
 }
 
-TEST_F(TranscoderModelTest, SubtitlesAreNotEnabledByDefaultForAContainerWithoutThem)
+// The preset in force when the item converts decides what it carries (MakeConversionRequest), not the one it was
+// analysed under.
+TEST_F(TranscoderModelTest, SubtitlesAreEnabledEvenUnderAContainerWithoutThem)
 {
     model.UpdateGeneralPreset(Mp3Preset("mp3"));
     const TranscoderDataItemInfo item = model.GetItem(Add("/m/clip.mkv"));
     EXPECT_EQ(item.GetSubtitleStreamList().size(), 1u);
-    EXPECT_TRUE(item.GetEnabledSubtitleStreams().empty());
+    ASSERT_EQ(item.GetEnabledSubtitleStreams().size(), 1u);
+    EXPECT_EQ(item.GetEnabledSubtitleStreams()[0]->GetId(), item.GetSubtitleStreamList()[0]->GetId());
 }
 
 TEST_F(TranscoderModelTest, AnalysisFailuresBecomeItemStatuses)
@@ -615,6 +618,22 @@ TEST_F(TranscoderModelTest, TheTotalBitrateSumsTheEnabledStreamsAndIsNeverBelowA
     EXPECT_EQ(total.second, video.second + 128000);
 }
 
+// The size estimates take what the output lasts.
+TEST_F(TranscoderModelTest, TheMediaDurationIsWhatTheCutKeepsAndAJoinsTheSumOfItsMembers)
+{
+    const std::string a = Add("/m/a.mkv");
+    const std::string b = Add("/m/b.mkv");
+    model.UpdateGlobalEffectForItem(a, CutEntry(500000, 1200000));
+    // A cut past the end keeps the rest.
+    model.UpdateGlobalEffectForItem(b, CutEntry(1500000, 9000000));
+    EXPECT_EQ(model.GetMediaDuration(a), 700000);
+    EXPECT_EQ(model.GetMediaDuration(b), 500000);
+    model.SetJoinModeEnabled(true);
+    EXPECT_EQ(model.GetMediaDuration(model.GetJoinedItemUid()), 1200000);
+    model.SelectItem(a, false);
+    EXPECT_EQ(model.GetMediaDuration(model.GetJoinedItemUid()), 500000);
+}
+
 TEST_F(TranscoderModelTest, JoinModeSumsTheCheckedMembersAndAnswersAtOnce)
 {
     const std::string a = Add("/m/a.mkv");
@@ -919,6 +938,8 @@ TEST(CalculateBitrateRangeStreamTest, EachModeGivesItsRange)
         {"automatic audio", audio, description(audioKey, "aac", automatic, 160000), {120000, 160000}},
         {"lossless", video, description(videoKey, "ffv1", "", 0), {800000, 800000}},
         {"pcm", audio, description(audioKey, "pcm_s16le", "", 0), {1536000, 1536000}},
+        // 0.3 to 2 bits per pixel of each picture.
+        {"gif", video, description(videoKey, "gif", "", 0), {320 * 240 * 25 * 3 / 10, 320 * 240 * 25 * 2}},
         {"null source", nullptr, description(videoKey, "h264", cbr, 1), {0, 0}},
     };
     for (const auto& c : cases) {

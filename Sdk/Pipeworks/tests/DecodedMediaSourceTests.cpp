@@ -298,8 +298,9 @@ TEST(DecodedMediaSource, CutOffFileGivesWhatItHoldsThenEmptyReads)
     }
 }
 
-// A copy of the 1080p fixture (a key frame every 12 frames) whose packets of the first 2 s of both streams hold
-// zeroes: on them either decoder fails, not merely skips a damaged packet. The rest is untouched.
+// A copy of the 1080p fixture (a key frame every 12 frames) whose packets of the first 5.5 s of both streams hold
+// zeroes: longer than a decoder skips damaged packets (MediaDecoder::MAX_DAMAGED_STRETCH), so either fails on them.
+// The rest, from the key frame at 5.76 s, is untouched.
 std::string DamagedStartFixture()
 {
     const std::string original = MediaFixture("h264_1080p_gop12.mp4");
@@ -316,7 +317,7 @@ std::string DamagedStartFixture()
                 return std::string();
             }
             from = at + data.size();
-            if (packet.seconds < 2)
+            if (packet.seconds < 5.5)
                 std::fill(damaged.begin() + at, damaged.begin() + from, '\0');
         }
     }

@@ -160,16 +160,16 @@ TEST_F(MediaFileStreamsTest, LabelsNameCodecLanguageBitrateAndSubtitleTags)
 
 TEST_F(MediaFileStreamsTest, AStreamWhoseBitrateIsNotToldShowsNoneAndNeitherDoesAnEstimateOnIt)
 {
-    // The video of this preset follows the source's bitrate, as the animated GIF preset's does.
+    // The video of this preset follows the source's bitrate, as a lossless codec's does.
     Property tree("preset");
-    tree.SetChildT(IPreset::KEY_ID, std::string("gif"));
-    tree.SetChildT(IPreset::KEY_NAME, std::string("gif"));
+    tree.SetChildT(IPreset::KEY_ID, std::string("ffv1"));
+    tree.SetChildT(IPreset::KEY_NAME, std::string("ffv1"));
     tree.SetChild(IPreset::KEY_TAGS).CreateChildT(IPreset::KEY_TAG, std::string("video"));
-    tree.SetChildT(IPreset::KEY_EXTENSION, std::string("gif"));
-    tree.SetChildT(Ordane::Conf::IFormatFile::TAG_CONTAINER, std::string("gif"));
+    tree.SetChildT(IPreset::KEY_EXTENSION, std::string("mkv"));
+    tree.SetChildT(Ordane::Conf::IFormatFile::TAG_CONTAINER, std::string("matroska"));
     Property& stream = tree.SetChild(IPreset::KEY_STREAMS).Add(Property(IPreset::KEY_STREAM));
     stream.SetChildT(IPreset::KEY_TYPE_ID, IPreset::STREAM_TYPE_VIDEO);
-    stream.SetChild(IPreset::KEY_FILTER_VIDEO_CODEC).SetChildT(IFormatCodec::TAG_CODEC_ID, std::string("gif"));
+    stream.SetChild(IPreset::KEY_FILTER_VIDEO_CODEC).SetChildT(IFormatCodec::TAG_CODEC_ID, std::string("ffv1"));
     model.UpdateGeneralPreset(Ordane::Conf::Preset::Create(tree));
 
     const auto untold = Helper(Add("/m/raw.mkv", {Video("h264", 320, 240, 0), Audio("aac", 0, "ger")}));
