@@ -28,6 +28,9 @@ function(reelforge_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  # The C library is named even where the toolchain's --as-needed would leave it out (a library of C++ calls
+  # alone), as Debian's package checks ask of every shared library.
+  target_link_options(${name} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${name} LIBRARY DESTINATION ${REELFORGE_INSTALL_LIBDIR} NAMELINK_SKIP)
 endfunction()

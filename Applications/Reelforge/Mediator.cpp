@@ -624,10 +624,12 @@ void Mediator::OnApplicationStarted()
 
 void Mediator::CheckForUpdates(bool automatic)
 {
-    if (!automatic ||
-        m_settings->GetBool(Ordane::Gui::ISettingsManager::KEY_AUTOUPDATE,
-                            Ordane::Gui::ISettingsManager::DEFAULT_AUTOUPDATE))
-        Ordane::Gui::UpdateManager::CheckForUpdates(&m_window, automatic);
+    if (automatic && !m_settings->GetBool(Ordane::Gui::ISettingsManager::KEY_AUTOUPDATE,
+                                          Ordane::Gui::ISettingsManager::DEFAULT_AUTOUPDATE)) {
+        LOG(INFO) << "The automatic update check is turned off.";
+        return;
+    }
+    Ordane::Gui::UpdateManager::CheckForUpdates(&m_window, automatic);
 }
 
 void Mediator::OnUpdateCheckRequested()

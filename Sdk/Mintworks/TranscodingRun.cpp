@@ -1,5 +1,7 @@
 #include "Sdk/Mintworks/TranscodingRun.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <new>
@@ -276,6 +278,10 @@ void TranscodingRun::JoinEnded(bool all)
         if (conversion.thread.joinable())
             conversion.thread.join();
     }
+    // The allocator keeps what an ended conversion's threads freed (their arenas, the coders' frame pools) for
+    // allocations to come, which reuse little of it: each run would leave more resident. The free pages go back.
+    if (!ended.empty())
+        malloc_trim(0);
 }
 
 void TranscodingRun::ConvertItem(Conversion& conversion)

@@ -52,8 +52,8 @@ public:
 
     // Automatic update check (bool).
     inline static const std::string KEY_AUTOUPDATE = "autoUpdate";
-    // On: the update check does nothing unless a feed is configured, and none is shipped.
-    static constexpr bool DEFAULT_AUTOUPDATE = true;
+    // Off while no update feed is shipped: the check would have nothing to ask.
+    static constexpr bool DEFAULT_AUTOUPDATE = false;
 };
 
 } // namespace Gui

@@ -95,6 +95,9 @@ struct Route {
     std::thread worker;
     // Output time up to which the route's frames reach: where the next join member starts. The worker's.
     avTime end = 0;
+    // The durations of the packets read that tell no time, added up: where the reading is in a raw stream. The
+    // reading thread's.
+    avTime counted = 0;
 };
 
 // What one run works with. The thread of Run reads the sources, copies and converts subtitles and owns everything
@@ -474,6 +477,12 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         }
         settings.threads = run.request.threads;
         settings.globalHeader = run.output->TakesGlobalHeaders();
+        // The graph passes the source's own times where it keeps its rate.
+        const Core::Ratio& base = parameters.baseFrameRate;
+        const Core::Ratio& average = parameters.frameRate;
+        if (video && route.graph->GetFrameRate() == average && base.denominator > 0 && average.denominator > 0 &&
+            base.numerator * average.denominator > average.numerator * base.denominator)
+            settings.tickRate = base;
         encoder->Open(*route.graph, settings);
         track->encoder = std::move(encoder);
         run.coders.push_back({true, implementation, GetEncoderDevice(implementation)});
@@ -839,6 +848,22 @@ std::vector<Route*> RoutesToPass(const Conversion& run, std::size_t source)
     return media.empty() ? all : media;
 }
 
+// Whether the route's packet lies past the cut's end: by its decoding time; in a stream that tells only when its
+// packets are shown, or nothing (a raw H.264 stream: by the packets' durations counted from where the reading began),
+// by that time a margin later.
+bool PastTheEnd(const MediaInput& input, const MediaPacket& packet, Route& route, avTime cutEnd)
+{
+    const avTime decoded = input.GetPacketTime(packet);
+    if (decoded != avTimeNone)
+        return decoded >= cutEnd;
+    avTime shown = input.GetPacketShowTime(packet);
+    if (shown == avTimeNone) {
+        shown = route.counted;
+        route.counted += input.GetPacketDuration(packet);
+    }
+    return shown >= cutEnd + MediaConverter::REORDER_MARGIN;
+}
+
 // Reads the source, each packet into its route, from the cut's start; then tells its routes' workers that nothing
 // follows. Packets come in decoding order and none is shown before it is decoded, so a route's first packet decoded at
 // or after the cut's end and all that follow are cut away: the route has passed the end, gets nothing more, and the
@@ -869,7 +894,7 @@ void ReadSource(Conversion& run, std::size_t source)
                                             });
             if (route == run.routes.end() || passed.count(route->get()))
                 continue;
-            if (cutEnd != avTimeNone && time != avTimeNone && time >= cutEnd) {
+            if (cutEnd != avTimeNone && PastTheEnd(input, *packet, **route, cutEnd)) {
                 passed.insert(route->get());
                 (*route)->packets.Close();
                 toPass.erase(std::remove(toPass.begin(), toPass.end(), route->get()), toPass.end());

@@ -66,6 +66,9 @@ public:
     // stage busy, few enough that a 1080p run holds only a handful of pictures more than a one-thread loop.
     static constexpr std::size_t PACKET_QUEUE_LENGTH = 32;
     static constexpr std::size_t FRAME_QUEUE_LENGTH = 8;
+    // A packet that tells only when it is shown, or no time at all, may come before packets shown earlier: the
+    // reading of such a stream stops this far past the cut, beyond any decoder's reordering.
+    static constexpr avTime REORDER_MARGIN = 1000000;
 
 private:
     const ConversionRequest m_request;

@@ -56,7 +56,8 @@ std::string StretchesText(const std::vector<std::pair<avTime, avTime>>& stretche
 
 MediaDecoder::MediaDecoder(const MediaInput& input, int streamIndex, int threads, const std::string& implementation)
     : m_streamIndex(streamIndex),
-      m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time)
+      m_start(input.m_context->start_time == AV_NOPTS_VALUE ? 0 : input.m_context->start_time),
+      m_frameRate(input.GetStreamParameters(streamIndex).frameRate)
 {
     const AVCodecParameters* parameters = input.StreamAt(streamIndex)->codecpar;
     const AVCodec* codec = implementation.empty() ? avcodec_find_decoder(parameters->codec_id)
@@ -182,10 +183,20 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
         return false;
     av_frame_unref(frame.m_frame);
     av_frame_move_ref(frame.m_frame, m_received);
-    const long long time = frame.m_frame->best_effort_timestamp;
-    frame.m_time = time == AV_NOPTS_VALUE ? avTimeNone
-                                          : av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start;
-    m_lastDecoded = frame.m_time != avTimeNone ? frame.m_time : m_lastPacket;
+    const AVFrame* decoded = frame.m_frame;
+    const long long time = decoded->best_effort_timestamp;
+    frame.m_time = time != AV_NOPTS_VALUE ? av_rescale_q(time, m_context->pkt_timebase, AV_TIME_BASE_Q) - m_start
+                   : m_next != avTimeNone ? m_next
+                                          : 0;
+    avTime length = 0;
+    if (decoded->pkt_duration > 0)
+        length = av_rescale_q(decoded->pkt_duration, m_context->pkt_timebase, AV_TIME_BASE_Q);
+    else if (decoded->sample_rate > 0)
+        length = av_rescale(decoded->nb_samples, AV_TIME_BASE, decoded->sample_rate);
+    else if (m_frameRate.numerator > 0)
+        length = av_rescale(AV_TIME_BASE, m_frameRate.denominator, m_frameRate.numerator);
+    m_next = frame.m_time + length;
+    m_lastDecoded = frame.m_time;
     m_inDamage = false;
     m_failuresInARow = 0;
     return true;
@@ -194,6 +205,7 @@ bool MediaDecoder::ReceiveFrame(MediaFrame& frame)
 void MediaDecoder::Flush()
 {
     avcodec_flush_buffers(m_context);
+    m_next = avTimeNone;
     // Damage is counted from where reading goes on.
     m_lastPacket = m_lastDecoded = avTimeNone;
     m_inDamage = false;

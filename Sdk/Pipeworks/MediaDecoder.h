@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Sdk/Keystone/AvTime.h"
+#include "Sdk/Keystone/Ratio.h"
 
 struct AVCodecContext;
 struct AVFrame;
@@ -67,6 +68,10 @@ private:
     const int m_streamIndex;
     // The input's start, which frame times are counted from.
     const avTime m_start;
+    // A frame of no time of its own (a raw H.264 stream's) is shown here, right after the one before it; its rate
+    // sets how long a frame lasts that does not say.
+    avTime m_next = avTimeNone;
+    const Core::Ratio m_frameRate;
     // The time of the last packet sent; of the last frame decoded, or before the first of the first packet.
     avTime m_lastPacket = avTimeNone;
     avTime m_lastDecoded = avTimeNone;

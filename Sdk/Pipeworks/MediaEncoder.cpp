@@ -42,6 +42,21 @@ Tag TagOf(const std::string& name, Tag unspecified, int (*from)(const char*))
     return tag < 0 ? unspecified : static_cast<Tag>(tag);
 }
 
+// One tick per frame of the rate on whose grid the pictures' times fall, so that each picture keeps its own time; a
+// grid of the average rate of a varying one would move pictures closer than a frame later one by one. Codecs of a
+// few standard rates count their frames; MPEG-4 part 2 takes no finer tick than its 16 bits hold.
+AVRational VideoTimeBase(const AVCodec& codec, AVRational rate, AVRational tickRate)
+{
+    if (tickRate.num > 0 && tickRate.den > 0 && !codec.supported_framerates)
+        rate = tickRate;
+    if (rate.num <= 0 || rate.den <= 0)
+        return {1, 1000};
+    AVRational timeBase = av_inv_q(rate);
+    if (codec.id == AV_CODEC_ID_MPEG4 && timeBase.den > MediaEncoder::MPEG4_FINEST_TICKS)
+        av_reduce(&timeBase.num, &timeBase.den, timeBase.num, timeBase.den, MediaEncoder::MPEG4_FINEST_TICKS);
+    return timeBase;
+}
+
 // Encoders that declare no layouts but open, or write a layout that players read right, only for some (FFmpeg
 // 5.1). libopus's mapping families take the Vorbis channel orders, but FFmpeg's 5 and 7 channel Opus streams come
 // back with their channels swapped; libvorbis's 7 and 8 channel modes need more than the presets' bitrates. AAC's
@@ -156,8 +171,9 @@ void MediaEncoder::Open(const FilterGraph& frames, const Settings& settings)
         m_context->sample_aspect_ratio = av_buffersink_get_sample_aspect_ratio(sink);
         const AVRational rate = av_buffersink_get_frame_rate(sink);
         m_context->framerate = rate;
-        // Codecs such as MPEG-4 part 2 take no time base finer than 1/65535 s: one tick per frame suits all.
-        m_context->time_base = rate.num > 0 && rate.den > 0 ? av_inv_q(rate) : AVRational{1, 1000};
+        const AVRational tickRate{static_cast<int>(settings.tickRate.numerator),
+                                  static_cast<int>(settings.tickRate.denominator)};
+        m_context->time_base = VideoTimeBase(*m_codec, rate, tickRate);
         // Encoders write these into the stream's headers, muxers into the container's.
         const ColourDescription& colour = frames.GetColour();
         m_context->color_primaries = TagOf(colour.primaries, AVCOL_PRI_UNSPECIFIED, &av_color_primaries_from_name);

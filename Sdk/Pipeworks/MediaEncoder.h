@@ -35,7 +35,13 @@ public:
         int threads = 0;
         // The container stores codec headers once, not in the stream (MediaOutput::TakesGlobalHeaders).
         bool globalHeader = false;
+        // Video: the rate on whose grid the pictures' times fall, finer than the graph's frame rate when the rate
+        // varies; 0/1: the graph's frame rate.
+        Core::Ratio tickRate{0, 1};
     };
+
+    // MPEG-4 part 2 codes times in 16 bits: it takes no time base finer than 1/65535 s.
+    static constexpr int MPEG4_FINEST_TICKS = 65535;
 
     // The implementation (FFmpeg's encoder name: "libx264") of the codec (FFmpeg's codec name: "h264"); the
     // conversion picks it by the encoder policy (CodecLookup). Whether a hardware one finds its device shows at Open.
@@ -100,7 +106,8 @@ private:
     long long m_nextSample = kNoTime;
     bool m_ending = false;
     bool m_ended = false;
-    // Video frames never share a time, which encoders refuse.
+    // Video frames never share a time, which encoders refuse: only a picture that lands on the tick of the one
+    // before it is moved, one tick later.
     long long m_lastPts = kNoTime;
 };
 

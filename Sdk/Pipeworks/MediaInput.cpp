@@ -274,6 +274,7 @@ MediaStreamParameters MediaInput::GetStreamParameters(int index) const
     parameters.width = codec->width;
     parameters.height = codec->height;
     parameters.frameRate = ToRatio(stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate);
+    parameters.baseFrameRate = ToRatio(stream->r_frame_rate);
     parameters.pixelAspect = ToRatio(av_guess_sample_aspect_ratio(m_context, stream, nullptr));
     if (parameters.kind == MediaStreamParameters::KIND_VIDEO) {
         const char* format = av_get_pix_fmt_name(static_cast<AVPixelFormat>(codec->format));
@@ -352,6 +353,22 @@ avTime MediaInput::GetPacketTime(const MediaPacket& packet) const
         return avTimeNone;
     const std::int64_t start = m_context->start_time == AV_NOPTS_VALUE ? 0 : m_context->start_time;
     return av_rescale_q(read->dts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
+}
+
+avTime MediaInput::GetPacketShowTime(const MediaPacket& packet) const
+{
+    const AVPacket* read = packet.m_packet;
+    if (read->pts == AV_NOPTS_VALUE)
+        return avTimeNone;
+    const std::int64_t start = m_context->start_time == AV_NOPTS_VALUE ? 0 : m_context->start_time;
+    return av_rescale_q(read->pts, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q) - start;
+}
+
+avTime MediaInput::GetPacketDuration(const MediaPacket& packet) const
+{
+    const AVPacket* read = packet.m_packet;
+    return read->duration > 0 ? av_rescale_q(read->duration, StreamAt(read->stream_index)->time_base, AV_TIME_BASE_Q)
+                              : 0;
 }
 
 std::map<int, long long> MediaInput::MeasureBitrates(const std::vector<int>& streams, avTime span, int packetLimit)

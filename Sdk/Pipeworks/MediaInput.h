@@ -76,6 +76,10 @@ public:
     // When a packet read from this input is decoded, counted from the media's start as Seek's positions are;
     // avTimeNone when it does not tell (some containers give only the time it is shown, which can come later).
     avTime GetPacketTime(const MediaPacket& packet) const;
+    // When the packet is shown, counted as GetPacketTime is; avTimeNone when it does not tell.
+    avTime GetPacketShowTime(const MediaPacket& packet) const;
+    // How long the packet lasts; 0 when it does not tell.
+    avTime GetPacketDuration(const MediaPacket& packet) const;
     // Bits per second of each of the streams, measured from the packets read on from the reading position: those
     // that start less than span after the first packet's time, at most packetLimit packets of any stream, or what is
     // left of the media. A stream without a packet that tells its time is left out. The reading position is then

@@ -34,6 +34,9 @@ struct MediaStreamParameters {
     int width = 0;
     int height = 0;
     Core::Ratio frameRate{0, 1};
+    // The lowest rate on whose grid every picture's time falls (libavformat's guess); above frameRate, the average,
+    // when the rate varies (screen recordings, phones in low light). 0/1 when unknown.
+    Core::Ratio baseFrameRate{0, 1};
     // Width of a pixel over its height; 0/1 when the input does not say (square pixels).
     Core::Ratio pixelAspect{0, 1};
     // FFmpeg's pixel format name ("yuv420p").

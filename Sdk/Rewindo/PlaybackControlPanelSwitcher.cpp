@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QWindow>
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Sdk/Rewindo/StateWidget.h"
@@ -64,7 +65,7 @@ StateWidget* PlaybackControlPanelSwitcher::GetPlaybackControlPanel() const
     return m_fullscreenMode ? m_fullscreen.panel : m_windowed.panel;
 }
 
-void PlaybackControlPanelSwitcher::GoFullscreen(int screen)
+void PlaybackControlPanelSwitcher::GoFullscreen(int screen, QWidget* over)
 {
     if (m_fullscreenMode)
         return;
@@ -76,6 +77,10 @@ void PlaybackControlPanelSwitcher::GoFullscreen(int screen)
         panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                               Qt::WindowDoesNotAcceptFocus);
         panel->setScreen(target);
+        QWidget* const fullscreenWindow = over ? over->window() : nullptr;
+        panel->winId();
+        panel->windowHandle()->setTransientParent(fullscreenWindow ? fullscreenWindow->windowHandle() : nullptr);
+        panel->setWindowTitle(fullscreenWindow ? fullscreenWindow->windowTitle() : QString());
         const int height = PanelHeight(*panel);
         m_shownGeometry = QRect(area.left(), area.bottom() + 1 - height, area.width(), height);
         m_slide->stop();

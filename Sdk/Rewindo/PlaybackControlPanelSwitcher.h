@@ -5,6 +5,7 @@
 #include "Sdk/Rewindo/PlaybackControlPanelLogic.h"
 
 class QPropertyAnimation;
+class QWidget;
 
 namespace Ordane {
 namespace Gui {
@@ -29,9 +30,11 @@ public:
     // The active panel; null when it has none.
     StateWidget* GetPlaybackControlPanel() const;
 
-    // screen indexes QGuiApplication::screens(); an index it does not have stands for the primary screen. Does
-    // nothing in full screen already.
-    void GoFullscreen(int screen);
+    // screen indexes QGuiApplication::screens(); an index it does not have stands for the primary screen. The
+    // panel is a tool window transient for the window of over, the full-screen picture, and carries its title: a
+    // window manager keeps it above that window, where it stacks a focused full-screen window above "stays on top"
+    // ones. Does nothing in full screen already.
+    void GoFullscreen(int screen, QWidget* over = nullptr);
     // Does nothing when windowed. The windowed panel's visibility is the main window's.
     void GoWindowed();
 

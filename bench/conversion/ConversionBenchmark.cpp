@@ -6,7 +6,10 @@
 // - a list of six generated 10 s 1280x720 25 fps clips against the ffmpeg commands one after another and three at a
 //   time;
 // - a 2 s trim at the start of a generated 90 s 1920x1080 25 fps clip against the whole conversion of that clip, both
-//   through the Transcoder with the preset: its time and peak memory should follow the cut, not the source.
+//   through the Transcoder with the preset: its time and peak memory should follow the cut, not the source; the
+//   same for its video as a raw H.264 stream, whose packets tell no time;
+// - three passes of a list of 50 short clips in one Transcoder: the resident memory after each, which should level
+//   off after the first.
 // Prints the best wall time of a few runs of each, the speed ratio to ffmpeg, the processor time and utilisation
 // (cpu / (wall x cores)) of that run, and the peak resident memory (ru_maxrss of the child; for the list, the
 // Transcoder's peak divided by the items it converts at once, against the largest peak of one ffmpeg command).
@@ -60,6 +63,8 @@ const int kReferencesAtOnce = 3;
 const int kTrimRuns = 1;
 const int kLongClipSeconds = 90;
 const avTime kTrimEnd = 2000000;
+const int kPasses = 3;
+const int kPassItems = 50;
 const char* const kPreset = "mp4_h264_aac";
 // What the preset's encoders are given for these clips: its automatic video bitrate (8 Mbit/s at 1080p30, scaled to
 // the picture and to 25 fps), its audio bitrate, libx264's and FFmpeg AAC's defaults otherwise.
@@ -145,10 +150,13 @@ double CpuSecondsOfThisProcess()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the work in a forked child, which ends with 0 on success and tells the wall and processor seconds of what it
-// measured through a pipe; the peak is the child's.
-Measure RunChild(const std::function<bool(double& seconds, double& cpuSeconds)>& work)
+// Runs the work in a forked child, which ends with 0 on success and tells that many figures of what it measured
+// through a pipe (the first two: its wall and processor seconds); the peak is the child's.
+Measure RunChild(std::size_t count, const std::function<bool(std::vector<double>& figures)>& work,
+                 std::vector<double>& figures)
 {
+    figures.assign(count, 0.0);
+    const auto size = static_cast<ssize_t>(count * sizeof(double));
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return Measure();
@@ -159,24 +167,42 @@ Measure RunChild(const std::function<bool(double& seconds, double& cpuSeconds)>&
     if (child == 0) {
         close(pipeEnds[0]);
         bool ok = false;
-        double times[2] = {0, 0};
         try {
-            ok = work(times[0], times[1]);
+            ok = work(figures);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
         }
-        ok = ok && write(pipeEnds[1], times, sizeof(times)) == static_cast<ssize_t>(sizeof(times));
+        ok = ok && figures.size() == count && write(pipeEnds[1], figures.data(), count * sizeof(double)) == size;
         _exit(ok ? 0 : 1);
     }
     close(pipeEnds[1]);
-    double times[2] = {0, 0};
-    const bool told = read(pipeEnds[0], times, sizeof(times)) == static_cast<ssize_t>(sizeof(times));
+    const bool told = read(pipeEnds[0], figures.data(), count * sizeof(double)) == size;
     close(pipeEnds[0]);
     Measure measure = Wait(child, start);
     measure.ok = measure.ok && told;
-    measure.seconds = times[0];
-    measure.cpuSeconds = times[1];
+    measure.seconds = figures[0];
+    measure.cpuSeconds = figures[1];
     return measure;
+}
+
+Measure RunChild(const std::function<bool(double& seconds, double& cpuSeconds)>& work)
+{
+    std::vector<double> times;
+    return RunChild(2, [&work](std::vector<double>& figures) { return work(figures[0], figures[1]); }, times);
+}
+
+// This process's resident memory now, in megabytes.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 // Keeps the fastest run's times and the highest peak; a failed run fails the figure.
@@ -245,10 +271,13 @@ public:
             });
         });
     }
+    // Waits for the end of the run started last.
     bool WaitForEnd()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::minutes(30), [&] { return m_ended; }) && m_success;
+        const bool ended = m_changed.wait_for(lock, std::chrono::minutes(30), [&] { return m_ended; });
+        m_ended = false;
+        return ended && m_success;
     }
 
 private:
@@ -269,10 +298,11 @@ private:
 };
 
 // Converts the files through the Transcoder into the folder, with the settings as the program's defaults and
-// overwriting on, each cut from its start to cutEnd (avTimeNone: whole); the times are the run's, from Start to its
-// end.
+// overwriting on, each cut from its start to cutEnd (avTimeNone: whole), the whole list that many times over, with
+// afterPass called after each pass; the times are the runs', from the first Start to the last one's end.
 bool ConvertList(const std::vector<std::string>& inputs, const std::string& folder, bool lossless, double& seconds,
-                 double& cpuSeconds, avTime cutEnd = avTimeNone)
+                 double& cpuSeconds, avTime cutEnd = avTimeNone, int passes = 1,
+                 const std::function<void()>& afterPass = std::function<void()>())
 {
     Testing::MemorySettingsManager settings;
     settings.SetBool(Settings::enableMultiCoreSupport, true);
@@ -294,8 +324,16 @@ bool ConvertList(const std::vector<std::string>& inputs, const std::string& fold
     }
     const double cpuBefore = CpuSecondsOfThisProcess();
     const auto start = std::chrono::steady_clock::now();
-    transcoder.Start();
-    const bool ok = waiter.WaitForEnd();
+    bool ok = true;
+    for (int pass = 0; pass < passes && ok; ++pass) {
+        // The last run's thread ends a moment after its report.
+        while (!transcoder.ReadyToStart())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        transcoder.Start();
+        ok = waiter.WaitForEnd();
+        if (afterPass)
+            afterPass();
+    }
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpuSeconds = CpuSecondsOfThisProcess() - cpuBefore;
     return ok;
@@ -372,10 +410,19 @@ int main()
     };
     std::vector<std::string> clips;
     const std::string longClip = (folder / "long.mp4").string();
-    bool made = makeClip("1920x1080", 20, input) && makeClip("1920x1080", kLongClipSeconds, longClip, "ultrafast");
+    const std::string rawLongClip = (folder / "long.h264").string();
+    bool made = makeClip("1920x1080", 20, input) && makeClip("1920x1080", kLongClipSeconds, longClip, "ultrafast") &&
+                RunCommand(Ffmpeg({"-i", longClip, "-map", "0:v", "-c", "copy", "-bsf:v", "h264_mp4toannexb",
+                                   rawLongClip}))
+                    .ok;
     for (int i = 0; i < kListItems && made; ++i) {
         clips.push_back((folder / ("clip" + std::to_string(i) + ".mp4")).string());
         made = makeClip("1280x720", 10, clips.back());
+    }
+    std::vector<std::string> shortClips;
+    for (int i = 0; i < kPassItems && made; ++i) {
+        shortClips.push_back((folder / ("short" + std::to_string(i) + ".mp4")).string());
+        made = makeClip("320x240", 2, shortClips.back(), "ultrafast");
     }
     if (!made) {
         std::fprintf(stderr, "Cannot make the input clips with the ffmpeg command\n");
@@ -394,7 +441,7 @@ int main()
                 "best of %d runs; the Transcoder converts %zu at once\n",
                 kRuns, kListItems, kListRuns, listAtOnce);
 
-    std::vector<Measure> single, copy, list, trim;
+    std::vector<Measure> single, copy, list, trim, rawTrim;
     Compare(kRuns,
             {[&] {
                  return RunChild([&](double& seconds, double& cpu) {
@@ -431,8 +478,32 @@ int main()
                  });
              }},
             trim);
-    int failed = 0;
-    for (const std::vector<Measure>* measures : {&single, &copy, &list, &trim}) {
+    Compare(kTrimRuns,
+            {[&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({rawLongClip}, oursFolder, false, seconds, cpu, kTrimEnd);
+                 });
+             },
+             [&] {
+                 return RunChild([&](double& seconds, double& cpu) {
+                     return ConvertList({rawLongClip}, oursFolder, false, seconds, cpu);
+                 });
+             }},
+            rawTrim);
+    // The wall and processor seconds of the passes, then the resident memory after each.
+    std::vector<double> passFigures;
+    const Measure passes = RunChild(
+        2 + kPasses,
+        [&](std::vector<double>& figures) {
+            std::vector<double> resident;
+            const bool ok = ConvertList(shortClips, oursFolder, false, figures[0], figures[1], avTimeNone, kPasses,
+                                        [&resident] { resident.push_back(ResidentMegabytes()); });
+            std::copy(resident.begin(), resident.end(), figures.begin() + 2);
+            return ok && resident.size() == static_cast<std::size_t>(kPasses);
+        },
+        passFigures);
+    int failed = passes.ok ? 0 : 1;
+    for (const std::vector<Measure>* measures : {&single, &copy, &list, &trim, &rawTrim}) {
         for (const Measure& measure : *measures)
             failed += measure.ok ? 0 : 1;
     }
@@ -449,6 +520,24 @@ int main()
                 "%.3f, peak memory %.2f)\n",
                 kTrimRuns, kLongClipSeconds, trim[1].seconds > 0 ? trim[0].seconds / trim[1].seconds : 0.0,
                 trim[1].peakKilobytes > 0 ? static_cast<double>(trim[0].peakKilobytes) / trim[1].peakKilobytes : 0.0);
+    PrintRow("2 s trim of 90 s raw H.264 vs whole", rawTrim[0], rawTrim[1]);
+    std::printf("(raw trim: the same clip's video as an elementary stream without times; trim / whole: time %.3f, "
+                "peak memory %.2f)\n",
+                rawTrim[1].seconds > 0 ? rawTrim[0].seconds / rawTrim[1].seconds : 0.0,
+                rawTrim[1].peakKilobytes > 0
+                    ? static_cast<double>(rawTrim[0].peakKilobytes) / rawTrim[1].peakKilobytes
+                    : 0.0);
+    std::printf("%d passes of %d clips of 2 s 320x240 in one Transcoder: %.1f s; resident memory after each pass:",
+                kPasses, kPassItems, passFigures[0]);
+    for (int pass = 0; pass < kPasses; ++pass)
+        std::printf(" %.1f MB", passFigures[static_cast<std::size_t>(2 + pass)]);
+    std::printf("; growth per pass after the first:");
+    for (int pass = 1; pass < kPasses; ++pass) {
+        const double before = passFigures[static_cast<std::size_t>(1 + pass)];
+        std::printf(" %+.1f%%", before > 0 ? 100.0 * (passFigures[static_cast<std::size_t>(2 + pass)] - before) / before
+                                           : 0.0);
+    }
+    std::printf("\n");
 
     const std::string handBrake = FindOnPath("HandBrakeCLI");
     if (handBrake.empty()) {
@@ -471,7 +560,8 @@ int main()
         failed += second[0].ok && second[1].ok ? 0 : 1;
     }
     std::printf("goals: 1080p speed >= 1.0, copy speed >= 0.9, list speed vs one by one >= 1.6, memory <= 1.2; trim "
-                "time <= 0.2 of the whole's (speed >= 5), trim memory <= 1.0\n");
+                "time <= 0.2 of the whole's (speed >= 5), trim memory <= 1.0 (raw too); each pass after the first "
+                "adds <= 5%% resident memory\n");
     if (failed)
         std::printf("%d of the figures failed\n", failed);
 

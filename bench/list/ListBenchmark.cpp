@@ -1,10 +1,11 @@
 // The list with many small files, as a user gives them on the command line: the program's window and Mediator run
 // in a child process of this one (under Xvfb or offscreen), once with 20 files and once with COUNT (default 1,000):
-// time to the first shown window and until every row is analysed, rows per second, peak memory, memory at rest and
-// after Remove All, memory per row (the difference of the two runs), and the longest pause of the GUI thread's event
-// loop while the rows are added and while they are analysed. In the same run, "ffprobe" over the same files one
-// after another and with one process per core ("xargs -P"), with the ratios. Last, the Reelforge program's own
-// start to its mapped window, the median of five, when an X display is there.
+// time to the first shown window, until every row is listed and until every row is analysed, rows per second, peak
+// memory, memory at rest and after Remove All, memory per row (the difference of the two runs), the wheel's way from
+// the top of the list to its end, and the longest pause of the GUI thread's event loop while the rows are added,
+// analysed, scrolled and removed. In the same run, "ffprobe" over the same files one after another and with one
+// process per core ("xargs -P"), with the ratios; the aims are printed beside their figures. Last, the Reelforge
+// program's own start to its mapped window, the median of five, when an X display is there.
 //
 // Usage: ListBenchmark [COUNT]
 
@@ -223,25 +224,43 @@ std::string Format(const char* format, double value, double other = 0)
     return text;
 }
 
-void PrintList(const ListRunFigures& small, const ListRunFigures& large, int count)
+// An aim's mark beside its figure.
+std::string Aim(bool met, const char* aim)
+{
+    return std::string(met ? "  (aim " : "  (MISSED aim ") + aim + ")";
+}
+
+void PrintList(const ListRunFigures& small, const ListRunFigures& large, int count, double parallel)
 {
     const double rows = static_cast<double>(count - kSmallCount);
+    const double perRow = (large.peakBytes - small.peakBytes) / rows / kMiB;
+    const double longest =
+        std::max({large.addPause, large.analysisPause, large.scrollPause, large.removePause}) * 1000;
     Row("first shown window, from process start (20 files / all)", Format("%.2f s / %.2f s", small.shown, large.shown));
-    Row("every row in the list with its widget, from process start", Format("%.2f s", large.added));
+    Row("every row listed, from process start", Format("%.2f s", large.listed));
     Row("every row analysed, from process start", Format("%.2f s", large.analysed));
-    Row("rows per second (from process start)", Format("%.1f", count / large.analysed));
+    Row("rows per second (analysed, from process start)", Format("%.1f", count / large.analysed));
     Row("rows analysed without failure", Format("%.0f of %.0f", large.analysedRows, large.rows));
-    Row("peak resident memory (20 files / all)", Format("%.0f MiB / %.0f MiB", small.peakBytes / kMiB,
-                                                        large.peakBytes / kMiB));
+    Row("the wheel from the top to the end of the list",
+        Format("%.0f notches in %.2f s", large.scrollSteps, large.scrolled));
+    Row("peak resident memory (20 files / all)",
+        Format("%.0f MiB / %.0f MiB", small.peakBytes / kMiB, large.peakBytes / kMiB) +
+            Aim(large.peakBytes / kMiB <= 400, "<= 400 MiB"));
     Row("resident memory at rest after the analysis (20 files / all)",
         Format("%.0f MiB / %.0f MiB", small.restBytes / kMiB, large.restBytes / kMiB));
     Row("resident memory after Remove All (20 files / all)",
         Format("%.0f MiB / %.0f MiB", small.removedBytes / kMiB, large.removedBytes / kMiB));
     Row("memory per row, at the peak / at rest",
-        Format("%.3f MiB / %.3f MiB", (large.peakBytes - small.peakBytes) / rows / kMiB,
-               (large.restBytes - small.restBytes) / rows / kMiB));
-    Row("longest event-loop pause while adding / while analysing",
-        Format("%.0f ms / %.0f ms", large.addPause * 1000, large.analysisPause * 1000));
+        Format("%.3f MiB / %.3f MiB", perRow, (large.restBytes - small.restBytes) / rows / kMiB) +
+            Aim(perRow <= 0.25, "<= 0.25 MiB at the peak"));
+    Row("longest event-loop pause adding / analysing / scrolling / removing",
+        Format("%.0f ms / %.0f ms", large.addPause * 1000, large.analysisPause * 1000) +
+            Format(" / %.0f ms / %.0f ms", large.scrollPause * 1000, large.removePause * 1000) +
+            Aim(longest <= 100, "<= 100 ms"));
+    Row("ratio, every row listed over xargs -P ffprobe",
+        Format("%.2f", large.listed / parallel) + Aim(large.listed <= 1.5 * parallel, "<= 1.5"));
+    Row("ratio, every row analysed over xargs -P ffprobe",
+        Format("%.2f", large.analysed / parallel) + Aim(large.analysed <= 1.5 * parallel, "<= 1.5"));
 }
 
 int Benchmark(const std::string& self, int count)
@@ -272,12 +291,11 @@ int Benchmark(const std::string& self, int count)
     const ListRunFigures large = RunList(self, files, count);
     const double oneByOne = FfprobeOneByOne(ffprobe, files);
     const double parallel = FfprobeInParallel(ffprobe, files, folder, cores);
-    PrintList(small, large, count);
     Row("ffprobe one after another", Format("%.2f s (%.1f files/s)", oneByOne, count / oneByOne));
     Row(("ffprobe with xargs -P " + std::to_string(cores)).c_str(),
         Format("%.2f s (%.1f files/s)", parallel, count / parallel));
     Row("ratio, list's analysis over ffprobe one after another", Format("%.2f", large.analysed / oneByOne));
-    Row("ratio, list's analysis over xargs -P ffprobe", Format("%.2f", large.analysed / parallel));
+    PrintList(small, large, count, parallel);
 
     std::vector<double> starts;
     for (int start = 0; start < kStarts; ++start)

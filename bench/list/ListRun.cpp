@@ -12,9 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
@@ -43,7 +45,9 @@ double StatusBytes(const std::string& name)
 }
 
 // Watches the window's list from its first show: a probe timer on the GUI thread every kProbeMs measures the longest
-// pause of the event loop and scrolls the list; the list's changes tell when every row has been analysed.
+// pause of the event loop in each phase and scrolls the list; the list's changes tell when every row is analysed.
+// Phases: the rows arrive and are analysed (a page down every kTicksPerScroll ticks), the list rests, the wheel
+// goes from top to bottom a notch a tick, Remove All takes the rows.
 class ListWatch {
 public:
     ListWatch(MainForm& window, int expected, long long startedNs, ListRunFigures& figures)
@@ -73,6 +77,8 @@ public:
     }
 
 private:
+    enum Phase { FILLING, RESTING, SCROLLING, REMOVING, DONE };
+
     double Since() const { return static_cast<double>(MonotonicNs() - m_startedNs) / 1e9; }
 
     bool Analysing(int row) const
@@ -89,29 +95,95 @@ private:
         }
     }
 
+    // Every row is in the view, and each row on screen has its widget showing its title.
+    bool Listed() const
+    {
+        if (m_model.rowCount() != m_expected)
+            return false;
+        const QRect area = m_view.viewport()->rect();
+        for (int row = 0; row < m_expected; ++row) {
+            const QModelIndex index = m_model.index(row, 0);
+            if (!m_view.visualRect(index).intersects(area))
+                continue;
+            const auto* widget = qobject_cast<TranscoderDataItemRowWidget*>(m_view.indexWidget(index));
+            const auto* title = widget ? widget->findChild<QLabel*>(QStringLiteral("filename")) : nullptr;
+            if (!title || title->text().isEmpty())
+                return false;
+        }
+        return true;
+    }
+
     void Tick()
     {
         const auto now = std::chrono::steady_clock::now();
         const double pause = std::chrono::duration<double>(now - m_last).count();
         m_last = now;
-        if (m_figures.added == 0)
-            m_figures.addPause = std::max(m_figures.addPause, pause);
-        else if (m_figures.analysed == 0)
-            m_figures.analysisPause = std::max(m_figures.analysisPause, pause);
-        if (++m_ticks % kTicksPerScroll == 0 && m_figures.analysed == 0)
-            Scroll();
-        const int rows = m_model.rowCount();
-        if (m_figures.added == 0 && rows == m_expected && m_view.indexWidget(m_model.index(rows - 1, 0)))
-            m_figures.added = Since();
-        if (m_figures.added > 0 && m_figures.analysed == 0 && m_analysing.empty())
+        double& longest = m_phase == SCROLLING  ? m_figures.scrollPause
+                          : m_phase == REMOVING ? m_figures.removePause
+                          : m_figures.listed == 0 ? m_figures.addPause
+                                                  : m_figures.analysisPause;
+        if (m_phase != RESTING && m_phase != DONE)
+            longest = std::max(longest, pause);
+        switch (m_phase) {
+        case FILLING:
+            Fill();
+            break;
+        case SCROLLING:
+            Wheel();
+            break;
+        case REMOVING:
+            // The row widgets go with their rows, deleted later.
+            if (m_window.findChildren<TranscoderDataItemRowWidget*>().isEmpty())
+                Removed();
+            break;
+        case RESTING:
+        case DONE:
+            break;
+        }
+    }
+
+    void Fill()
+    {
+        if (++m_ticks % kTicksPerScroll == 0)
+            PageDown();
+        if (m_figures.listed == 0 && Listed())
+            m_figures.listed = Since();
+        if (m_figures.analysed == 0 && m_model.rowCount() == m_expected && m_analysing.empty())
             Analysed();
+        if (m_figures.listed == 0 || m_figures.analysed == 0)
+            return;
+        m_phase = RESTING;
+        QTimer::singleShot(kRestMs, &m_window, [this] {
+            m_figures.restBytes = StatusBytes("VmRSS");
+            m_view.verticalScrollBar()->setValue(0);
+            m_scrollStart = Since();
+            m_phase = SCROLLING;
+        });
     }
 
     // A page down, from the top again at the end.
-    void Scroll()
+    void PageDown()
     {
         QScrollBar& bar = *m_view.verticalScrollBar();
         bar.setValue(bar.value() >= bar.maximum() ? 0 : bar.value() + bar.pageStep());
+    }
+
+    // One notch of the wheel down over the list, until its end.
+    void Wheel()
+    {
+        const QScrollBar& bar = *m_view.verticalScrollBar();
+        if (bar.value() >= bar.maximum()) {
+            m_figures.scrolled = Since() - m_scrollStart;
+            m_phase = REMOVING;
+            m_model.RemoveAllFiles();
+            return;
+        }
+        QWidget& viewport = *m_view.viewport();
+        const QPointF inside(viewport.width() / 2.0, viewport.height() / 2.0);
+        QWheelEvent notch(inside, viewport.mapToGlobal(inside), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&viewport, &notch);
+        ++m_figures.scrollSteps;
     }
 
     void Analysed()
@@ -120,22 +192,14 @@ private:
         m_figures.rows = m_model.rowCount();
         for (std::size_t row = 0; row < static_cast<std::size_t>(m_figures.rows); ++row)
             m_figures.analysedRows += m_model.GetItem(row).GetStatus() == ITranscoderDataItemInfo::STATUS_READY;
-        m_figures.peakBytes = StatusBytes("VmHWM");
-        QTimer::singleShot(kRestMs, &m_window, [this] {
-            m_figures.restBytes = StatusBytes("VmRSS");
-            m_model.RemoveAllFiles();
-            AfterRemoval();
-        });
     }
 
-    // Once the row widgets have gone (deleted later), the memory left, and the end of the run.
-    void AfterRemoval()
+    // The memory left once the widgets have gone, and the end of the run.
+    void Removed()
     {
-        if (!m_window.findChildren<TranscoderDataItemRowWidget*>().isEmpty()) {
-            QTimer::singleShot(kProbeMs, &m_window, [this] { AfterRemoval(); });
-            return;
-        }
+        m_phase = DONE;
         QTimer::singleShot(kRestMs, &m_window, [this] {
+            m_figures.peakBytes = StatusBytes("VmHWM");
             m_figures.removedBytes = StatusBytes("VmRSS");
             QCoreApplication::quit();
         });
@@ -150,6 +214,8 @@ private:
     std::set<std::string> m_analysing;
     std::chrono::steady_clock::time_point m_last;
     long long m_ticks = 0;
+    Phase m_phase = FILLING;
+    double m_scrollStart = 0;
 };
 
 } // namespace
@@ -165,9 +231,11 @@ std::string ListRunFigures::Format() const
 {
     std::ostringstream line;
     line.precision(12);
-    line << "shown=" << shown << " added=" << added << " analysed=" << analysed << " peak=" << peakBytes
-         << " rest=" << restBytes << " removed=" << removedBytes << " addPause=" << addPause
-         << " analysisPause=" << analysisPause << " rows=" << rows << " analysedRows=" << analysedRows;
+    line << "shown=" << shown << " listed=" << listed << " analysed=" << analysed << " scrolled=" << scrolled
+         << " scrollSteps=" << scrollSteps << " peak=" << peakBytes << " rest=" << restBytes
+         << " removed=" << removedBytes << " addPause=" << addPause << " analysisPause=" << analysisPause
+         << " scrollPause=" << scrollPause << " removePause=" << removePause << " rows=" << rows
+         << " analysedRows=" << analysedRows;
     return line.str();
 }
 
@@ -182,13 +250,16 @@ ListRunFigures ListRunFigures::Parse(const std::string& line)
         const std::string name = pair.substr(0, equals);
         const double value = std::stod(pair.substr(equals + 1));
         for (auto [key, field] : {std::pair<const char*, double*>{"shown", &figures.shown},
-                                  {"added", &figures.added},
+                                  {"listed", &figures.listed},
                                   {"analysed", &figures.analysed},
+                                  {"scrolled", &figures.scrolled},
                                   {"peak", &figures.peakBytes},
                                   {"rest", &figures.restBytes},
                                   {"removed", &figures.removedBytes},
                                   {"addPause", &figures.addPause},
-                                  {"analysisPause", &figures.analysisPause}}) {
+                                  {"analysisPause", &figures.analysisPause},
+                                  {"scrollPause", &figures.scrollPause},
+                                  {"removePause", &figures.removePause}}) {
             if (name == key)
                 *field = value;
         }
@@ -196,6 +267,8 @@ ListRunFigures ListRunFigures::Parse(const std::string& line)
             figures.rows = static_cast<int>(value);
         if (name == "analysedRows")
             figures.analysedRows = static_cast<int>(value);
+        if (name == "scrollSteps")
+            figures.scrollSteps = static_cast<int>(value);
     }
     return figures;
 }

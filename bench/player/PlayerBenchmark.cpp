@@ -73,7 +73,8 @@ double LastNumberAfter(const std::string& text, const std::string& key)
 class Chain {
 public:
     explicit Chain(const std::string& file)
-        : m_gl(kWidth, kHeight), m_audioDevice(Proc::CreateAudioOutputDevice()),
+        : m_gl(kWidth, kHeight, false, Ordane::Testing::QtGlTestProvider::Presented::notKept),
+          m_audioDevice(Proc::CreateAudioOutputDevice()),
           m_videoDevice(Proc::CreateVideoOutputDevice(Proc::dtOpenGL))
     {
         m_videoDevice->GetControl()->SetParams(Proc::CreateOpenGLConfigurator(&m_gl));

@@ -3,17 +3,23 @@
 // player system, SDL's audio device on the dummy driver and the OpenGL surface in a 1920x1080 window (llvmpipe under
 // xvfb-run). In one run: the decoded source straight into the same engine and surface (the reference, as
 // bench/player plays it), the output view without effects, the output view with rotate 90, a colour balance, a
-// watermark and captions, and the input view. Prints for each the frames shown per second and the frames dropped,
-// each against real time (25 per second), the A/V drift (shown frame time - audio clock) mean and largest against
-// the 40 ms bound, the processor time and the machine's load. Run as: xvfb-run -a build/bin/PreviewBenchmark
+// watermark and captions, and the input view; beside them mpv on the same GL (x11egl) in a window of the same size,
+// playing the clip plainly and through the same four filters, when it is installed (bench/debian-packages.txt).
+// Prints for each the frames shown per second and the frames dropped, each against real time (25 per second), the
+// A/V drift (shown frame time - audio clock) mean and largest against the 40 ms bound, the processor time, the
+// machine's load, and the processor time over mpv's: the source's over mpv's plain playback, the four effects' over
+// mpv's with the filters. The loop waits for the engine's end without spending processor time of its own. Run as:
+// xvfb-run -a build/bin/PreviewBenchmark
 
-
-#include <functional>
-#include <chrono>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,8 +30,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include "Applications/Reelforge/Player/EffectController.h"
@@ -33,8 +41,8 @@
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Gui/Frontkit/Application.h"
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
+#include "Proc/Screenbox/IPlayerEventObserver.h"
 #include "Proc/Screenbox/PlayerSystem.h"
-#include "Proc/Screenbox/tests/support/RecordingPlayerObserver.h"
 #include "Proc/Sonorium/CreateAudioOutputDevice.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
@@ -42,6 +50,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
+#include "Sdk/Pipeworks/FindFontFile.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "bench/support/BenchTools.h"
 #include "bench/support/TimingOutput.h"
@@ -55,9 +64,14 @@ constexpr int kHeight = 1080;
 constexpr int kClipSeconds = 20;
 constexpr double kRate = 25;
 constexpr double kDriftBoundMs = 40;
+// The aims: the share of real time the four effects keep, and the processor time over mpv's.
+constexpr double kRealTimeAim = 0.99;
+constexpr double kEffectsOverMpvAim = 1.3;
+constexpr double kSourceOverMpvAim = 1.1;
 // Long enough that only a hang reaches it (ms).
 constexpr int kWatchdog = 180000;
 
+using Ordane::Bench::ChildCpuSeconds;
 using Ordane::Bench::Clock;
 using Ordane::Bench::CpuSeconds;
 using Ordane::Bench::Display;
@@ -79,12 +93,27 @@ private:
     const boost::intrusive_ptr<TimingOutput> m_output;
 };
 
+// Notes the engine's end and wakes the event loop that waits for it; called on the engine's job thread.
+class EndWatcher : public Proc::IPlayerEventObserver {
+public:
+    void HandlePosChange(long long) override {}
+    void HandleStatusChange(Proc::IPlayerControl::Statuses status) override
+    {
+        if (status != Proc::IPlayerControl::psPlaybackStoppedOnEOS)
+            return;
+        ended = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    }
+
+    std::atomic<bool> ended{false};
+};
+
 // The engine the controller makes, kept for the reference run and the measurements.
 struct Engine {
     boost::intrusive_ptr<Proc::IPlayerSystem> system;
     boost::intrusive_ptr<Proc::IAudioOutputDevice> audio;
     boost::intrusive_ptr<TimingOutput> output;
-    Ordane::Testing::RecordingPlayerObserver observer;
+    EndWatcher observer;
 
     PlayerEngineFactory Factory()
     {
@@ -105,6 +134,7 @@ struct Engine {
 };
 
 struct Figures {
+    bool ran = true;
     bool ended = false;
     double shownPerSecond = 0;
     long dropped = 0;
@@ -115,29 +145,34 @@ struct Figures {
     double load = 0;
 };
 
-// Runs the event loop (the surface's context passes between threads through it) until the engine reports the end.
+double Load()
+{
+    double averages[1] = {0};
+    return getloadavg(averages, 1) == 1 ? averages[0] : std::nan("");
+}
+
+// Runs the event loop (the surface's context passes between threads through it), asleep between its events, until
+// the engine reports the end.
 Figures Measure(Engine& engine, const std::function<void()>& start)
 {
     const std::size_t from = engine.output->Count();
     Figures figures;
-    const std::size_t reports = engine.observer.Statuses().size();
+    engine.observer.ended = false;
+    bool late = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&late] { late = true; });
+    watchdog.start(kWatchdog);
     const double cpuBefore = CpuSeconds();
     const Clock::time_point begin = Clock::now();
     start();
-    QElapsedTimer watchdog;
-    watchdog.start();
-    while (watchdog.elapsed() < kWatchdog) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const std::vector<int> statuses = engine.observer.Statuses();
-        if (statuses.size() > reports && statuses.back() == Proc::IPlayerControl::psPlaybackStoppedOnEOS) {
-            figures.ended = true;
-            break;
-        }
-    }
+    // Sleeps between the events the program's own widgets and the watcher post.
+    while (!engine.observer.ended && !late)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    figures.ended = engine.observer.ended;
     figures.wallSeconds = Seconds(Clock::now() - begin);
     figures.cpuSeconds = CpuSeconds() - cpuBefore;
-    double averages[1] = {0};
-    figures.load = getloadavg(averages, 1) == 1 ? averages[0] : std::nan("");
+    figures.load = Load();
     const std::vector<Display> displays = engine.output->Displays(from);
     double sum = 0;
     for (const Display& display : displays) {
@@ -155,12 +190,87 @@ Figures Measure(Engine& engine, const std::function<void()>& start)
     return figures;
 }
 
-void Print(const char* name, const Figures& f)
+// The processor time over mpv's as text, "-" without mpv.
+std::string OverMpv(const Figures& ours, const Figures& mpv)
 {
-    std::printf("%-28s %8.2f %8.3f %7ld %8.3f %8.1fms %8.1fms %5s %7.2f %7.2f %6.2f%s\n", name, f.shownPerSecond,
+    if (!mpv.ran || mpv.cpuSeconds <= 0)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx mpv", ours.cpuSeconds / mpv.cpuSeconds);
+    return text;
+}
+
+void Print(const char* name, const Figures& f, const std::string& overMpv = "-")
+{
+    std::printf("%-28s %8.2f %8.3f %7ld %8.3f %8.1fms %8.1fms %5s %7.2f %7.2f %6.2f %10s%s\n", name, f.shownPerSecond,
                 f.shownPerSecond / kRate, f.dropped, f.dropped / (kRate * kClipSeconds), f.meanDriftMs, f.maxDriftMs,
-                f.meanDriftMs <= kDriftBoundMs ? "yes" : "no", f.cpuSeconds, f.wallSeconds, f.load,
+                f.meanDriftMs <= kDriftBoundMs ? "yes" : "no", f.cpuSeconds, f.wallSeconds, f.load, overMpv.c_str(),
                 f.ended ? "" : "  (did not reach its end)");
+}
+
+// mpv's figures: the frames it reports dropped, its processor and its wall time.
+void PrintMpv(const char* name, const Figures& f)
+{
+    if (!f.ran) {
+        std::printf("%-28s skipped: mpv is not installed (see bench/debian-packages.txt)\n", name);
+        return;
+    }
+    std::printf("%-28s %8s %8s %7ld %8.3f %10s %10s %5s %7.2f %7.2f %6.2f %10s%s\n", name, "-", "-", f.dropped,
+                f.dropped / (kRate * kClipSeconds), "-", "-", "-", f.cpuSeconds, f.wallSeconds, f.load, "-",
+                f.ended ? "" : "  (failed)");
+}
+
+// The last count of dropped frames in mpv's status lines; 0 when it reported none.
+long MpvDropped(const std::string& log)
+{
+    std::ifstream file(log, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string key = "Dropped: ";
+    const std::size_t at = text.rfind(key);
+    return at == std::string::npos ? 0 : std::strtol(text.c_str() + at + key.size(), nullptr, 10);
+}
+
+bool MpvInstalled()
+{
+    return RunTool({"mpv", "--no-config", "--version"}, "/dev/null");
+}
+
+// mpv on the same GL as the surface (Mesa's under xvfb-run) in a window of the surface's size, the sound to no device
+// at the device's pace, the video through the filters given as a lavfi graph (none: plain playback).
+Figures Mpv(const std::string& clip, const std::string& graph, const std::string& log)
+{
+    Figures figures;
+    std::vector<std::string> command = {"mpv", "--no-config", "--vo=gpu", "--gpu-context=x11egl",
+                                        "--hwdec=no", "--ao=null", "--no-osc", "--osd-level=0",
+                                        "--geometry=" + std::to_string(kWidth) + "x" + std::to_string(kHeight) + "+0+0"};
+    if (!graph.empty())
+        command.push_back("--lavfi-complex=" + graph);
+    command.push_back(clip);
+    const double cpuBefore = ChildCpuSeconds();
+    const Clock::time_point begin = Clock::now();
+    figures.ended = RunTool(command, log);
+    figures.wallSeconds = Seconds(Clock::now() - begin);
+    figures.cpuSeconds = ChildCpuSeconds() - cpuBefore;
+    figures.load = Load();
+    figures.dropped = MpvDropped(log);
+    return figures;
+}
+
+// The filters the preview's graph builds for the four effects of the run below, in its order, as one lavfi graph:
+// the quarter turn scaled to cover the 1080p frame and cut to it, the colour balance, the watermark sized by the
+// frame and the captions.
+std::string FourEffectsGraph(const std::string& logo, const std::string& font)
+{
+    return "[vid1]transpose=dir=clock,scale=w=1920:h=3414,crop=w=1920:h=1080,setsar=sar=1,"
+           "eq=brightness=60/255:contrast=157/127:saturation=50/100,hue=h=45[main];"
+           "movie=filename=" + logo + ",format=pix_fmts=rgba,colorchannelmixer=aa=1[logo];"
+           "[logo][main]scale2ref=w='max(1,min(iw*0.8,ih*0.8*main_dar))':h='max(1,min(ih*0.8,iw*0.8/main_dar))'"
+           "[mark][base];"
+           "[base][mark]overlay=x='main_w*0.1+(main_w*0.8-overlay_w)/2':y='main_h*0.1+(main_h*0.8-overlay_h)/2'"
+           ":eof_action=repeat,"
+           "drawtext=fontfile=" + font + ":text='Preview benchmark':expansion=none:fontsize=h/12:fontcolor=0xFFFFFFFF"
+           ":bordercolor=0x000000FF:borderw=2:x=(w-text_w)/2:y=h-text_h-h/20[vo];"
+           "[aid1]anull[ao]";
 }
 
 std::string Analysed(TranscoderModel& model, const std::string& folder, const std::string& path)
@@ -188,6 +298,7 @@ int main(int argc, char** argv)
     boost::filesystem::create_directories(folder);
     const std::string clip = (folder / "1080p25.mp4").string();
     const std::string logo = (folder / "logo.png").string();
+    const std::string mpvLog = (folder / "mpv.log").string();
     if (!Ordane::Bench::MakeTestClip(static_cast<int>(kRate), kClipSeconds, clip) ||
         !RunTool({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
               "color=c=green:size=192x128:rate=1:duration=1", "-frames:v", "1", logo})) {
@@ -217,6 +328,10 @@ int main(int argc, char** argv)
     PlayerControlPanel fullscreenPanel(nullptr);
     window.show();
 
+    const bool mpvInstalled = MpvInstalled();
+    Figures mpvPlain;
+    Figures mpvEffects;
+    mpvPlain.ran = mpvEffects.ran = mpvInstalled;
     Engine engine;
     Figures reference;
     Figures output;
@@ -237,6 +352,9 @@ int main(int argc, char** argv)
             engine.system->GetCore()->SetStreams(source->GetVideoStream(), source->GetAudioStream());
             engine.system->GetControl()->Start();
         });
+        // Each mpv run next to the run it is compared with, so that both see much the same load.
+        if (mpvInstalled)
+            mpvPlain = Mpv(clip, std::string(), mpvLog);
         controller.SetScreenboxMode(PlayerController::OutputMode);
         output = Measure(engine, [&] {
             controller.SetFileForPlayback(uid);
@@ -252,6 +370,10 @@ int main(int argc, char** argv)
             controller.SetFileForPlayback(uid);
             controller.StartPlayback();
         });
+        if (mpvInstalled)
+            mpvEffects = Mpv(clip, FourEffectsGraph(logo, Proc::FindFontFile(QFont().family().toStdString(), false,
+                                                                             false)),
+                             mpvLog);
         controller.SetScreenboxMode(PlayerController::InputMode);
         input = Measure(engine, [&] {
             controller.SetFileForPlayback(uid);
@@ -266,14 +388,34 @@ int main(int argc, char** argv)
     std::printf("20 s 1920x1080 25 fps H.264/AAC, preset mp4_h264_aac_1080p, through the player controller, SDL's "
                 "dummy audio and the OpenGL surface in a %dx%d window\n",
                 kWidth, kHeight);
-    std::printf("%-28s %8s %8s %7s %8s %10s %10s %5s %7s %7s %6s\n", "run", "shown/s", "/25", "dropped", "/500",
-                "drift mean", "drift max", "<40ms", "cpu s", "wall s", "load");
-    Print("source (reference)", reference);
+    std::printf("%-28s %8s %8s %7s %8s %10s %10s %5s %7s %7s %6s %10s\n", "run", "shown/s", "/25", "dropped", "/500",
+                "drift mean", "drift max", "<40ms", "cpu s", "wall s", "load", "cpu/mpv");
+    Print("source (reference)", reference, OverMpv(reference, mpvPlain));
+    PrintMpv("mpv, plain", mpvPlain);
     Print("output view, no effects", output);
-    Print("output view, four effects", outputEffects);
+    Print("output view, four effects", outputEffects, OverMpv(outputEffects, mpvEffects));
+    PrintMpv("mpv, four filters", mpvEffects);
     Print("input view", input);
-    std::printf("drift: |shown frame time - audio clock| at display; aims: four effects at least 0.95 of real time "
-                "with a mean drift within 40 ms\n");
+    std::printf("drift: |shown frame time - audio clock| at display; mpv: --vo=gpu --gpu-context=x11egl --ao=null, "
+                "dropped as it reports; cpu/mpv: the processor time over mpv's in the run beside it\n");
+    const double realTime = outputEffects.shownPerSecond / kRate;
+    std::printf("aim: four effects at least %.2f of real time with 0 dropped: %.3f, %ld dropped: %s\n", kRealTimeAim,
+                realTime, outputEffects.dropped, realTime >= kRealTimeAim && outputEffects.dropped == 0 ? "met" : "not met");
+    if (mpvInstalled) {
+        const double effectsRatio = mpvEffects.cpuSeconds > 0 ? outputEffects.cpuSeconds / mpvEffects.cpuSeconds : 0;
+        const double sourceRatio = mpvPlain.cpuSeconds > 0 ? reference.cpuSeconds / mpvPlain.cpuSeconds : 0;
+        std::printf("aim: four effects' processor time at most %.1fx mpv's with the filters: %.2fx: %s\n",
+                    kEffectsOverMpvAim, effectsRatio,
+                    mpvEffects.ended && effectsRatio > 0 && effectsRatio <= kEffectsOverMpvAim ? "met" : "not met");
+        std::printf("aim: the source's processor time at most %.1fx mpv's plain playback: %.2fx: %s\n",
+                    kSourceOverMpvAim, sourceRatio,
+                    mpvPlain.ended && sourceRatio > 0 && sourceRatio <= kSourceOverMpvAim ? "met" : "not met");
+    } else {
+        std::printf("aims against mpv skipped: mpv is not installed\n");
+    }
     boost::filesystem::remove_all(folder);
-    return reference.ended && output.ended && outputEffects.ended && input.ended ? 0 : 1;
+    return reference.ended && output.ended && outputEffects.ended && input.ended &&
+                   (!mpvInstalled || (mpvPlain.ended && mpvEffects.ended))
+               ? 0
+               : 1;
 }

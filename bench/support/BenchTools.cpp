@@ -17,11 +17,25 @@ double Seconds(Clock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
-double CpuSeconds()
+namespace {
+
+double UsedSeconds(int who)
 {
     struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+double CpuSeconds()
+{
+    return UsedSeconds(RUSAGE_SELF);
+}
+
+double ChildCpuSeconds()
+{
+    return UsedSeconds(RUSAGE_CHILDREN);
 }
 
 bool RunTool(const std::vector<std::string>& arguments, const std::string& log)

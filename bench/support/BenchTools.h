@@ -13,6 +13,8 @@ double Seconds(Clock::duration duration);
 
 // User and system time this process has used so far.
 double CpuSeconds();
+// User and system time of the tools this process ran to their end so far (RunTool).
+double ChildCpuSeconds();
 
 // Runs the tool (found on PATH) to its end with no input; its output and errors go into the log file when one is
 // named, else where the benchmark's go. True when it ran and exited with 0.

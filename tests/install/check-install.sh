@@ -117,7 +117,7 @@ check_desktop_files()
         file "$prefix/share/icons/hicolor/${size}x${size}/apps/$appid.png" | grep -q "PNG image data, $size x $size," ||
             fail "no ${size}x${size} icon"
     done
-    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/Reelforge.1" 2>&1 >"$work/man") ||
+    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/Reelforge.1.gz" 2>&1 >"$work/man") ||
         fail "man cannot render the man page: $warnings"
     [[ -z $warnings ]] || fail "the man page renders with warnings: $warnings"
     grep -q "Reelforge" "$work/man" || fail "the man page renders empty"
@@ -179,11 +179,11 @@ run_moved_copy()
         SDL_AUDIODRIVER=dummy LANG=C.UTF-8 GLOG_logbufsecs=0 "${sanitizer_environment[@]}" \
         "$copy/bin/Reelforge" "$fixtures/h264_aac.mp4" >"$work/output" 2>&1 &
     pid=$!
-    # The automatic update check writes its line 5 s after the window first shows.
+    # The automatic update check writes its line (skipped, or turned off) 5 s after the window first shows.
     deadline=$((SECONDS + 60))
     while ((SECONDS < deadline)); do
         log=$(find "$home/.local/state/Ordane/Logs" -name '*.INFO.*' -type f 2>/dev/null | head -n 1 || true)
-        if [[ -n $log ]] && grep -q "the automatic update check is skipped" "$log"; then
+        if [[ -n $log ]] && grep -qi "the automatic update check is" "$log"; then
             break
         fi
         kill -0 "$pid" 2>/dev/null || fail "the program ended early: $(cat "$work/output")"
@@ -191,7 +191,7 @@ run_moved_copy()
     done
     [[ -n $log ]] || fail "the program wrote no log"
     local line
-    for line in "Add files from Commandline..." "Added 1 files." "the automatic update check is skipped"; do
+    for line in "Add files from Commandline..." "Added 1 files." "The automatic update check is turned off."; do
         grep -qF "$line" "$log" || fail "the log lacks \"$line\": $(cat "$log")"
     done
     if grep -qE '^[EF][0-9]{4}' "$log"; then
@@ -227,7 +227,8 @@ check_package()
     contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||')
     for expected in usr/bin/Reelforge usr/bin/ReelforgeProbe "usr/share/applications/$appid.desktop" \
         "usr/share/icons/hicolor/16x16/apps/$appid.png" "usr/share/icons/hicolor/128x128/apps/$appid.png" \
-        "usr/share/metainfo/$appid.metainfo.xml" usr/share/man/man1/Reelforge.1; do
+        "usr/share/metainfo/$appid.metainfo.xml" usr/share/man/man1/Reelforge.1.gz \
+        usr/share/doc/reelforge/copyright usr/share/doc/reelforge/changelog.gz; do
         grep -qxF "$expected" <<<"$contents" || fail "the package lacks $expected"
     done
     # Which libraries: check_libraries on the extracted tree.
@@ -238,6 +239,20 @@ check_package()
     if grep -iE 'test|bench|ChimeWriter|fixture|screenshot' <<<"$contents"; then
         fail "the package holds test files"
     fi
+
+    # The control file's description: the summary, then the long text, each of its lines indented by one space.
+    dpkg-deb -f "$deb" Description >"$work/description"
+    [[ $(head -n 1 "$work/description") == "desktop media converter" ]] ||
+        fail "the description's summary is [$(head -n 1 "$work/description")]"
+    if tail -n +2 "$work/description" | grep -vq '^ [^ ]'; then
+        fail "the long description is not indented by one space: $(cat "$work/description")"
+    fi
+    tail -n +2 "$work/description" | tr -s '\n ' '  ' | grep -q "previews each item as it will be converted, with its effects" ||
+        fail "the long description does not say what the preview shows: $(cat "$work/description")"
+    # Debian's checks: no error (it ends with 0 then; warnings are the packager's choice).
+    lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || fail "lintian reports errors: $(cat "$work/lintian")"
+    grep -q "LicenseRef-proprietary" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/reelforge/copyright) ||
+        fail "the copyright file does not state the licence"
 
     depends=$(dpkg-deb -f "$deb" Depends)
     for expected in libqt6core6 libqt6widgets6 libavcodec libavformat libsdl2 libgoogle-glog libboost-filesystem; do

@@ -201,3 +201,28 @@ if missing phone_upright.mp4; then
     rm -f "$(tmp phone_stored.mp4)"
     mv -f "$(tmp phone_upright.mp4)" phone_upright.mp4
 fi
+if missing vfr_screen.mkv || missing vfr_screen.mp4; then
+    # A 7 s screen recording of a varying rate: 1 fps for 3 s, 30 fps for 2 s, 5 fps for 2 s; a white flash and a
+    # beep together at 3.0 s and 6.0 s. The same streams in Matroska and in MPEG-4.
+    ff -f lavfi -i "testsrc2=d=7:s=640x360:r=30,drawbox=c=white:t=fill:enable='between(t,3.0,3.0999)+between(t,6.0,6.0999)'" \
+        -f lavfi -i "aevalsrc='if(between(t,3.0,3.1)+between(t,6.0,6.1),0.8*sin(2*PI*1000*t),0)':d=7:s=48000" \
+        -vf "select='if(lt(t,3),not(mod(n,30)),if(lt(t,5),1,not(mod(n,6))))',format=yuv420p" -fps_mode vfr \
+        -c:v libx264 -preset ultrafast -c:a aac "$(tmp vfr_screen.mkv)"
+    ff -i "$(tmp vfr_screen.mkv)" -c copy "$(tmp vfr_screen.mp4)"
+    mv -f "$(tmp vfr_screen.mp4)" vfr_screen.mp4
+    mv -f "$(tmp vfr_screen.mkv)" vfr_screen.mkv
+fi
+if missing vfr_30_10.mp4; then
+    # 6 s at 30 fps for 3 s, then at 10 fps; a white flash and a beep together at 2.0 s and 5.0 s.
+    ff -f lavfi -i "testsrc2=d=6:s=640x360:r=30,drawbox=c=white:t=fill:enable='between(t,2.0,2.0999)+between(t,5.0,5.0999)'" \
+        -f lavfi -i "aevalsrc='if(between(t,2.0,2.1)+between(t,5.0,5.1),0.8*sin(2*PI*1000*t),0)':d=6:s=48000" \
+        -vf "select='if(lt(t,3),1,not(mod(n,3)))',format=yuv420p" -fps_mode vfr \
+        -c:v libx264 -preset ultrafast -c:a aac "$(tmp vfr_30_10.mp4)"
+    mv -f "$(tmp vfr_30_10.mp4)" vfr_30_10.mp4
+fi
+if missing raw_90s.h264; then
+    # 90 s of raw H.264 at 25 fps, whose packets tell no time: long enough that reading it whole shows.
+    ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=90" -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p \
+        "$(tmp raw_90s.h264)"
+    mv -f "$(tmp raw_90s.h264)" raw_90s.h264
+fi

@@ -1,8 +1,10 @@
 #include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QLayout>
 #include <QModelIndex>
+#include <QPainter>
 #include <QPersistentModelIndex>
 #include <QVariant>
 
@@ -26,6 +28,26 @@ TranscoderDataItemDelegate::~TranscoderDataItemDelegate() = default;
 QSize TranscoderDataItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return m_rowSize;
+}
+
+void TranscoderDataItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || !index.isValid() || view->indexWidget(index))
+        return;
+    TranscoderDataItemRowWidget& row = *m_templateRow;
+    // Where the view would place the row's editor.
+    const QSize size = row.size();
+    updateEditorGeometry(&row, option, index);
+    if (row.size() != size) {
+        if (QLayout* layout = row.layout())
+            layout->activate();
+    }
+    row.ShowRow(index);
+    // As an editor over the row: its parts on the row's own background.
+    row.render(painter, row.pos(), QRegion(), QWidget::DrawChildren);
 }
 
 QWidget* TranscoderDataItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

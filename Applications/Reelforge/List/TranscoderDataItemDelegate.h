@@ -7,13 +7,15 @@
 #include <QStyledItemDelegate>
 
 class QModelIndex;
+class QPainter;
 class QStyleOptionViewItem;
 class QWidget;
 class TranscoderDataItemRowWidget;
 
-// The conversion list's delegate: every row is as high as a row widget, and each row's persistent editor is a row
-// widget wired to the row's model, which it reads on every change the model announces. Painting and committing
-// stay Qt's: the row widget covers its row and sends its edits to the model itself. GUI thread only.
+// The conversion list's delegate: every row is as high as a row widget, and a row's persistent editor is a row
+// widget wired to the row's model, which it reads on every change the model announces. The view keeps editors only
+// near its viewport; a row without one is painted as its widget would look, through the template row. Committing
+// stays Qt's: the row widget sends its edits to the model itself. GUI thread only.
 class TranscoderDataItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -23,6 +25,8 @@ public:
 
     // The same for every row: the template row's, measured polished.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The row's background and selection; for a row of a view that holds no editor for it, its roles as well.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // A row widget connected to the index's model and filled from it.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -41,7 +45,8 @@ private slots:
 private:
     void MeasureTemplateRow();
 
-    // Never shown and without a parent, so never a window anybody could pick; it only measures rows.
+    // Never shown and without a parent, so never a window anybody could pick; it measures rows and paints those
+    // without a widget, and so is changed while painting.
     std::unique_ptr<TranscoderDataItemRowWidget> m_templateRow;
     QSize m_rowSize;
 };

@@ -117,6 +117,20 @@ void TranscoderDataItemRowWidget::Update()
         UpdateTranscodingAccelerationCapabilities();
         return;
     }
+    UpdateWhole();
+}
+
+void TranscoderDataItemRowWidget::ShowRow(const QModelIndex& index)
+{
+    m_index = index;
+    // The star is set only on the picture path; the row shown before may have had one.
+    m_ui->preview->setStarIsVisible(false);
+    m_state = static_cast<MediaFileItemStates>(ReadEnumerated<MediaFileItemStates>(Role(ItemStateRole)));
+    UpdateWhole();
+}
+
+void TranscoderDataItemRowWidget::UpdateWhole()
+{
     UpdateInputAccess();
     UpdateRightDelimeter();
     UpdateJoinSpacer();

@@ -48,6 +48,9 @@ public:
 
     // Shows the row's roles. While the item converts, only the status, the progress and the acceleration mark.
     void Update();
+    // Points the row at another index and shows all of its roles, whatever its status: the delegate paints the
+    // rows that have no widget of their own through one such row.
+    void ShowRow(const QModelIndex& index);
     // Focuses the output name with the part before its extension selected.
     void PrepareToRename();
 
@@ -90,6 +93,7 @@ private slots:
     void OnOutputFileSizeClicked();
 
 private:
+    void UpdateWhole();
     void UpdateConversionStatus();
     void UpdateTranscodingAccelerationCapabilities();
     void UpdateInputAccess();

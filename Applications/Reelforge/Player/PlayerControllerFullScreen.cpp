@@ -36,7 +36,7 @@ void PlayerController::ToggleFullScreen(bool on)
         const int screen = ScreenIndexOf(m_stackedWidget);
         if (m_surfaceWidget)
             m_surface->GoFullscreen(screen);
-        m_panelSwitcher->GoFullscreen(screen);
+        m_panelSwitcher->GoFullscreen(screen, m_stackedWidget);
         m_fullscreen = true;
         OnUserActivity();
     } else {

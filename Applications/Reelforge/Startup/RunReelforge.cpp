@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "Applications/Reelforge/Startup/DisplayCheck.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/Startup/RunMainWindow.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
@@ -205,6 +207,13 @@ int RunReelforge(int& argc, char** argv, const StartupHooks& hooks)
     std::signal(SIGPIPE, SIG_IGN);
     if (!hooks.resourcesRoot.empty())
         Ordane::Gui::SetPathToResourcesOverride(hooks.resourcesRoot);
+
+    // Qt would abort without a display; a start in a terminal without one says so and fails as any start can.
+    const std::string displayProblem = FindDisplayProblem(argc, argv);
+    if (!displayProblem.empty()) {
+        std::cerr << "Reelforge: no display could be opened (" << displayProblem << ")" << std::endl;
+        return 1;
+    }
 
     QStringList files;
     Application application(argc, argv);

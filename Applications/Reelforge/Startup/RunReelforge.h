@@ -9,7 +9,8 @@
 #include "Applications/Reelforge/Startup/StartupHooks.h"
 
 // The program's whole run: builds the services in their fixed order, runs the window block and shuts down; the
-// last catch site of the program. Answers the exit code: -1 for a configuration error (an Ordane::Exception while
+// last catch site of the program. Answers the exit code: 1 at once, with a line on stderr, when no display can be
+// opened (FindDisplayProblem); -1 for a configuration error (an Ordane::Exception while
 // the services are built), 1 for any other failure before the event loop has returned, 128 plus the signal's number
 // when an ending signal closed the window (RunMainWindow), the event loop's result (1 instead of 0 when the shutdown
 // of the core fails after it) otherwise. SIGPIPE is ignored. Main thread, which becomes the GUI thread; Qt takes its

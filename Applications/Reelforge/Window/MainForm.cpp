@@ -17,6 +17,7 @@
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/OutputSizeSlider.h"
+#include "Applications/Reelforge/List/RowEditorKeeper.h"
 #include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
 #include "Applications/Reelforge/List/TranscoderModelGuiErrorReporter.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
@@ -442,6 +443,11 @@ void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
 
     ui->files->setModel(m_listModel);
     ui->files->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rowEditors = new RowEditorKeeper(*ui->files);
+    for (const char* change : {SIGNAL(rowsRemoved(QModelIndex, int, int)),
+                               SIGNAL(rowsMoved(QModelIndex, int, int, QModelIndex, int)), SIGNAL(layoutChanged()),
+                               SIGNAL(modelReset())})
+        ConnectChecked(m_listModel, change, m_rowEditors, SLOT(Schedule()));
 
     LoadPresets();
     m_displayMode = Ordane::Gui::PresetTreeWidget::DISPLAY_MODE_LAST_USED;

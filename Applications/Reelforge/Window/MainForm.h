@@ -37,6 +37,7 @@
 
 class MediaFileListModel;
 class OutputSizeSlider;
+class RowEditorKeeper;
 class PlayerControlPanel;
 class PlayerTitleBar;
 class PresetTreePopup;
@@ -230,6 +231,8 @@ private slots:
 private:
     void UpdatePlayerBackground();
     void UpdateWindowTitle();
+    // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
+    void PlaceFloatingPlayer();
     void MoveFullScreenAction(bool fullScreen);
     void OpenLink(const std::string& linkId, const std::string& source) const;
 
@@ -398,6 +401,8 @@ private:
     QAction* m_openFolderAction = nullptr;
     PresetTreePopup* m_presetPopup = nullptr;
     OutputSizeSlider* m_outputSizePopup = nullptr;
+    // The list's row widgets near its viewport; owned by the view.
+    RowEditorKeeper* m_rowEditors = nullptr;
     QPropertyAnimation m_minimumHeightAnimation;
     QPropertyAnimation m_maximumHeightAnimation;
     boost::shared_ptr<Transcoder> m_transcoder;

@@ -6,12 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <boost/exception/diagnostic_information.hpp>
-#include <glog/logging.h>
-
 #include <QApplication>
 #include <QItemSelectionModel>
-#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,6 +15,7 @@
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/OutputSizeSlider.h"
+#include "Applications/Reelforge/List/RowEditorKeeper.h"
 #include "Applications/Reelforge/List/TranscoderModelGuiErrorReporter.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/Base/UnitsAndMeasures.h"
@@ -43,18 +40,6 @@ QString TimeText(long long seconds)
 {
     return Ordane::Gui::DurationInSecondsToString(static_cast<long>(std::max(seconds, 0LL)), kTimeFormat);
 }
-
-// Removals asked for while the list is locked are refused; the lock is given back however the scope ends.
-class ListLock {
-public:
-    explicit ListLock(MediaFileListModel& list) : m_list(list) { m_list.Lock(); }
-    ~ListLock() { m_list.Unlock(); }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-
-private:
-    MediaFileListModel& m_list;
-};
 
 } // namespace
 
@@ -242,30 +227,13 @@ void MainForm::OnAllTranscodingCompleted(bool, std::vector<std::string>)
     ui->files->clearSelection();
 }
 
-void MainForm::OnItemsAdded(const QModelIndex&, int start, int end)
+void MainForm::OnItemsAdded(const QModelIndex&, int, int)
 {
     if (!m_listModel)
         return;
-    // Rows may be removed or moved while the event loop runs below: the editors follow the rows, not the numbers.
-    std::vector<QPersistentModelIndex> rows;
-    for (int row = start; row <= end; ++row) {
-        const QModelIndex index = m_listModel->index(row, 0);
-        if (index.isValid())
-            rows.emplace_back(index);
-    }
-    // Many rows at once would freeze the window while their editors are built.
-    const bool keepResponsive = end - start > 10;
-    try {
-        ListLock lock(*m_listModel);
-        for (const QPersistentModelIndex& index : rows) {
-            if (keepResponsive)
-                QCoreApplication::processEvents();
-            if (index.isValid())
-                ui->files->openPersistentEditor(index);
-        }
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "The rows' editors could not all be opened: " << boost::diagnostic_information(error, true);
-    }
+    // The rows on screen get their widgets now, the rest near the viewport in the next turns.
+    if (m_rowEditors)
+        m_rowEditors->Refresh();
     KickSelectionStatusTimer();
     ui->joinCheckBox->setEnabled(m_listModel->IsJoinPossible());
 }

@@ -264,8 +264,7 @@ void MainForm::RestorePlayerState(bool restoreFloating)
     if (stored.width() <= 0 || stored.height() <= 0)
         return;
     ui->playerContainer->setFloating(true);
-    // A rectangle stored on a monitor that is gone would float the player off screen.
-    ui->playerContainer->setGeometry(FitOnScreens(stored, ui->playerContainer->minimumSize()));
+    PlaceFloatingPlayer();
 }
 
 void MainForm::ToggleFullScreen(bool fullScreen)
@@ -281,6 +280,8 @@ void MainForm::ToggleFullScreen(bool fullScreen)
         // The screen the player is on, whole: also where no window manager sizes a full-screen window.
         const QRect screen = ui->playerContainer->screen()->geometry();
         contents->setParent(nullptr);
+        // Window lists name the full-screen window after the player.
+        contents->setWindowTitle(ui->playerContainer->windowTitle());
         contents->setGeometry(screen);
         contents->setWindowFlags(contents->windowFlags() | kFullScreenFlags);
         contents->installEventFilter(this);
@@ -387,8 +388,42 @@ void MainForm::OnPlayerFloatingChanged(bool floating)
         m_titleBar->show();
         return;
     }
-    ui->playerContainer->setTitleBarWidget(nullptr);
-    ui->playerContainer->setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
+    QDockWidget& dock = *ui->playerContainer;
+    dock.setTitleBarWidget(nullptr);
+    dock.setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
+    PlaceFloatingPlayer();
+    // Under a window manager the dock's new window is not mapped by itself.
+    if (isVisible() && m_playerShown && !m_fullScreen) {
+        dock.show();
+        dock.raise();
+    }
+}
+
+void MainForm::PlaceFloatingPlayer()
+{
+    QDockWidget& dock = *ui->playerContainer;
+    const QRect stored(m_settings->GetInt(Settings::playerWindowX, -1), m_settings->GetInt(Settings::playerWindowY, -1),
+                       m_settings->GetInt(Settings::playerWindowWidth, -1),
+                       m_settings->GetInt(Settings::playerWindowHeight, -1));
+    if (stored.width() > 0 && stored.height() > 0) {
+        // A rectangle stored on a monitor that is gone would float the player off screen.
+        dock.setGeometry(FitOnScreens(stored, dock.minimumSize()));
+        return;
+    }
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    // Beside the window, not over the list it belongs to: on its right, the window moved left as far as the
+    // screen needs and allows.
+    const QRect available = shown->availableGeometry();
+    const QSize size = dock.size().expandedTo(dock.minimumSize()).boundedTo(available.size());
+    const QRect frame = frameGeometry();
+    const int frameLeft = std::max(available.left(),
+                                   std::min(frame.left(), available.right() + 1 - frame.width() - size.width()));
+    if (frameLeft != frame.left())
+        move(pos() + QPoint(frameLeft - frame.left(), 0));
+    const QRect beside(QPoint(frameLeft + frame.width(), frame.top()), size);
+    dock.setGeometry(FitOnScreens(beside, dock.minimumSize()));
 }
 
 void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)

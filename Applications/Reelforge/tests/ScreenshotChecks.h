@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <QSet>
 #include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 // What the screenshot tests of the program's widgets share.
@@ -20,6 +23,28 @@ inline int Colours(const QImage& image, const QRect& area)
             colours.insert(image.pixel(x, y));
     }
     return static_cast<int>(colours.size());
+}
+
+// The share of the widget's own pixels that the screenshot shows where the widget lies; a part off the screen
+// (a panel sliding in) counts as unlike.
+inline double Likeness(const QImage& screen, QWidget& widget)
+{
+    const QImage own = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QPoint at = origin + QPoint(x, y);
+            same += screen.valid(at) && screen.pixel(at) == own.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return own.isNull() ? 0 : static_cast<double>(same) / (own.width() * own.height());
+}
+
+// What the screen shows, as the X server composes it.
+inline QImage ShootScreen(QScreen& screen)
+{
+    return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // Keeps the image as <name>.png in the build's screenshots folder, for a person to look at.

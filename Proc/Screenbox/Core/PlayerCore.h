@@ -282,6 +282,8 @@ private:
     void VideoLoop(PlayerThread& thread);
     PassResult VideoPass();
     void NotePassEnded(bool threadEnded);
+    // Wakes the video thread and returns once that pass has ended, or at once when the thread does not run.
+    void RunVideoPass();
     void PositionTick();
 
     // --- The state, which all four files use; which thread owns what is said above the class ---
@@ -347,7 +349,7 @@ private:
     std::vector<Report> m_reports;
     boost::recursive_mutex m_deliveryOrder;
 
-    // Video passes for TickVideoForTest, guarded by m_tickMutex.
+    // Video passes for the start and TickVideoForTest, guarded by m_tickMutex.
     boost::mutex m_tickMutex;
     boost::condition_variable m_tickDone;
     unsigned long m_passesEnded = 0;

@@ -148,8 +148,14 @@ void PlayerCoreImpl::NotePassEnded(bool threadEnded)
 
 void PlayerCoreImpl::TickVideoForTest()
 {
+    if (!m_videoSuspended)
+        RunVideoPass();
+}
+
+void PlayerCoreImpl::RunVideoPass()
+{
     boost::unique_lock<boost::mutex> lock(m_tickMutex);
-    if (!m_videoLoopRunning || m_videoSuspended)
+    if (!m_videoLoopRunning)
         return;
     const unsigned long before = m_passesEnded;
     PlayerSetEvent(m_videoTickEvent);

@@ -65,11 +65,15 @@ void PlayerCoreImpl::PlayInternal()
             SetStatus(psPlaybackStarted);
             if (m_videoThread) {
                 ControlThreadVideo(taResume);
-                // In event mode the timer takes the event in the callback's place.
-                if (!m_manualTicks)
+                if (!m_manualTicks) {
+                    // The first pass before the sound starts: the first picture is up when the sound's clock
+                    // begins, not a tick and a draw later.
+                    RunVideoPass();
+                    // In event mode the timer takes the event in the callback's place.
                     m_videoTickTimer =
                         new SmartTimer(kVideoTick, reinterpret_cast<PlayerTimerCallback>(m_videoTickEvent), nullptr,
                                        PLAYER_TIMER_PERIODIC | PLAYER_TIMER_SET_EVENT);
+                }
             }
             if (m_audioInitialized && !audio->Start())
                 m_audioInitialized = false;

@@ -115,3 +115,25 @@ TEST(TrimReadingTest, ATrimReadsNoPacketFarPastItsEnd)
         }
     }
 }
+
+// A raw H.264 stream's packets tell no time: the reading still ends just past the cut, told by the packets'
+// durations, and the output holds the cut's pictures.
+TEST(TrimReadingTest, ARawStreamWithoutTimesIsReadOnlyPastItsCut)
+{
+    ConversionRequest request;
+    request.videoStreams = {SourceStream(MediaFixture("raw_90s.h264"), 0)};
+    request.cutEnd = 2000000;
+    request.preset = ShippedPreset("mp4_h264_aac");
+    request.outputPath = OutputPath("trimmed-raw.mp4");
+    int packets = 0;
+    const RunResult result = RunConversion(request, false, [&](int, avTime) { ++packets; });
+    ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+    // 25 packets a second.
+    EXPECT_GE(packets, 50);
+    EXPECT_LT(packets, (request.cutEnd + MediaConverter::REORDER_MARGIN + kFarPastTheCut) * 25 / 1000000);
+    MediaInput output(request.outputPath);
+    output.FindStreamInfo();
+    ASSERT_EQ(output.GetStreamCount(), 1);
+    EXPECT_NEAR(DurationSeconds(output), 2.0, 0.1);
+    EXPECT_EQ(PacketsOf(request.outputPath, 0), 50);
+}

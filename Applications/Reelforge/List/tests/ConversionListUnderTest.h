@@ -12,6 +12,7 @@
 #include "Applications/Reelforge/List/DragDropListView.h"
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
+#include "Applications/Reelforge/List/RowEditorKeeper.h"
 #include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Sdk/Frontdoor/PresetStorage.h"
@@ -57,17 +58,18 @@ public:
         view->setModel(list.get());
     }
 
-    // Row widgets from the delegate, opened as the main window opens them: a persistent editor per inserted row.
+    // Row widgets from the delegate, kept as the main window keeps them: for the rows near the viewport, those on
+    // screen opened as soon as they are inserted.
     void OpenRowWidgets()
     {
         view->setItemDelegate(delegate.get());
-        Ordane::Gui::CheckConnection(
-            QObject::connect(list.get(), &QAbstractItemModel::rowsInserted, view,
-                             [this](const QModelIndex&, int first, int last) {
-                                 for (int row = first; row <= last; ++row)
-                                     view->openPersistentEditor(list->index(row, 0));
-                             }),
-            "the rows to their editors");
+        auto* keeper = new RowEditorKeeper(*view);
+        Ordane::Gui::CheckConnection(QObject::connect(list.get(), &QAbstractItemModel::rowsInserted, keeper,
+                                                      &RowEditorKeeper::Refresh),
+                                     "the rows to their editors");
+        Ordane::Gui::CheckConnection(QObject::connect(list.get(), &QAbstractItemModel::rowsRemoved, keeper,
+                                                      &RowEditorKeeper::Schedule),
+                                     "the removed rows to the editors");
     }
 
     // Adds the items and lets their events arrive.

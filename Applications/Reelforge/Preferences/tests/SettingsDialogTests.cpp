@@ -104,6 +104,10 @@ TEST_F(SettingsDialogTest, ConstructionShowsEveryStoredValueOrItsDefaultAndWrite
             const bool expected = row.write ? row.value : keys[i].second;
             EXPECT_EQ(Checked(&dialog, boxes[i]), expected);
         }
+        // No update feed is shipped: a new user's update box starts unticked.
+        if (!row.write) {
+            EXPECT_FALSE(Checked(&dialog, "autoUpdateCheckBox"));
+        }
         EXPECT_EQ(Checked(&dialog, "fileAutoRenameRadioButton"), !Checked(&dialog, "fileOverwriteRadioButton"));
         EXPECT_EQ(NamedChild<QFrame>(&dialog, "deinterlaceOptionsFrame")->isEnabled(),
                   Checked(&dialog, "automaticDeinterlaceCheckbox"));
@@ -127,7 +131,7 @@ TEST_F(SettingsDialogTest, OkWithoutChangesStoresTheAbsentKeysWithTheirDefaultsA
                                        "Bool(walkthroughEnabled, true, none)",
                                        "Bool(enableAutoDeinterlace, true, none)",
                                        "String(deinterlaceMethod, \"doubleFps\", none)",
-                                       "Bool(autoUpdate, true, none)",
+                                       "Bool(autoUpdate, false, none)",
                                        "String(locale, \"en_US\", none)"}));
     {
         SettingsDialog dialog(nullptr);

@@ -297,10 +297,50 @@ TEST_P(StartupCommandLineTest, LogsTheFilesToAdd)
 const CommandLine kCommandLines[] = {
     {"TwoPaths", {"a.mp4", "\xC3\xA9.mp4"}, "Added 2 files."},
     {"QtOptionTaken", {"-style", "fusion", "x.mp4"}, "Added 1 files."},
+    // The program has no options of its own.
+    {"OptionLikeArgumentIsAFile", {"--version"}, "Added 1 files."},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartupArguments, StartupCommandLineTest, ::testing::ValuesIn(kCommandLines),
                          [](const ::testing::TestParamInfo<CommandLine>& info) { return info.param.label; });
+
+// The program started from a terminal without a display: its X11 platform (Qt's default) finds no server to ask.
+struct NoDisplayStart {
+    const char* label;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const NoDisplayStart& start, std::ostream* out)
+{
+    *out << start.label;
+}
+
+class StartupNoDisplayTest : public StartupTest, public ::testing::WithParamInterface<NoDisplayStart> {};
+
+TEST_P(StartupNoDisplayTest, SaysSoOnStandardErrorAndEndsWithOne)
+{
+    const std::string folder = Ordane::Testing::TemporaryDirectory() + "/NoDisplay";
+    fs::create_directories(folder);
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE '" +
+                          std::string(REELFORGE_PROGRAM) + "'";
+    for (const std::string& argument : GetParam().arguments)
+        command += " '" + argument + "'";
+    command += " >'" + folder + "/stdout' 2>'" + folder + "/stderr'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command << ": ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::vector<std::string> errors = Lines(folder + "/stderr");
+    EXPECT_EQ(errors, std::vector<std::string>{"Reelforge: no display could be opened (xcb: DISPLAY is not set)"});
+    EXPECT_TRUE(Lines(folder + "/stdout").empty());
+}
+
+const NoDisplayStart kNoDisplayStarts[] = {
+    {"WithoutArguments", {}},
+    {"WithFiles", {"a.mp4", "--version"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartupNoDisplay, StartupNoDisplayTest, ::testing::ValuesIn(kNoDisplayStarts),
+                         [](const ::testing::TestParamInfo<NoDisplayStart>& info) { return info.param.label; });
 
 // The titles of the window's list, top to bottom.
 std::vector<std::string> ListTitles(MainForm& window)

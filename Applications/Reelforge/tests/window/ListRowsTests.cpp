@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -42,6 +43,8 @@ using Ordane::Testing::NamedChild;
 using namespace Ordane::Testing::ListControls;
 
 namespace {
+
+const int kPatienceMs = 30000;
 
 // Counts the turns of the event loop: it posts itself a new event whenever it gets one.
 class TurnCounter : public QObject {
@@ -88,38 +91,27 @@ private:
     const TurnCounter& m_counter;
 };
 
-TEST_F(ListControlsTest, ManyRowsAtOnceLetTheEventLoopRunBeforeEachEditor)
+// The rows on screen get their editors in the turn of their insertion, the others near the viewport in the turns
+// after it, so that the window keeps answering while many rows arrive.
+TEST_F(ListControlsTest, ManyRowsAtOnceLetTheEventLoopRunWhileTheirEditorsOpen)
 {
-    const struct {
-        int rows;
-        bool loopRuns;
-    } cases[] = {{11, false}, {12, true}};
     auto* view = Named<QListView>("files");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.rows);
-        list->RemoveAllFiles();
-        QCoreApplication::processEvents();
-        TurnCounter counter;
-        int turnsAtInsertion = -1;
-        const auto connection = QObject::connect(list, &QAbstractItemModel::rowsAboutToBeInserted,
-                                                 [&] { turnsAtInsertion = counter.turns; });
-        EditorWatcher watcher(*view->viewport(), counter);
-        Add(c.rows);
-        QObject::disconnect(connection);
-        counter.Stop();
+    TurnCounter counter;
+    int turnsAtInsertion = -1;
+    const auto connection = QObject::connect(list, &QAbstractItemModel::rowsAboutToBeInserted,
+                                             [&] { turnsAtInsertion = counter.turns; });
+    EditorWatcher watcher(*view->viewport(), counter);
+    Add(40);
+    QObject::disconnect(connection);
+    const auto open = [&] { return view->isPersistentEditorOpen(list->index(list->rowCount() / 4, 0)); };
+    EXPECT_TRUE(QTest::qWaitFor(open, kPatienceMs));
+    counter.Stop();
 
-        ASSERT_EQ(watcher.turnsAtEditors.size(), static_cast<std::size_t>(c.rows));
-        int previous = turnsAtInsertion;
-        for (int turn : watcher.turnsAtEditors) {
-            if (c.loopRuns)
-                EXPECT_GT(turn, previous);
-            else
-                EXPECT_EQ(turn, turnsAtInsertion);
-            previous = turn;
-        }
-        for (int row = 0; row < list->rowCount(); ++row)
-            EXPECT_TRUE(view->isPersistentEditorOpen(list->index(row, 0))) << row;
-    }
+    ASSERT_GE(watcher.turnsAtEditors.size(), 10u);
+    EXPECT_EQ(watcher.turnsAtEditors.front(), turnsAtInsertion);
+    EXPECT_GT(watcher.turnsAtEditors.back(), turnsAtInsertion);
+    EXPECT_TRUE(std::is_sorted(watcher.turnsAtEditors.begin(), watcher.turnsAtEditors.end()));
+    EXPECT_TRUE(view->isPersistentEditorOpen(list->index(0, 0)));
 }
 
 TEST_F(ListControlsTest, RowsRemovedWhileTheEditorsOpenLeaveTheRestTheirEditors)
@@ -127,31 +119,32 @@ TEST_F(ListControlsTest, RowsRemovedWhileTheEditorsOpenLeaveTheRestTheirEditors)
     auto* view = Named<QListView>("files");
     TurnCounter counter;
     std::vector<std::string> removed;
-    // A few editors in, removals that the list's lock does not catch: a row behind (it has its editor) and one
-    // ahead (it gets none).
+    // A few editors in, a row behind (it has its editor) and one ahead (it has none yet) go.
     counter.onTurn = [&](int) {
         if (!removed.empty() || list->rowCount() < 12 || !view->isPersistentEditorOpen(list->index(3, 0)))
             return;
         removed = {list->GetUidByIndex(std::size_t(8)), list->GetUidByIndex(std::size_t(1))};
-        list->Unlock();
         list->RemoveItem(std::size_t(8));
         list->RemoveItem(std::size_t(1));
-        list->Lock();
     };
     std::vector<std::string> paths;
     for (int i = 0; i < 12; ++i)
         paths.push_back("/m/clip" + std::to_string(i) + ".mkv");
     list->AddListItems(paths, nullptr);
-    while (removed.empty() || list->rowCount() != 10)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto allOpen = [&] {
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (!view->isPersistentEditorOpen(list->index(row, 0)))
+                return false;
+        }
+        return !removed.empty() && list->rowCount() == 10;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allOpen, kPatienceMs));
     counter.Stop();
-    QCoreApplication::processEvents();
     for (int row = 0; row < list->rowCount(); ++row) {
         const std::string uid = list->GetUidByIndex(static_cast<std::size_t>(row));
         EXPECT_TRUE(std::find(removed.begin(), removed.end(), uid) == removed.end()) << row;
-        EXPECT_TRUE(view->isPersistentEditorOpen(list->index(row, 0))) << row;
     }
-    // The list was unlocked at the end.
+    // Nothing holds the list locked.
     list->RemoveItem(std::size_t(0));
     EXPECT_EQ(list->rowCount(), 9);
 }

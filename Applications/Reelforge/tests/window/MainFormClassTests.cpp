@@ -704,8 +704,9 @@ TEST_F(MainFormClassTest, ShowingAppliesTheCustomizationsRules)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    // The shipped customization hides help, FAQ, home page and social controls; the Help menu keeps the rest.
-    for (const char* action : {"actionHelp", "actionHelp_Topics", "actionFAQ", "actionFAQ2", "actionVisit_Homepage"}) {
+    // The shipped customization hides help, FAQ, home page, update and social controls; the Help menu keeps the rest.
+    for (const char* action : {"actionHelp", "actionHelp_Topics", "actionFAQ", "actionFAQ2", "actionVisit_Homepage",
+                               "actionCheck_For_Updates", "action_Check_For_Updates_mac"}) {
         SCOPED_TRACE(action);
         EXPECT_FALSE(Named<QAction>(action)->isVisible());
     }
@@ -714,7 +715,6 @@ TEST_F(MainFormClassTest, ShowingAppliesTheCustomizationsRules)
         EXPECT_TRUE(Named<QWidget>(button)->isHidden());
     }
     EXPECT_TRUE(Named<QMenu>("menuHelp")->menuAction()->isVisible());
-    EXPECT_TRUE(Named<QAction>("actionCheck_For_Updates")->isVisible());
     EXPECT_TRUE(Named<QAction>("actionAbout")->isVisible());
     EXPECT_TRUE(Named<QAction>("actionExit")->isVisible());
 }

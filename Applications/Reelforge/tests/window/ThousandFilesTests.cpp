@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
@@ -141,7 +143,7 @@ TEST_F(ThousandFilesQueueTest, TwoHundredRowsReachTheListInOrderAndAllAreAnalyse
 {
     const std::vector<std::string> paths = Paths(200);
     list->AddListItems(paths, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(list->rowCount() == 200 && AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 200 && AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(RowPaths(), paths);
     for (std::size_t row = 0; row < 200; ++row) {
         SCOPED_TRACE(row);
@@ -155,7 +157,7 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
     extractor->Hold(true);
     const std::vector<std::string> paths = Paths(200);
     list->AddListItems(paths, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 200, kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount() == 200; }, kPatienceMs));
     // Every third row goes, the first ones while their analysis runs, the others while queued.
     std::vector<std::string> kept;
     for (int row = 199; row >= 0; --row) {
@@ -168,7 +170,7 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
     }
     // The analyses that were cancelled wake up to their token with the others.
     extractor->Hold(false);
-    QTRY_VERIFY_WITH_TIMEOUT(AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(RowPaths(), kept);
     for (std::size_t row = 0; row < kept.size(); ++row) {
         SCOPED_TRACE(row);
@@ -179,25 +181,52 @@ TEST_F(ThousandFilesQueueTest, RemovalsDuringTheAnalysisLeaveTheQueueConsistent)
         EXPECT_NE(std::find(kept.begin(), kept.end(), path), kept.end()) << path;
     const std::vector<std::string> late = Paths(3, "late");
     list->AddListItems(late, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetItemCount() == kept.size() + 3 && AllAnalysed(), kPatienceMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetItemCount() == kept.size() + 3 && AllAnalysed(); }, kPatienceMs));
     EXPECT_EQ(extractor->Analysed().count(late.back()), 1u);
 }
 
-using ThousandFilesRowWidgetsTest = ListControlsTest;
+// The list keeps widgets for the rows in and near its viewport, a screen above and below; the delegate paints the
+// others.
+class ThousandFilesRowWidgetsTest : public ListControlsTest {
+protected:
+    int LiveRows() const { return static_cast<int>(window->findChildren<TranscoderDataItemRowWidget*>().size()); }
+
+    // Empty when exactly the rows near the viewport have their widgets; else the first row that is wrong.
+    std::string WrongRow()
+    {
+        const auto& view = *Named<QAbstractItemView>("files");
+        const QRect area = view.viewport()->rect();
+        const int margin = std::max(area.height(), view.screen()->geometry().height());
+        const QRect near = area.adjusted(0, -margin, 0, margin);
+        int nearRows = 0;
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QModelIndex index = list->index(row, 0);
+            const bool isNear = view.visualRect(index).intersects(near);
+            nearRows += isNear;
+            if (isNear != (qobject_cast<TranscoderDataItemRowWidget*>(view.indexWidget(index)) != nullptr))
+                return "row " + std::to_string(row) + (isNear ? " has no widget" : " has a widget");
+        }
+        // Widgets of removed rows are deleted later.
+        return LiveRows() == nearRows ? "" : std::to_string(LiveRows()) + " widgets for " + std::to_string(nearRows);
+    }
+};
 
 TEST_F(ThousandFilesRowWidgetsTest, RemovedRowsFreeTheirWidgets)
 {
-    const auto liveRows = [this] { return window->findChildren<TranscoderDataItemRowWidget*>().size(); };
+    std::string wrong;
+    const auto right = [&] { return (wrong = WrongRow()).empty(); };
     Add(60);
-    QTRY_COMPARE_WITH_TIMEOUT(liveRows(), 60, kPatienceMs);
+    EXPECT_TRUE(QTest::qWaitFor(right, kPatienceMs)) << wrong;
+    EXPECT_GT(LiveRows(), 0);
     for (int removed = 0; removed < 10; ++removed)
         list->RemoveItem(std::size_t{0});
-    QTRY_COMPARE_WITH_TIMEOUT(liveRows(), 50, kPatienceMs);
+    EXPECT_TRUE(QTest::qWaitFor(right, kPatienceMs)) << wrong;
     list->RemoveAllFiles();
-    QTRY_COMPARE_WITH_TIMEOUT(liveRows(), 0, kPatienceMs);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return LiveRows() == 0; }, kPatienceMs)) << LiveRows();
     // The list takes rows again afterwards, each with its own widget.
     Add(5);
-    QTRY_COMPARE_WITH_TIMEOUT(liveRows(), 5, kPatienceMs);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return LiveRows() == 5; }, kPatienceMs)) << LiveRows();
+    EXPECT_EQ(WrongRow(), "");
 }
 
 } // namespace

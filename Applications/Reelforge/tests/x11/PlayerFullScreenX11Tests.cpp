@@ -15,24 +15,6 @@ using namespace Ordane::Testing;
 
 namespace {
 
-// The share of the widget's own pixels that the screen shows where the widget lies.
-double Likeness(const QImage& screen, QWidget& widget)
-{
-    const QImage own = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = widget.mapToGlobal(QPoint(0, 0));
-    int same = 0;
-    for (int y = 0; y < own.height(); ++y) {
-        for (int x = 0; x < own.width(); ++x)
-            same += screen.pixel(origin.x() + x, origin.y() + y) == own.pixel(x, y) ? 1 : 0;
-    }
-    return own.isNull() ? 0 : static_cast<double>(same) / (own.width() * own.height());
-}
-
-QImage ShootScreen(QScreen& screen)
-{
-    return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // The user double-clicks the playing picture, rests the pointer on the panel, moves it onto the picture and waits,
 // and presses Esc; one screenshot per theme of the full screen with its panel.
 class PlayerFullScreenX11Test : public PreviewWindowTest, public ::testing::WithParamInterface<const char*> {

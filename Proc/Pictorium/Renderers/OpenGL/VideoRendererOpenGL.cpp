@@ -77,6 +77,7 @@ void VideoRendererOpenGL::DisplayImage(boost::intrusive_ptr<IDataVideo> frame)
         const PlayerMutexLock lock(&m_frameLock, 0);
         m_internalAspect = frame ? GetAspectRatio(frame) : 1.0;
         m_storedFrame = frame ? frame->Clone(0) : nullptr;
+        ++m_frameSerial;
         m_frameWidth = frame ? frame->GetWidth() : 0;
         m_frameHeight = frame ? frame->GetHeight() : 0;
         if (frame) {
@@ -120,6 +121,7 @@ void VideoRendererOpenGL::PrepareForRender(unsigned int width, unsigned int heig
         resized = static_cast<int>(width) != m_glWidth || static_cast<int>(height) != m_glHeight;
         if (resized) {
             m_storedFrame = nullptr;
+            ++m_frameSerial;
             m_frameWidth = 0;
             m_frameHeight = 0;
             m_glWidth = static_cast<int>(width);
@@ -226,6 +228,7 @@ void VideoRendererOpenGL::CreateOpenglObjects()
     }
     m_glDisplay.reset(new OpenglDisplay(provider));
     m_displayObject.reset(new DisplayObjectGL(m_glDisplay.get()));
+    m_uploaded = false;
     m_record = vout_display_t();
     m_record.fmt.i_chroma = VLC_CODEC_I420;
     SetPictureFormat(&m_record.fmt, static_cast<unsigned>(m_objectsWidth), static_cast<unsigned>(m_objectsHeight));
@@ -267,6 +270,7 @@ void VideoRendererOpenGL::OnPaintEvent()
     if (!guard || !m_displayObject || Provider() != provider)
         return;
     boost::intrusive_ptr<IDataVideo> frame;
+    unsigned serial = 0;
     boost::intrusive_ptr<IImageDataConverter> converter;
     PlayerRect area;
     PlayerRect image;
@@ -278,6 +282,7 @@ void VideoRendererOpenGL::OnPaintEvent()
     {
         const PlayerMutexLock lock(&m_frameLock, 0);
         frame = m_storedFrame;
+        serial = m_frameSerial;
         converter = m_converter;
         SetRect(&area, 0, 0, m_widgetWidth, m_widgetHeight);
         if (frame) {
@@ -296,13 +301,21 @@ void VideoRendererOpenGL::OnPaintEvent()
     SetPictureFormat(&m_record.fmt, static_cast<unsigned>(area.right), static_cast<unsigned>(area.bottom));
     SetPictureFormat(&m_record.source, sourceWidth, sourceHeight);
     picture_pool_t* pool = m_displayObject->Pool(&m_record, 1);
-    picture_t* picture = pool != nullptr ? picture_pool_Get(pool) : nullptr;
-    if (picture == nullptr)
+    if (pool == nullptr)
         return;
-    if (frame && converter)
+    // A frame is converted and uploaded once; a repaint draws the textures that hold it. Without a frame the
+    // viewport is empty and only the background shows.
+    if (frame && converter && (!m_uploaded || m_uploadedSerial != serial)) {
+        picture_t* picture = picture_pool_Get(pool);
+        if (picture == nullptr)
+            return;
         FillPicture(picture, frame, converter);
-    m_displayObject->PictureRender(&m_record, picture, nullptr);
-    m_displayObject->PictureDisplay(&m_record, picture, nullptr);
+        m_displayObject->PictureRender(&m_record, picture, nullptr);
+        picture_Release(picture);
+        m_uploaded = true;
+        m_uploadedSerial = serial;
+    }
+    m_displayObject->PictureDisplay(&m_record, nullptr, nullptr);
 }
 
 void VideoRendererOpenGL::RefreshAndPaint()

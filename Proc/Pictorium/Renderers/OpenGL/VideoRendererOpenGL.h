@@ -23,8 +23,9 @@ namespace Proc {
 
 // Draws frames into a GL widget that lends its context (the provider): it keeps a copy of the last frame, converts
 // it to planar YUV 4:2:0 (or to RGB when the display can only take RGB), and hands it to the picture display, which
-// uploads and draws it inside the viewport the resize mode places, on the background colour. The GL objects are
-// made for the frame's size (the widget's without a frame) and made again when that size changes.
+// uploads and draws it inside the viewport the resize mode places, on the background colour. Each frame is converted
+// and uploaded once, by the first paint after it came; a repaint (expose, resize, redraw) draws the textures again.
+// The GL objects are made for the frame's size (the widget's without a frame) and made again when that size changes.
 //
 // Threads: frames arrive on the player's video thread, control and widget calls on the GUI thread, and each paints
 // on its own thread. The provider's context guard serialises all GL work and guards the display and its record; the
@@ -90,6 +91,8 @@ private:
     int m_glHeight = 0;
     double m_internalAspect = 0.0;
     boost::intrusive_ptr<IDataVideo> m_storedFrame;
+    // Counts the changes of the stored frame.
+    unsigned m_frameSerial = 0;
     boost::shared_ptr<subpicture_t> m_overlay;
     PlayerRect m_outputRect;
     PlayerRect m_imageRect;
@@ -106,6 +109,9 @@ private:
     // The size the display was made for.
     int m_objectsWidth = 0;
     int m_objectsHeight = 0;
+    // Whether the display's textures hold a stored frame, and which one (its serial).
+    bool m_uploaded = false;
+    unsigned m_uploadedSerial = 0;
 };
 
 } // namespace Proc

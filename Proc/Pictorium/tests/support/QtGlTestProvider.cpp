@@ -27,8 +27,8 @@ QSurfaceFormat CompatibilityFormat()
 
 } // namespace
 
-QtGlTestProvider::QtGlTestProvider(int width, int height, bool beyondTheScreen)
-    : m_window(new QWindow)
+QtGlTestProvider::QtGlTestProvider(int width, int height, bool beyondTheScreen, Presented presented)
+    : m_window(new QWindow), m_presented(presented)
 {
     m_window->setSurfaceType(QSurface::OpenGLSurface);
     m_window->setFormat(CompatibilityFormat());
@@ -94,7 +94,8 @@ void QtGlTestProvider::SwapBuffers()
     const boost::shared_ptr<void> guard = LockContext();
     if (!guard)
         return;
-    m_shown = ReadBackBuffer();
+    if (m_presented == Presented::kept)
+        m_shown = ReadBackBuffer();
     m_current->context->swapBuffers(m_window.get());
 }
 

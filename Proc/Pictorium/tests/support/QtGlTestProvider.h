@@ -28,7 +28,10 @@ class QtGlTestProvider : public Proc::IOpenglProvider {
 public:
     // Beyond the screen, the window shows only its top-left pixel, in the screen's bottom-right corner: a window as
     // large as the screen then covers no other test's window. What it draws is read all the same.
-    QtGlTestProvider(int width, int height, bool beyondTheScreen = false);
+    // Keeping off, nothing is read back at a swap: what a benchmark draws costs what it costs the program.
+    enum class Presented { kept, notKept };
+
+    QtGlTestProvider(int width, int height, bool beyondTheScreen = false, Presented presented = Presented::kept);
     ~QtGlTestProvider() override;
     QtGlTestProvider(const QtGlTestProvider&) = delete;
     QtGlTestProvider& operator=(const QtGlTestProvider&) = delete;
@@ -97,6 +100,7 @@ private:
     std::map<std::thread::id, Context> m_contexts;
     int m_depth = 0;
     Context* m_current = nullptr;
+    const Presented m_presented;
     QImage m_shown;
     Proc::IOpenglUser* m_user = nullptr;
 };

@@ -1,0 +1,206 @@
+// The window on a desktop: each case runs under openbox, an EWMH window manager that stacks, maps and places
+// windows by its own rules, and again on the bare X server, where windows go where the program asks.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include "Applications/Reelforge/tests/ScreenshotChecks.h"
+#include "Applications/Reelforge/tests/x11/DesktopWindowManager.h"
+#include "Applications/Reelforge/tests/x11/PreviewWindow.h"
+
+using namespace Ordane::Testing;
+
+namespace {
+
+struct Desktop {
+    const char* label;
+    bool windowManager;
+};
+
+const Desktop kDesktops[] = {{"Openbox", true}, {"NoWindowManager", false}};
+
+void PrintTo(const Desktop& desktop, std::ostream* out)
+{
+    *out << desktop.label;
+}
+
+std::string DesktopName(const ::testing::TestParamInfo<Desktop>& info)
+{
+    return info.param.label;
+}
+
+// Starts the desktop's window manager before the window shows, and ends it after the window has gone.
+class DesktopSession {
+protected:
+    explicit DesktopSession(bool windowManager)
+    {
+        if (windowManager)
+            m_windowManager.emplace();
+    }
+
+    DesktopConnection desktop;
+
+private:
+    std::optional<OpenboxSession> m_windowManager;
+};
+
+class DesktopWindowManagerTest : public ::testing::WithParamInterface<Desktop>,
+                                 public DesktopSession,
+                                 public PreviewWindowTest {
+protected:
+    DesktopWindowManagerTest() : DesktopSession(GetParam().windowManager) {}
+    ~DesktopWindowManagerTest() override
+    {
+        ForgetSetting(Settings::FULLSCREEN_INACTIVITY_TIMEOUT);
+        for (const std::string* key : {&Settings::playerWindowX, &Settings::playerWindowY, &Settings::playerWindowWidth,
+                                       &Settings::playerWindowHeight})
+            ForgetSetting(*key);
+    }
+
+    QWidget* Picture() { return Player().GetPlayerFrame()->AsWidget(); }
+    QScreen& Screen() { return *window.screen(); }
+    QString ShotName(const char* what) { return QString("DesktopWindowManager-%1-%2").arg(what, GetParam().label); }
+};
+
+using DesktopWindowManagerFullScreenTest = DesktopWindowManagerTest;
+
+// The user double-clicks the playing picture: the panel shows above it and takes the keyboard as the picture does,
+// goes after the timeout and comes back on a movement; Esc leaves full screen.
+TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfterTheTimeoutAndComesBackOnAMovement)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_EQ(desktop.WindowManagerRunning(), GetParam().windowManager);
+    UserSettings().SetInt(Settings::FULLSCREEN_INACTIVITY_TIMEOUT, 1500);
+    Show(MediaFixture("h264_aac_10s.mp4"));
+    Player().StartPlayback();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Player().GetStatus() == PlayerController::csPlaying; }, kPatienceMs));
+    QWidget* contents = window.GetFullScreenWidget();
+    PlayerControlPanel* panel = window.GetPlayerFullscreenPlaybackControlPanel();
+
+    QTest::mouseDClick(Picture(), Qt::LeftButton);
+    const QRect area = Screen().geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contents->isWindow() && contents->geometry() == area; }, kPatienceMs));
+    // Resting on the panel keeps it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible() && panel->geometry().bottom() == area.bottom(); },
+                                kPatienceMs));
+    const QRect shownPanel = panel->geometry();
+    QCursor::setPos(shownPanel.center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    const xcb_window_t panelWindow = static_cast<xcb_window_t>(panel->winId());
+    const xcb_window_t pictureWindow = static_cast<xcb_window_t>(contents->winId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.StackedAbove(panelWindow, pictureWindow); }, kPatienceMs));
+    // The window lists name both after the player.
+    EXPECT_EQ(contents->windowTitle(), window.findChild<QDockWidget*>("playerContainer")->windowTitle());
+    EXPECT_EQ(panel->windowTitle(), contents->windowTitle());
+    QImage shown;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown = ShootScreen(Screen());
+            return Likeness(shown, *panel) > 0.9;
+        },
+        kPatienceMs));
+    SaveScreenshot(shown, ShotName("FullScreen"));
+
+    // The keyboard stays with the picture's window: Space pauses, as on the picture.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == contents->windowHandle(); },
+                                kPatienceMs));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : contents, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Player().GetStatus() == PlayerController::csPaused; }, kPatienceMs));
+    Player().StartPlayback();
+
+    QCursor::setPos(area.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Likeness(ShootScreen(Screen()), *panel) < 0.2; }, kPatienceMs));
+    // A movement onto the picture where the panel lies when shown: it comes back under the pointer, which keeps it.
+    QCursor::setPos(shownPanel.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.StackedAbove(panelWindow, pictureWindow); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Likeness(ShootScreen(Screen()), *panel) > 0.9; }, kPatienceMs));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : contents, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !contents->isWindow() && window.isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(panel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFullScreenTest, ::testing::ValuesIn(kDesktops), DesktopName);
+
+using DesktopWindowManagerFloatingPlayerTest = DesktopWindowManagerTest;
+
+// The rectangle of the window on the screen, its frame included.
+QRect OnScreen(const QWidget& widget)
+{
+    return widget.frameGeometry();
+}
+
+// The user unpins the player: it floats at once, beside the window rather than over the list, or where it last
+// floated; its title bar's button docks it again.
+TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListOrWhereItLastFloated)
+{
+    ASSERT_EQ(desktop.WindowManagerRunning(), GetParam().windowManager);
+    auto* dock = window.findChild<QDockWidget*>("playerContainer");
+    auto* unpin = dock->findChild<QToolButton*>("unpinButton");
+    QWidget* list = window.findChild<QWidget*>("files");
+    ASSERT_TRUE(unpin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unpin->isVisible(); }, kPatienceMs));
+
+    unpin->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isFloating() && dock->isVisible(); }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    const xcb_window_t floating = static_cast<xcb_window_t>(dock->winId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(floating); }, kPatienceMs));
+    const QRect listArea(list->mapToGlobal(QPoint(0, 0)), list->size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !OnScreen(*dock).intersects(listArea); }, kPatienceMs))
+        << "the player covers the list";
+    EXPECT_TRUE(Screen().availableGeometry().contains(dock->geometry()));
+    QImage shown;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shown = ShootScreen(Screen());
+            return Likeness(shown, *dock) > 0.8;
+        },
+        kPatienceMs));
+    SaveScreenshot(shown, ShotName("FloatingPlayer"));
+
+    auto* dockBack = dock->findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
+    ASSERT_TRUE(dockBack);
+    ASSERT_TRUE(dockBack->isVisible());
+    dockBack->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating() && unpin->isVisible(); }, kPatienceMs));
+
+    // Where it last floated.
+    const QRect last(Screen().availableGeometry().topLeft() + QPoint(60, 80), dock->minimumSize() + QSize(20, 10));
+    UserSettings().SetInt(Settings::playerWindowX, last.x());
+    UserSettings().SetInt(Settings::playerWindowY, last.y());
+    UserSettings().SetInt(Settings::playerWindowWidth, last.width());
+    UserSettings().SetInt(Settings::playerWindowHeight, last.height());
+    unpin->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isFloating() && dock->isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(static_cast<xcb_window_t>(dock->winId())); },
+                                kPatienceMs));
+    // A window manager's frame may move the window by its border.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (dock->geometry().topLeft() - last.topLeft()).manhattanLength() <= 60 &&
+                     dock->size() == last.size(); },
+        kPatienceMs))
+        << dock->geometry().x() << "," << dock->geometry().y() << " " << dock->width() << "x" << dock->height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFloatingPlayerTest, ::testing::ValuesIn(kDesktops),
+                         DesktopName);
+
+} // namespace
