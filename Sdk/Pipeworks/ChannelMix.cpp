@@ -21,16 +21,6 @@ typedef std::map<std::uint64_t, double> Places;
 const std::uint64_t kSurrounds =
     AV_CH_SIDE_LEFT | AV_CH_SIDE_RIGHT | AV_CH_BACK_LEFT | AV_CH_BACK_RIGHT | AV_CH_BACK_CENTER;
 
-std::vector<std::uint64_t> Speakers(std::uint64_t layout)
-{
-    std::vector<std::uint64_t> speakers;
-    for (int bit = 0; bit < 64; ++bit) {
-        if (layout & (1ULL << bit))
-            speakers.push_back(1ULL << bit);
-    }
-    return speakers;
-}
-
 void Add(Places& places, const Places& more, double gain)
 {
     for (const auto& place : more)
@@ -130,7 +120,7 @@ void Fit(std::uint64_t source, std::uint64_t output, int& places, int& empty)
     std::uint64_t reached = 0;
     places = 0;
     for (bool spread : {false, true}) {
-        for (std::uint64_t speaker : Speakers(source)) {
+        for (std::uint64_t speaker : ChannelMix::Speakers(source)) {
             const Places where = Place(speaker, output);
             std::uint64_t channels = 0;
             for (const auto& place : where)
@@ -149,6 +139,16 @@ void Fit(std::uint64_t source, std::uint64_t output, int& places, int& empty)
 
 } // namespace
 
+std::vector<std::uint64_t> ChannelMix::Speakers(std::uint64_t layout)
+{
+    std::vector<std::uint64_t> speakers;
+    for (int bit = 0; bit < 64; ++bit) {
+        if (layout & (1ULL << bit))
+            speakers.push_back(1ULL << bit);
+    }
+    return speakers;
+}
+
 std::uint64_t ChannelMix::LayoutOf(std::uint64_t mask, int channels)
 {
     if (mask)
@@ -160,13 +160,14 @@ std::uint64_t ChannelMix::LayoutOf(std::uint64_t mask, int channels)
     return usual;
 }
 
-std::string ChannelMix::Name(std::uint64_t layout)
+std::string ChannelMix::Name(std::uint64_t mask, int channels)
 {
-    AVChannelLayout channels = {};
+    AVChannelLayout layout = {};
+    if (!mask || av_channel_layout_from_mask(&layout, mask) < 0)
+        av_channel_layout_default(&layout, channels);
     char name[128] = {};
-    if (av_channel_layout_from_mask(&channels, layout) >= 0)
-        av_channel_layout_describe(&channels, name, sizeof name);
-    av_channel_layout_uninit(&channels);
+    av_channel_layout_describe(&layout, name, sizeof name);
+    av_channel_layout_uninit(&layout);
     return name;
 }
 

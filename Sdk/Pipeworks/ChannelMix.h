@@ -35,10 +35,12 @@ public:
     // The gains as libavfilter's pan filter takes them ("0x3|c0=0.5*c0+0.25*c2|c1=..."), written in the C locale.
     static std::string PanArguments(std::uint64_t source, std::uint64_t output);
 
+    // The layout's speakers, one bit each, in the order of their channels.
+    static std::vector<std::uint64_t> Speakers(std::uint64_t layout);
     // The mask, or the usual layout of the channel count when it is 0.
     static std::uint64_t LayoutOf(std::uint64_t mask, int channels);
-    // FFmpeg's name of the layout ("5.1(side)").
-    static std::string Name(std::uint64_t layout);
+    // FFmpeg's name of the layout ("5.1(side)"), of the usual one of the channel count when the mask is 0.
+    static std::string Name(std::uint64_t mask, int channels);
 };
 
 } // namespace Proc

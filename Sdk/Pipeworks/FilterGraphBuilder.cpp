@@ -10,7 +10,6 @@
 extern "C" {
 #include <libavcodec/codec_desc.h>
 #include <libavfilter/avfilter.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/common.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
@@ -53,23 +52,6 @@ const Core::Property& LastFilter(const std::vector<Core::Property>& filters, con
     const auto found = std::find_if(filters.rbegin(), filters.rend(),
                                     [&classId](const Core::Property& filter) { return filter.GetName() == classId; });
     return found == filters.rend() ? none : *found;
-}
-
-AVChannelLayout LayoutOf(std::uint64_t mask, int channels)
-{
-    AVChannelLayout layout = {};
-    if (!mask || av_channel_layout_from_mask(&layout, mask) < 0)
-        av_channel_layout_default(&layout, channels);
-    return layout;
-}
-
-std::string LayoutName(std::uint64_t mask, int channels)
-{
-    AVChannelLayout layout = LayoutOf(mask, channels);
-    char name[128] = {};
-    av_channel_layout_describe(&layout, name, sizeof name);
-    av_channel_layout_uninit(&layout);
-    return name;
 }
 
 std::vector<int> PixelFormats(const std::vector<std::string>& names)
@@ -158,6 +140,16 @@ ColourDescription SdrColour(const std::vector<std::string>& pixelFormats)
 std::string ConsumerFormats(const FilterGraphBuilder::VideoSettings& settings)
 {
     return settings.pixelFormats.empty() ? settings.pixelFormat : Joined(settings.pixelFormats);
+}
+
+// Raises columns and lines to the widest chroma subsampling of the formats (AVPixelFormat values).
+void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
+{
+    for (int format : pixelFormats) {
+        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
+        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
+        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
+    }
 }
 
 int SetOption(AVFilterContext* filter, const FilterGraphBuilder::Option& option)
@@ -343,16 +335,21 @@ FilterGraphBuilder::VideoSettings FilterGraphBuilder::AppendResize(const VideoSe
     }
     Append("scale", {{"w", std::to_string(pictureWidth)}, {"h", std::to_string(pictureHeight)}});
     if (pictureWidth != boxWidth || pictureHeight != boxHeight)
-        Append("pad", {{"width", std::to_string(boxWidth)},
-                       {"height", std::to_string(boxHeight)},
-                       {"x", std::to_string((boxWidth - pictureWidth) / 2)},
-                       {"y", std::to_string((boxHeight - pictureHeight) / 2)}});
+        AppendPad(boxWidth, boxHeight, pictureWidth, pictureHeight);
     Append("setsar", {{"sar", std::string("1")}});
     VideoSettings resized = settings;
     resized.width = boxWidth;
     resized.height = boxHeight;
     resized.pixelAspect = Core::Ratio{1, 1};
     return resized;
+}
+
+void FilterGraphBuilder::AppendPad(int width, int height, int pictureWidth, int pictureHeight)
+{
+    Append("pad", {{"width", std::to_string(width)},
+                   {"height", std::to_string(height)},
+                   {"x", std::to_string((width - pictureWidth) / 2)},
+                   {"y", std::to_string((height - pictureHeight) / 2)}});
 }
 
 ColourDescription FilterGraphBuilder::JoinColour(const VideoSettings& first)
@@ -456,19 +453,7 @@ void FilterGraphBuilder::AppendLeastSize(const VideoSettings& sized, const std::
     const int width = least(sized.width, columns, sized.leastSide);
     const int height = least(sized.height, lines, sized.leastSide);
     if (width > sized.width || height > sized.height)
-        Append("pad", {{"width", std::to_string(width)},
-                       {"height", std::to_string(height)},
-                       {"x", std::to_string((width - sized.width) / 2)},
-                       {"y", std::to_string((height - sized.height) / 2)}});
-}
-
-void FilterGraphBuilder::ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines)
-{
-    for (int format : pixelFormats) {
-        const AVPixFmtDescriptor* subsampling = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(format));
-        columns = std::max(columns, 1 << subsampling->log2_chroma_w);
-        lines = std::max(lines, 1 << subsampling->log2_chroma_h);
-    }
+        AppendPad(width, height, sized.width, sized.height);
 }
 
 void FilterGraphBuilder::AppendWholeChroma(const std::vector<int>& pixelFormats)
@@ -517,22 +502,26 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildVideo(const VideoSettings&
     return Finish("buffersink", sink);
 }
 
-std::uint64_t FilterGraphBuilder::ChannelLayoutOf(const AudioSettings& settings)
-{
-    return ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
-}
-
 std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings& settings)
 {
     Begin("abuffer", {{"time_base", kMicroseconds},
                       {"sample_rate", static_cast<long long>(settings.sampleRate)},
                       {"sample_fmt", settings.sampleFormat},
-                      {"channel_layout", LayoutName(settings.channelLayout, settings.channels)}});
+                      {"channel_layout", ChannelMix::Name(settings.channelLayout, settings.channels)}});
     AppendTrim("atrim", settings.trimStart, settings.trimEnd);
     // The speakers are mixed here by one rule, never by libavfilter's own conversion, whose downmix is scaled
     // for integer samples only.
     const std::uint64_t source = ChannelMix::LayoutOf(settings.channelLayout, settings.channels);
-    const std::uint64_t layout = ChannelLayoutOf(settings);
+    // Channels that name no speakers (a count without a usual layout) have no mix: a pan of them gives silence.
+    if (!source && !settings.channelLayouts.empty()) {
+        std::vector<std::string> taken;
+        for (std::uint64_t layout : settings.channelLayouts)
+            taken.push_back(ChannelMix::Name(layout, 0));
+        ThrowMediaError("The sound's [" + ChannelMix::Name(0, settings.channels) +
+                        "] name no speakers, so they cannot be mixed into [" + Joined(taken) + "]");
+    }
+    const std::uint64_t layout =
+        ChannelMix::LayoutFor(settings.channelLayout, settings.channels, settings.channelLayouts);
     if (layout != source)
         Append("pan", {{"args", ChannelMix::PanArguments(source, layout)}});
     std::vector<Option> sink;
@@ -540,7 +529,7 @@ std::unique_ptr<FilterGraph> FilterGraphBuilder::BuildAudio(const AudioSettings&
         sink.push_back({"sample_fmts", SampleFormats(settings.sampleFormats)});
     if (!settings.sampleRates.empty())
         sink.push_back({"sample_rates", settings.sampleRates});
-    sink.push_back({"ch_layouts", LayoutName(layout, settings.channels)});
+    sink.push_back({"ch_layouts", ChannelMix::Name(layout, settings.channels)});
     return Finish("abuffersink", sink);
 }
 

@@ -49,8 +49,8 @@ class FilterGraph;
 // place in this order; it reads its own description from VideoSettings and adds its filters with Append (or Create
 // and Link for a stage with a second input, such as a watermark picture).
 //
-// Audio: buffer source -> trim -> speakers (ChannelMix, into the layout ChannelLayoutOf picks) -> buffer sink with
-// the consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
+// Audio: buffer source -> trim -> speakers (mixed into the layout ChannelMix::LayoutFor picks) -> buffer sink with the
+// consumer's sample formats and rates and that layout, the resampling that needs inserted by libavfilter.
 //
 // Failures throw Ordane::Core::IOException naming the filter and FFmpeg's reason. One thread at a time.
 class FilterGraphBuilder {
@@ -103,7 +103,7 @@ public:
         avTime trimStart = avTimeNone;
         avTime trimEnd = avTimeNone;
         // What the consumer takes; empty: any. libavfilter picks the nearest formats and rates to the source's;
-        // the layout is ChannelLayoutOf's.
+        // the layout is ChannelMix::LayoutFor's.
         std::vector<std::string> sampleFormats;
         std::vector<int> sampleRates;
         std::vector<std::uint64_t> channelLayouts;
@@ -140,9 +140,6 @@ public:
 
     std::unique_ptr<FilterGraph> BuildVideo(const VideoSettings& settings);
     std::unique_ptr<FilterGraph> BuildAudio(const AudioSettings& settings);
-
-    // The channel layout that BuildAudio gives out for the settings (ChannelMix::LayoutFor).
-    static std::uint64_t ChannelLayoutOf(const AudioSettings& settings);
 
     // The rate the frame-rate stage gives the pictures: the description's (IFilterFrameRate), else the source's,
     // the nearest one the consumer takes; 0/1 when unknown. A deinterlacer that makes a frame of each field gives
@@ -181,6 +178,8 @@ private:
     void AppendSubtitles(const VideoSettings& settings);
     // Answers the settings with the size and pixel aspect that leave it.
     VideoSettings AppendResize(const VideoSettings& settings);
+    // Pads the picture black into the middle of the size.
+    void AppendPad(int width, int height, int pictureWidth, int pictureHeight);
     // Tells the graph's colour description (FilterGraph::GetColour): BT.709 where it tone-maps, the source's where
     // a consumer of deeper pictures keeps a high dynamic range, the settings' output colour where it is told.
     void AppendToneMap(const VideoSettings& settings);
@@ -192,8 +191,6 @@ private:
     // pixelFormats: the consumer's (AVPixelFormat values). sized: the picture's size as it reaches the stage.
     void AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats);
     void AppendWholeChroma(const std::vector<int>& pixelFormats);
-    // Raises columns and lines to the widest chroma subsampling of the formats.
-    static void ChromaBlock(const std::vector<int>& pixelFormats, int& columns, int& lines);
 
     // The graph being built (owned by m_result) and the filter its chain ends at.
     std::unique_ptr<FilterGraph> m_result;

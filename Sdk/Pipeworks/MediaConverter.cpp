@@ -502,7 +502,8 @@ std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStream
         const std::uint64_t source = ChannelMix::LayoutOf(parameters.channelLayout, parameters.channels);
         if (track->channelLayout != source)
             LOG(INFO) << "The sound of the stream [" << stream.streamIndex << "] goes from the speakers ["
-                      << ChannelMix::Name(source) << "] to [" << ChannelMix::Name(track->channelLayout)
+                      << ChannelMix::Name(source, parameters.channels) << "] to ["
+                      << ChannelMix::Name(track->channelLayout, graph.GetChannels())
                       << "], which the encoder [" << run.coders.back().implementation << "] takes";
     }
     track->output = run.output->AddStream(*track->encoder, parameters.metadata);

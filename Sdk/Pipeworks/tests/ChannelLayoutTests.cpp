@@ -44,23 +44,13 @@ std::uint64_t Mask(const std::string& name)
     return mask;
 }
 
-std::vector<std::uint64_t> Speakers(std::uint64_t layout)
-{
-    std::vector<std::uint64_t> speakers;
-    for (int bit = 0; bit < 64; ++bit) {
-        if (layout & (1ULL << bit))
-            speakers.push_back(1ULL << bit);
-    }
-    return speakers;
-}
-
 // Writes 2 s of sound in the layout, each speaker playing its tone at the level (tones: a speaker's tone, or 0 for
 // silence), then the ffmpeg arguments that encode it. Answers the file.
 std::string MakeSound(const std::string& name, const std::string& layout, const std::string& encoding,
                       double level = kLevel, std::uint64_t silent = 0)
 {
     std::string channels;
-    for (std::uint64_t speaker : Speakers(Mask(layout))) {
+    for (std::uint64_t speaker : ChannelMix::Speakers(Mask(layout))) {
         const std::string tone = "sin(2*PI*" + std::to_string(static_cast<int>(kTones.at(speaker))) + "*t)";
         const std::string channel = (speaker & silent) ? std::string("0") : std::to_string(level) + "*" + tone;
         channels += (channels.empty() ? "" : "|") + channel;
@@ -207,9 +197,9 @@ std::string SpeakerName(std::uint64_t speaker)
 // Every source speaker's tone is heard where it went and nowhere else.
 void ExpectTonesWhereTheyWent(std::uint64_t source, const Sound& output)
 {
-    const std::vector<std::uint64_t> outputSpeakers = Speakers(output.layout);
+    const std::vector<std::uint64_t> outputSpeakers = ChannelMix::Speakers(output.layout);
     ASSERT_EQ(outputSpeakers.size(), output.channels.size());
-    for (std::uint64_t speaker : Speakers(source)) {
+    for (std::uint64_t speaker : ChannelMix::Speakers(source)) {
         const std::uint64_t where = WhereGoes(speaker, output.layout);
         for (std::size_t c = 0; c < outputSpeakers.size(); ++c) {
             const double amplitude = Amplitude(output.channels[c], kTones.at(speaker));
@@ -294,15 +284,15 @@ TEST_P(SourceVarietyChannelLayoutTest, EveryEncoderGetsALayoutItTakes)
     const RunResult result = RunConversion(request);
     ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
     const Sound output = Decode(request.outputPath);
-    EXPECT_EQ(ChannelMix::Name(output.layout), row.output);
-    EXPECT_EQ(output.channels.size(), Speakers(Mask(row.output)).size());
+    EXPECT_EQ(ChannelMix::Name(output.layout, 0), row.output);
+    EXPECT_EQ(output.channels.size(), ChannelMix::Speakers(Mask(row.output)).size());
     ExpectTonesWhereTheyWent(Mask(row.source.layout), output);
     const std::vector<std::string> lines = info.Messages();
     const auto told = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("goes from the speakers") != std::string::npos;
     });
     EXPECT_LE(told, 1);
-    if (Speakers(Mask(row.output)).size() != Speakers(Mask(row.source.layout)).size()) {
+    if (ChannelMix::Speakers(Mask(row.output)).size() != ChannelMix::Speakers(Mask(row.source.layout)).size()) {
         EXPECT_EQ(told, 1);
     }
 }
@@ -325,7 +315,7 @@ std::string SideLayoutInto(const std::string& codec)
 
 } // namespace
 
-// A film's 5.1 AC3 sound in MKV, as the issue's users have it, into each video preset with sound.
+// A film's 5.1 AC3 sound in MKV, as DVDs and broadcasts give it, into each video preset with sound.
 TEST_P(SourceVarietyChannelLayoutVideoTest, FilmSoundConvertsIntoEveryVideoPreset)
 {
     static const std::string film =
@@ -343,7 +333,7 @@ TEST_P(SourceVarietyChannelLayoutVideoTest, FilmSoundConvertsIntoEveryVideoPrese
     MediaInput file(request.outputPath);
     file.FindStreamInfo();
     const MediaStreamParameters sound = file.GetStreamParameters(1);
-    EXPECT_EQ(ChannelMix::Name(output.layout), SideLayoutInto(sound.codecName)) << sound.codecName;
+    EXPECT_EQ(ChannelMix::Name(output.layout, 0), SideLayoutInto(sound.codecName)) << sound.codecName;
     ExpectTonesWhereTheyWent(AV_CH_LAYOUT_5POINT1, output);
 }
 
@@ -437,7 +427,7 @@ TEST(DownmixRuleTest, NoLayoutCanClipAndSevenOneMixesAsFiveOne)
         if (layout->order != AV_CHANNEL_ORDER_NATIVE)
             continue;
         for (std::uint64_t output : {AV_CH_LAYOUT_MONO, AV_CH_LAYOUT_STEREO, AV_CH_LAYOUT_5POINT1}) {
-            SCOPED_TRACE(ChannelMix::Name(layout->u.mask) + " into " + ChannelMix::Name(output));
+            SCOPED_TRACE(ChannelMix::Name(layout->u.mask, 0) + " into " + ChannelMix::Name(output, 0));
             for (const std::vector<double>& row : ChannelMix::Gains(layout->u.mask, output)) {
                 double sum = 0;
                 for (double gain : row)
@@ -455,4 +445,31 @@ TEST(DownmixRuleTest, NoLayoutCanClipAndSevenOneMixesAsFiveOne)
     EXPECT_DOUBLE_EQ(five[0][4], five[0][0] * ChannelMix::MIX_GAIN) << "the surround at -3 dB";
     EXPECT_DOUBLE_EQ(five[0][3], 0.0) << "the low frequencies are left out";
     EXPECT_DOUBLE_EQ(five[0][0] + five[0][2] + five[0][4], 1.0) << "scaled no further than it must be";
+}
+
+// Ten channels that name no speakers cannot be mixed by any rule: into an encoder of some layouts they are refused
+// with the reason, never mixed into silence; an encoder of any layout takes them as they are.
+TEST(ChannelLayoutWithoutSpeakersTest, IsRefusedRatherThanMixedIntoSilence)
+{
+    std::string channels;
+    for (int tone = 1; tone <= 10; ++tone) {
+        channels += (channels.empty() ? "" : "|") + std::to_string(kLevel) + "*sin(2*PI*" +
+                    std::to_string(200 * tone) + "*t)";
+    }
+    const std::string source = OutputPath("ten_channels.wav");
+    const std::string make = "ffmpeg -nostdin -hide_banner -loglevel error -y -f lavfi -i \"aevalsrc='" + channels +
+                             "':s=48000:d=2\" -c:a pcm_s16le '" + source + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+
+    const RunResult refused = RunConversion(SoundRequest(source, "mp3_128", "ten_channels_mp3"));
+    EXPECT_EQ(refused.code, TRANSCODING_EXCEPTION);
+    EXPECT_NE(refused.message.find("[10 channels] name no speakers"), std::string::npos) << refused.message;
+
+    const ConversionRequest kept = SoundRequest(source, "wav_pcm", "ten_channels_wav");
+    const RunResult result = RunConversion(kept);
+    ASSERT_EQ(result.code, NO_ERROR_CODE) << result.message;
+    const Sound output = Decode(kept.outputPath);
+    ASSERT_EQ(output.channels.size(), 10u);
+    for (std::size_t c = 0; c < output.channels.size(); ++c)
+        EXPECT_GT(Amplitude(output.channels[c], 200.0 * (c + 1)), 0.2) << "channel " << c;
 }

@@ -1,6 +1,7 @@
 #include "Sdk/Pipeworks/tests/TestPictures.h"
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include "Sdk/Pipeworks/FilterGraph.h"
@@ -65,10 +66,12 @@ bool DecodeFirstFrame(MediaInput& input, int stream, MediaFrame& frame)
     return MediaDecoder::DecodeFirstFrame(input, stream, frame);
 }
 
-bool DecodeFrameAt(MediaInput& input, int stream, avTime time, MediaFrame& frame)
+namespace {
+
+// Decodes the input's stream from its start into the frame until found answers true for a frame; false when none.
+bool DecodeUntil(MediaInput& input, int stream, MediaFrame& frame, const std::function<bool()>& found)
 {
     MediaDecoder decoder(input, stream, 1);
-    const auto reached = [&frame, time] { return frame.GetTime() != avTimeNone && frame.GetTime() >= time; };
     MediaPacket packet;
     while (input.ReadPacket(packet)) {
         if (packet.GetStreamIndex() != stream)
@@ -76,36 +79,34 @@ bool DecodeFrameAt(MediaInput& input, int stream, avTime time, MediaFrame& frame
         for (bool sent = false; !sent;) {
             sent = decoder.SendPacket(packet);
             while (decoder.ReceiveFrame(frame)) {
-                if (reached())
+                if (found())
                     return true;
             }
         }
     }
     decoder.SendEnd();
     while (decoder.ReceiveFrame(frame)) {
-        if (reached())
+        if (found())
             return true;
     }
     return false;
 }
 
+} // namespace
+
+bool DecodeFrameAt(MediaInput& input, int stream, avTime time, MediaFrame& frame)
+{
+    return DecodeUntil(input, stream, frame,
+                       [&frame, time] { return frame.GetTime() != avTimeNone && frame.GetTime() >= time; });
+}
+
 int DecodeLastFrame(MediaInput& input, int stream, MediaFrame& frame)
 {
-    MediaDecoder decoder(input, stream, 1);
-    MediaPacket packet;
     int frames = 0;
-    while (input.ReadPacket(packet)) {
-        if (packet.GetStreamIndex() != stream)
-            continue;
-        for (bool sent = false; !sent;) {
-            sent = decoder.SendPacket(packet);
-            while (decoder.ReceiveFrame(frame))
-                ++frames;
-        }
-    }
-    decoder.SendEnd();
-    while (decoder.ReceiveFrame(frame))
+    DecodeUntil(input, stream, frame, [&frames] {
         ++frames;
+        return false;
+    });
     return frames;
 }
 
