@@ -204,8 +204,9 @@ protected:
 
 TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondAndStayWithoutStoppingOrRebuilding)
 {
-    // Still, so that only an edit changes what is shown.
-    Show(StillClip("still", 10, ""));
+    // Still, so that only an edit changes what is shown; long, so that a loaded machine, which drops frames to keep
+    // time, still shows every frame the edits wait for before the clip's end.
+    Show(StillClip("still", 120, ""));
     const SignalCount stopped(Player(), &PlayerController::StopPlbck);
     const SignalCount paused(Player(), &PlayerController::PausePlbck);
     Player().StartPlayback();
@@ -228,6 +229,7 @@ TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondAndStayWith
         edit.edit();
         // The frames the player read ahead before the edit are shown first.
         const auto next = FramesFrom(*capture, from, kReadAheadBound);
+        ASSERT_GE(next.size(), kReadAheadBound);
         std::size_t shownAfter = next.size();
         for (std::size_t i = 0; i < next.size() && shownAfter == next.size(); ++i) {
             const LumaPlane shown = LumaOf(*next[i]);
@@ -239,6 +241,7 @@ TEST_F(PreviewEndToEndPlayingTest, EditsWhilePlayingShowWithinASecondAndStayWith
         // And it stays: nothing the player or the filters do later brings the picture before the edit back.
         const LumaPlane edited = LumaOf(*next[shownAfter - 1]);
         const auto later = FramesFrom(*capture, from + shownAfter, kStaysFor);
+        ASSERT_GE(later.size(), kStaysFor);
         for (std::size_t i = 0; i < kStaysFor; ++i)
             ASSERT_LE(LargestBlockDifference(LumaOf(*later[i]), edited), 3.0) << "frame " << shownAfter + 1 + i;
     }
