@@ -25,7 +25,7 @@ for run in $(seq 1 "$runs"); do
     log=stress/run-$run.log
     began=$SECONDS
     # In the background and a process group of its own, so that a signal is handled at once and ends the whole run.
-    setsid xvfb-run -a -s "-screen 0 1920x1080x24" \
+    setsid xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
         ctest --output-on-failure --parallel $((2 * cores)) --timeout 600 "$@" >"$log" 2>&1 &
     suite=$!
     wait "$suite" || true

@@ -37,8 +37,9 @@ cmake --build "$build" --parallel "$(nproc)"
 
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 cd "$build"
+# -noreset: a server that resets whenever its last client leaves turns away the next case's connection meanwhile.
 if [ "$stress" -eq 0 ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+    exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
         ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${ctest_args[@]}"
 fi
 exec "$root/scripts/stress.sh" "$stress" "${ctest_args[@]}"
