@@ -316,10 +316,9 @@ void PlayerControlPanel::KeepTimelineRightOfTimes()
         return;
     margins.setLeft(left);
     m_ui->position->setContentsMargins(margins);
-    // The thumbs' places below are read from the timeline's new geometry. A hidden panel is laid out as it shows:
-    // laid out now, a parentless one would take the form's size as its least.
+    // The thumbs' places below are read from the timeline's new geometry; a hidden panel is laid out as it shows.
     if (isVisible())
-        layout()->activate();
+        m_ui->position->activate();
 }
 
 void PlayerControlPanel::updateEditPositions()
