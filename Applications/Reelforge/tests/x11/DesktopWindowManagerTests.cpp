@@ -23,6 +23,7 @@
 #include "Applications/Reelforge/tests/x11/DesktopWindowManager.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
 #include "Sdk/Rewindo/AdvancedSliderThumb.h"
+#include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/NamedChild.h"
 
@@ -260,6 +261,9 @@ TEST_P(DesktopWindowManagerFirstWindowTest, TheFirstWindowShowsTheRowsAndTheCont
     auto* panel = NamedChild<PlayerControlPanel>(&window, "playerPlaybackControlPanel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kPatienceMs));
     auto* timeline = NamedChild<Ordane::Gui::TimelineSlider>(panel, "VisibleProgress");
+    // The clip's length has reached the bar.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NamedChild<Ordane::Gui::TimeEdit>(panel, "TotalEdit")->seconds() > 0; },
+                                kPatienceMs));
     for (const char* time : {"VisibleProgressEdit", "TotalEdit"}) {
         SCOPED_TRACE(time);
         auto* edit = NamedChild<QWidget>(panel, time);
@@ -272,7 +276,15 @@ TEST_P(DesktopWindowManagerFirstWindowTest, TheFirstWindowShowsTheRowsAndTheCont
             EXPECT_FALSE(drawn.intersects(InPanel(*panel, *timeline, timeline->thumbRect(thumb))));
         }
     }
-    SaveScreenshot(ShootScreen(Screen()), ShotName("FirstWindow"));
+    // Once the screen shows the bar as it now is.
+    QImage screen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = ShootScreen(Screen());
+            return Likeness(screen, *panel) > 0.9;
+        },
+        kPatienceMs));
+    SaveScreenshot(screen, ShotName("FirstWindow"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFirstWindowTest, ::testing::ValuesIn(kDesktops), DesktopName);
