@@ -205,14 +205,15 @@ void PlaybackControlPanelLogic::DrivePanel(const PanelControls& controls)
 void PlaybackControlPanelLogic::ShowSource()
 {
     const qint64 seconds = m_duration / kMicrosecondsPerSecond;
-    if (m_controls.progress)
-        m_controls.progress->setRange(Ordane::avTime(0), m_duration);
+    // The times first: a panel lays itself out on the range's change, by the times' formats.
     if (m_controls.progressEdit)
         m_controls.progressEdit->setMaximumSeconds(seconds);
     if (m_controls.totalEdit) {
         m_controls.totalEdit->setMaximumSeconds(seconds);
         m_controls.totalEdit->setSeconds(seconds);
     }
+    if (m_controls.progress)
+        m_controls.progress->setRange(Ordane::avTime(0), m_duration);
 }
 
 void PlaybackControlPanelLogic::ShowPosition()

@@ -21,6 +21,7 @@
 #include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "Sdk/Dialset/IFormat.h"
 #include "Sdk/Dialset/IFormatCodec.h"
+#include "Sdk/Dialset/IFormatCodecAudio.h"
 #include "Sdk/Dialset/IFormatCodecSubtitle.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
@@ -32,6 +33,7 @@
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Overseer/Overseer.h"
+#include "Sdk/Polyglot/Languages.h"
 #include "Sdk/Polyglot/MessageDomains.h"
 #include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
 
@@ -105,6 +107,25 @@ QString BitrateText(const Ordane::Core::Property& description)
 {
     const long long bitrate = description[IFormatCodec::TAG_BITRATE].GetInt64();
     return bitrate > 0 ? Ordane::Gui::FormatBitrate(bitrate) : QString();
+}
+
+QString VideoLabel(const DomainLocalizationManager& core, const Ordane::Core::Property& description)
+{
+    return QStringLiteral("%1 %2x%3 %4")
+        .arg(Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()))
+        .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64())
+        .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64())
+        .arg(BitrateText(description))
+        .simplified();
+}
+
+QString AudioLabel(const DomainLocalizationManager& core, const DomainLocalizationManager& languages,
+                   const Ordane::Core::Property& description)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(Translated(languages, MetadataText(description, IFormatCodec::TAG_LANGUAGE)),
+             Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()), BitrateText(description))
+        .simplified();
 }
 
 } // namespace
@@ -536,25 +557,33 @@ QString MediaFileDataHelper::GetLabelForVideoStream(const std::string&, const Do
                                                     const DomainLocalizationManager&,
                                                     const TranscoderModel::StreamPtr& stream, int)
 {
-    const Ordane::Core::Property description = Ordane::Frontdoor::GetOriginalFormatCodec(stream);
-    return QStringLiteral("%1 %2x%3 %4")
-        .arg(Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()))
-        .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_WIDTH].GetInt64())
-        .arg(description[Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT].GetInt64())
-        .arg(BitrateText(description))
-        .simplified();
+    return VideoLabel(core, Ordane::Frontdoor::GetOriginalFormatCodec(stream));
 }
 
 QString MediaFileDataHelper::GetLabelForAudioStream(const std::string&, const DomainLocalizationManager& core,
                                                     const DomainLocalizationManager& languages,
                                                     const TranscoderModel::StreamPtr& stream, int)
 {
-    const Ordane::Core::Property description = Ordane::Frontdoor::GetOriginalFormatCodec(stream);
-    return QStringLiteral("%1 %2 %3")
-        .arg(Translated(languages, MetadataText(description, IFormatCodec::TAG_LANGUAGE)),
-             Translated(core, description[IFormatCodec::TAG_CODEC_ID].GetString()),
-             BitrateText(description))
-        .simplified();
+    return AudioLabel(core, languages, Ordane::Frontdoor::GetOriginalFormatCodec(stream));
+}
+
+QStringList MediaFileDataHelper::CommonStreamLabels()
+{
+    Ordane::Core::Property video(Ordane::Conf::IFormatCodecVideo::TAG_FORMAT_CODEC_VIDEO);
+    video.SetChildT(IFormatCodec::TAG_CODEC_ID, std::string("h264"));
+    video.SetChildT(Ordane::Conf::IFormatCodecVideo::TAG_WIDTH, 1920LL);
+    video.SetChildT(Ordane::Conf::IFormatCodecVideo::TAG_HEIGHT, 1080LL);
+    video.SetChildT(IFormatCodec::TAG_BITRATE, 8000000LL);
+    Ordane::Core::Property audio(Ordane::Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
+    audio.SetChildT(IFormatCodec::TAG_CODEC_ID, std::string("aac"));
+    audio.SetChildT(IFormatCodec::TAG_BITRATE, 320000LL);
+    audio.SetChild(IFormat::TAG_METADATA)
+        .SetChildT(IFormatCodec::TAG_LANGUAGE, Ordane::Core::LANGUAGE_SUBTITLE_ENGLISH);
+    const DomainLocalizationManager core =
+        Ordane::Core::GetLocalizationManagerForDomain(Ordane::Core::Overseer::MESSAGE_DOMAIN);
+    const DomainLocalizationManager languages =
+        Ordane::Core::GetLocalizationManagerForDomain(Ordane::Core::LANGUAGES_MESSAGE_DOMAIN);
+    return {VideoLabel(core, video), AudioLabel(core, languages, audio)};
 }
 
 QString MediaFileDataHelper::GetLabelForSubtitleStream(const std::string& sourcePath,

@@ -101,6 +101,9 @@ public:
                                              const Ordane::Core::DomainLocalizationManager& core,
                                              const Ordane::Core::DomainLocalizationManager& languages,
                                              const TranscoderModel::StreamPtr& stream, int number);
+    // The stream boxes' texts for a common full HD file, video then sound: H.264 at 8000 Kbps, English AAC at 320
+    // Kbps. The window's first size leaves room for them.
+    static QStringList CommonStreamLabels();
     // The list position of the first enabled stream, the default when none is enabled or when the lists disagree.
     static int GetSelectedStream(const Ordane::Frontdoor::ConstStreamInfoList& streams,
                                  const Ordane::Frontdoor::ConstStreamInfoList& enabled, int defaultPosition);

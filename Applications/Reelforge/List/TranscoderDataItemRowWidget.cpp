@@ -70,6 +70,18 @@ void HideStatusIcons(Ui_TranscoderDataItemRowWidget& ui)
         icon->hide();
 }
 
+// Lays the widget's parts out in its present size now: a widget never shown only notes a resize for later, so its
+// parts would keep their sizes.
+void LayOutNow(QWidget& widget)
+{
+    if (QLayout* layout = widget.layout())
+        layout->setGeometry(widget.contentsRect());
+    for (QWidget* part : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isHidden())
+            LayOutNow(*part);
+    }
+}
+
 } // namespace
 
 TranscoderDataItemRowWidget::TranscoderDataItemRowWidget(const QModelIndex& index, QWidget* parent)
@@ -158,6 +170,51 @@ void TranscoderDataItemRowWidget::PrepareToRename()
     edit.setFocus(Qt::OtherFocusReason);
     // Focused, the edit shows the whole name inside its direction marks.
     edit.setSelection(static_cast<int>(std::max<qsizetype>(0, edit.text().indexOf(name))), length);
+}
+
+int TranscoderDataItemRowWidget::WidthShowingWhole(const QStringList& presetNames, const QString& videoStream,
+                                                   const QString& audioStream, int limit)
+{
+    // Laid out as an ordinary item's row, without the join member's indent.
+    UpdateJoinSpacer();
+    ExtendedLabel& preset = *m_ui->presetNameLabel;
+    const QFontMetrics metrics = preset.fontMetrics();
+    QString widest;
+    for (const QString& name : presetNames) {
+        if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest))
+            widest = name;
+    }
+    preset.SetOriginalText(widest);
+    {
+        const QScopedValueRollback<bool> filling(m_fillingStreams, true);
+        ShowPage(*m_ui->videoStreamSwitchPanel, m_ui->videoStreamPanelPage);
+        ShowPage(*m_ui->videoStreamPanel, m_ui->videoStreamPage);
+        ShowPage(*m_ui->audioStreamSwitchPanel, m_ui->audioStreamPanelPage);
+        ShowPage(*m_ui->audioStreamPanel, m_ui->audioStreamPage);
+        m_ui->videoStreamComboBox->clear();
+        m_ui->videoStreamComboBox->addItem(videoStream);
+        m_ui->audioStreamComboBox->clear();
+        m_ui->audioStreamComboBox->addItem(audioStream);
+    }
+    const int height = sizeHint().height();
+    const auto whole = [&](int width) {
+        resize(width, height);
+        LayOutNow(*this);
+        return preset.ShowsWhole() && m_ui->videoStreamComboBox->showsCurrentTextWhole() &&
+               m_ui->audioStreamComboBox->showsCurrentTextWhole();
+    };
+    // The columns widen with the row, so the narrowest width that shows the texts is found by halving.
+    int narrow = sizeHint().width();
+    int wide = std::max(narrow, limit);
+    if (whole(narrow))
+        return narrow;
+    if (!whole(wide))
+        return wide;
+    while (wide - narrow > 1) {
+        const int middle = narrow + (wide - narrow) / 2;
+        (whole(middle) ? wide : narrow) = middle;
+    }
+    return wide;
 }
 
 void TranscoderDataItemRowWidget::OnThemeChanged()

@@ -18,6 +18,7 @@
 #include <QModelIndex>
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -53,6 +54,10 @@ public:
     void ShowRow(const QModelIndex& index);
     // Focuses the output name with the part before its extension selected.
     void PrepareToRename();
+    // For a row that shows no item: the narrowest width, up to the limit, at which it shows the widest of the
+    // preset names and the two stream boxes' texts whole; the limit when that is too narrow for them.
+    int WidthShowingWhole(const QStringList& presetNames, const QString& videoStream, const QString& audioStream,
+                          int limit);
 
     // Storing a pixmap redraws nothing: the next Update or theme change does.
     QPixmap GetPreviewVideo() const { return m_previewVideo; }

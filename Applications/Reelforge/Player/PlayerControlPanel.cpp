@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
+#include <QMargins>
 #include <QMetaType>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -36,6 +38,8 @@ constexpr int kRangeDelayMs = 500;
 // Keeps the markers' edits and the times clear of the panel's edges.
 constexpr int kEditMargin = 2;
 constexpr int kEditOffset = 4;
+// The form's margin at each end of the timeline.
+constexpr int kTimelineMargin = 10;
 
 const QStringList& DisplayFormats()
 {
@@ -301,6 +305,22 @@ void PlayerControlPanel::updateRangeBetweenMarkers()
     m_ui->VisibleProgress->setRanges({{m_left.thumb->value(), m_right.thumb->value(), 0}});
 }
 
+void PlayerControlPanel::KeepTimelineRightOfTimes()
+{
+    // No thumb at the timeline's start is drawn over a time.
+    const int times = std::max(kEditMargin + m_ui->VisibleProgressEdit->width(),
+                               kEditMargin + 1 + m_ui->TotalEdit->width());
+    QMargins margins = m_ui->position->contentsMargins();
+    const int left = std::max(kTimelineMargin, times + kEditOffset);
+    if (margins.left() == left)
+        return;
+    margins.setLeft(left);
+    m_ui->position->setContentsMargins(margins);
+    // The thumbs' places below are read from the timeline's new geometry; a hidden panel is laid out as it shows.
+    if (isVisible())
+        m_ui->position->activate();
+}
+
 void PlayerControlPanel::updateEditPositions()
 {
     // Out of any layout, the floating edits take their size from their text and font here.
@@ -309,6 +329,7 @@ void PlayerControlPanel::updateEditPositions()
         edit->resize(edit->width(), edit->sizeHint().height());
     }
     update();
+    KeepTimelineRightOfTimes();
 
     Ordane::Gui::TimelineSlider* slider = m_ui->VisibleProgress;
     const QPoint left = slider->mapTo(this, slider->thumbRect(m_left.thumb).topLeft());

@@ -103,6 +103,8 @@ private:
     Ordane::Gui::TimeEdit* CreateMarkerEdit(const char* objectName);
     void ConnectSignals();
     void Retranslate();
+    // The timeline's left end moves clear of the floating times, whose widths follow their format and font.
+    void KeepTimelineRightOfTimes();
 
     int ToTicks(Ordane::avTime microseconds) const;
     Ordane::avTime ToMicroseconds(int ticks) const;

@@ -460,6 +460,8 @@ void MainForm::Initialize(boost::shared_ptr<Transcoder> transcoder,
 
     OnTranscoderModelStatusChanged(model.GetStatus());
     RestorePlayerState(true);
+    if (m_firstSize && !isVisible())
+        TakeFirstSize();
 }
 
 void MainForm::ConnectListSide(TranscoderDataItemDelegate* delegate)

@@ -190,8 +190,8 @@ public:
     // Builds the preferences dialog; until one is set, the Preferences action is hidden and does nothing.
     void SetSettingsDialogFactory(std::function<std::unique_ptr<QDialog>(QWidget* parent)> factory);
     void setVisible(bool visible) override;
-    // The first size: a row shows both its columns whole beside the shown player, within nine tenths of the
-    // screen's available area.
+    // The first size: a row shows the widest shipped preset name and a common file's stream texts whole beside
+    // the player's whole control bar, within nine tenths of the screen's available area.
     QSize sizeHint() const override;
 
 public slots:
@@ -229,6 +229,8 @@ private slots:
     void OnAbout();
 
 private:
+    // The size hint, centred on the screen.
+    void TakeFirstSize();
     void UpdatePlayerBackground();
     void UpdateWindowTitle();
     // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
@@ -343,6 +345,8 @@ private slots:
 
 private:
     void LoadPresets();
+    // The names of the storage's standard presets as the list shows them; none before Initialize.
+    QStringList ShippedPresetNames() const;
     void SetPresetsList(const std::vector<boost::intrusive_ptr<const Ordane::Conf::IPreset>>& presets);
     void SelectPreset(int index);
     // The position of the preset of that id in the combo box; -1 when it is not there.
@@ -436,6 +440,8 @@ private:
     bool m_playing = false;
     bool m_zoomToggled = false;
     bool m_playerShown = false;
+    // No stored geometry was found: the window takes its first size again once it knows the presets.
+    bool m_firstSize = false;
     std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;
     // From the start of the window's show to its showEvent, while the dock shows with it.
     bool m_windowShowing = false;

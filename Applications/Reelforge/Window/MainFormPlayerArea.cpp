@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "Applications/Reelforge/List/MediaFileDataHelper.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
@@ -96,20 +97,34 @@ int HorizontalChrome(const QWidget& inner, const QWidget& outer)
 QSize MainForm::sizeHint() const
 {
     QSize hint = QMainWindow::sizeHint().expandedTo(minimumSize());
+    QSize bound(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen* shown = screen()) {
+        const QSize available = shown->availableGeometry().size();
+        bound = QSize(available.width() * 9 / 10, available.height() * 9 / 10);
+    }
     // A row as the list's delegate measures it, polished in the current theme.
     TranscoderDataItemRowWidget row(QModelIndex(), nullptr);
     row.ensurePolished();
+    const QStringList streams = MediaFileDataHelper::CommonStreamLabels();
     const QListView& list = *ui->files;
-    const int listWidth = row.sizeHint().width() + 2 * list.frameWidth() +
-                          list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
-    const int playerWidth = ui->playerContainer->minimumWidth() +
-                            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int rowWidth = row.WidthShowingWhole(ShippedPresetNames(), streams.value(0), streams.value(1), bound.width());
+    const int listWidth =
+        rowWidth + 2 * list.frameWidth() + list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    const PlayerControlPanel& panel = *ui->playerPlaybackControlPanel;
+    const int playerWidth =
+        std::max(ui->playerContainer->minimumWidth(),
+                 panel.sizeHint().width() + HorizontalChrome(panel, *ui->playerContainer)) +
+        style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     hint.setWidth(std::max(hint.width(), listWidth + HorizontalChrome(list, *ui->centralWidget) + playerWidth));
-    if (const QScreen* shown = screen()) {
-        const QSize available = shown->availableGeometry().size();
-        hint = hint.boundedTo(QSize(available.width() * 9 / 10, available.height() * 9 / 10));
-    }
-    return hint;
+    return hint.boundedTo(bound);
+}
+
+void MainForm::TakeFirstSize()
+{
+    // Not adjustSize(), which would keep a window to two thirds of the screen.
+    resize(sizeHint());
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 void MainForm::setVisible(bool visible)
@@ -218,10 +233,8 @@ void MainForm::RestoreGeometry()
                 setWindowState(windowState() | Qt::WindowMaximized);
         }
     } else {
-        // Not adjustSize(), which would keep a window to two thirds of the screen.
-        resize(sizeHint());
-        if (const QScreen* shown = screen())
-            move(shown->availableGeometry().center() - rect().center());
+        TakeFirstSize();
+        m_firstSize = true;
     }
     const QByteArray state = Ordane::Gui::VectorByteToQByteArray(m_settings->GetByteArray(Settings::appWindowState));
     if (!state.isEmpty())

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
 #include "Core/Interfaces/AddStack.h"
@@ -31,6 +32,18 @@ void MainForm::LoadPresets()
     const QSignalBlocker blocker(ui->preset);
     if (remembered)
         SelectPreset(FindPreset(chosenId));
+}
+
+QStringList MainForm::ShippedPresetNames() const
+{
+    QStringList names;
+    if (!m_presetStorage)
+        return names;
+    for (const auto& preset : m_presetStorage->GetPresets()) {
+        if (!preset->HasTag(Ordane::Conf::IPreset::KEY_USER_PRESET))
+            names.append(Ordane::Gui::Utf8ToQString(Ordane::Frontdoor::PresetStorage::LocalizedName(preset)));
+    }
+    return names;
 }
 
 void MainForm::OnNewPreset()

@@ -107,16 +107,30 @@ void AdvancedComboBox::paintEvent(QPaintEvent* event)
     PaintElidedComboBox(*this, event, option);
 }
 
+bool AdvancedComboBox::showsCurrentTextWhole() const
+{
+    if (!m_elideItemText)
+        return true;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return ElidedComboBoxText(*this, option) == option.currentText;
+}
+
 void PaintElidedComboBox(QComboBox& box, QPaintEvent* event, QStyleOptionComboBox option)
 {
     event->accept();
     QStylePainter painter(&box);
-    const QRect field =
-        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = box.fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    option.currentText = ElidedComboBoxText(box, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     box.setToolTip(box.currentText() == option.currentText ? QString() : box.currentText());
+}
+
+QString ElidedComboBoxText(const QComboBox& box, const QStyleOptionComboBox& option)
+{
+    const QRect field =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    return box.fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
 }
 
 } // namespace Gui

@@ -41,6 +41,8 @@ public:
     bool elideItemText() const;
     // Acts from the next paint.
     void setElideItemText(bool elide);
+    // The current text fits the box's present width, as the next paint would show it.
+    bool showsCurrentTextWhole() const;
 
     // The popup list, put in now if it was not yet. Hides QComboBox::view(), which may still show QComboBox's own.
     QAbstractItemView* view();
@@ -69,6 +71,8 @@ private:
 // Paints the closed box with its current text elided at the right to the edit field, and sets the box's tooltip
 // to the whole text while elided, empty otherwise. The option comes from the box's own initStyleOption.
 void PaintElidedComboBox(QComboBox& box, QPaintEvent* event, QStyleOptionComboBox option);
+// The box's current text elided at the right to the edit field of the option's box.
+QString ElidedComboBoxText(const QComboBox& box, const QStyleOptionComboBox& option);
 
 } // namespace Gui
 } // namespace Ordane

@@ -63,10 +63,19 @@ void ExtendedLabel::UpdateView()
         setToolTip(QString());
         return;
     }
-    const int available = width() - 2 * frameWidth();
-    const QString viewText = fontMetrics().elidedText(m_fullText, Qt::ElideRight, available);
+    const QString viewText = ElidedText();
     setText(viewText);
     setToolTip(viewText == m_fullText ? QString() : m_fullText);
+}
+
+bool ExtendedLabel::ShowsWhole() const
+{
+    return !m_clipText || ElidedText() == m_fullText;
+}
+
+QString ExtendedLabel::ElidedText() const
+{
+    return fontMetrics().elidedText(m_fullText, Qt::ElideRight, width() - 2 * frameWidth());
 }
 
 } // namespace Gui

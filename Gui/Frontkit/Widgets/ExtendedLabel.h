@@ -38,6 +38,8 @@ public:
     // Shows the text again, elided or whole, also when the value is unchanged.
     void SetClipText(bool clip);
     void SetClickable(bool clickable);
+    // The kept text fits the label's present width, as it would be shown after a resize to it.
+    bool ShowsWhole() const;
 
 signals:
     void clicked();
@@ -50,6 +52,7 @@ protected:
 
 private:
     void UpdateView();
+    QString ElidedText() const;
 
     QString m_fullText;
     bool m_clipText = true;

@@ -342,6 +342,37 @@ INSTANTIATE_TEST_SUITE_P(
                                  "subtitlesStreamPanel", "subtitlesStreamPage", "subtitlesStreamNotSubtitlesPage"}),
     [](const ::testing::TestParamInfo<StreamKind>& info) { return std::string(info.param.combo); });
 
+// The width measured for the widest preset name and two stream texts shows them whole in a row shown at it, and
+// a pixel less elides one of them; a limit too narrow for them is the answer.
+TEST_F(RowWidgetTest, TheWidthMeasuredForTheTextsShowsThemWholeAndNoLess)
+{
+    const QStringList presets = {QStringLiteral("FLAC audio, lossless"),
+                                 QStringLiteral("WebM video VP8/Vorbis, original size"), QStringLiteral("MP3")};
+    const QString video = QStringLiteral("H.264 / AVC 1920x1080 8000 Kbps");
+    const QString audio = QStringLiteral("English AAC 320 Kbps");
+    TranscoderDataItemRowWidget measured(QModelIndex(), nullptr);
+    const int width = measured.WidthShowingWhole(presets, video, audio, 4000);
+    EXPECT_GT(width, measured.sizeHint().width());
+    EXPECT_EQ(measured.WidthShowingWhole(presets, video, audio, width - 20), width - 20);
+
+    Set(ItemPresetNameRole, presets[1]);
+    Set(ItemVideoStreamsRole, QStringList{video, "No Video"});
+    Set(ItemSelectedVideoStreamRole, 0);
+    Set(ItemAudioStreamsRole, QStringList{audio, "No Audio"});
+    Set(ItemSelectedAudioStreamRole, 0);
+    Update();
+    Show(Row());
+    const auto whole = [this](int at) {
+        Row().resize(at, Row().height());
+        QCoreApplication::processEvents();
+        return NamedChild<ExtendedLabel>(&Row(), "presetNameLabel")->ShowsWhole() &&
+               NamedChild<AdvancedComboBox>(&Row(), "videoStreamComboBox")->showsCurrentTextWhole() &&
+               NamedChild<AdvancedComboBox>(&Row(), "audioStreamComboBox")->showsCurrentTextWhole();
+    };
+    EXPECT_TRUE(whole(width));
+    EXPECT_FALSE(whole(width - 1));
+}
+
 TEST_F(RowWidgetTest, TheJoinedOutputRowCountsItsFilesAndOffersNoCheckRemovalOrSize)
 {
     std::vector<std::string> requests;

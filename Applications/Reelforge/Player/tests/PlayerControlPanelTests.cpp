@@ -449,6 +449,32 @@ TEST_P(PlayerControlPanelLayoutTest, TheTimesFloatAtTheCornersAndTheMarkersEdits
     ExpectPlaced();
 }
 
+// A source of an hour or more shows its times as h:mm:ss: the total is as wide as that format wants, and the
+// timeline starts beyond both times, so that no thumb at its start covers one.
+TEST_P(PlayerControlPanelLayoutTest, TheTimesShowWholeBesideTheTimelinesThumbs)
+{
+    window.resize(GetParam(), 71);
+    panel.resize(GetParam(), 71);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const Ordane::avTime duration : {30 * kSecond, 2 * 3600 * kSecond}) {
+        SCOPED_TRACE(duration / kSecond);
+        Load(duration);
+        const Ordane::Gui::TimelineSlider* timeline = Visible(panel);
+        for (const char* name : {"VisibleProgressEdit", "TotalEdit"}) {
+            SCOPED_TRACE(name);
+            TimeEdit* time = Edit(panel, name);
+            const int shown = time->width();
+            time->updateStyle();
+            EXPECT_EQ(time->width(), shown) << time->text().toStdString();
+            for (const AdvancedSliderThumb* thumb : {timeline->positionThumb(), LeftThumb(panel), RightThumb(panel)}) {
+                const QRect drawn = timeline->thumbRect(thumb);
+                EXPECT_FALSE(time->geometry().intersects(QRect(timeline->mapTo(&panel, drawn.topLeft()), drawn.size())));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, PlayerControlPanelLayoutTest, ::testing::Values(454, 542, 900));
 
 // Prefixes the panel's texts, as a catalogue of another language would.

@@ -154,7 +154,7 @@ std::string BrokenMovie()
 
 // On the 1920x1080 test screen, and again on a laptop's 1366x768 one in a process of its own (the offscreen platform
 // cannot make a second screen its primary; see the CMake file). The bound of nine tenths shows only where the row's
-// measure would exceed it, on neither of the two.
+// measure would exceed it: on the laptop's screen.
 TEST(FirstMeetingWindowTest, WithoutAStoredGeometryTheWindowFitsTheScreenAndTheRowsShowWhole)
 {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -18,9 +18,14 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "Applications/Reelforge/List/DragDropListView.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Applications/Reelforge/tests/x11/DesktopWindowManager.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
+#include "Sdk/Rewindo/AdvancedSliderThumb.h"
+#include "Sdk/Rewindo/TimeEdit.h"
+#include "Sdk/Rewindo/TimelineSlider.h"
+#include "tests/support/NamedChild.h"
 
 using namespace Ordane::Testing;
 
@@ -202,5 +207,86 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFloatingPlayerTest, ::testing::ValuesIn(kDesktops),
                          DesktopName);
+
+// A new user's start: no geometry of the window stored.
+struct NoStoredGeometry {
+    NoStoredGeometry()
+    {
+        for (const std::string* key : {&Settings::appWindowGeometry, &Settings::appWindowState})
+            ForgetSetting(*key);
+    }
+};
+
+class DesktopWindowManagerFirstWindowTest : private NoStoredGeometry, public DesktopWindowManagerTest {};
+
+// Whether the widget, painted as the user sees it, shows its text elided: the elided boxes and labels keep the
+// whole text as their tooltip only then.
+bool ShowsElided(QWidget& widget)
+{
+    widget.grab();
+    return !widget.toolTip().isEmpty();
+}
+
+// The rectangle of the child in the panel's coordinates.
+QRect InPanel(const QWidget& panel, const QWidget& child, const QRect& rect)
+{
+    return QRect(child.mapTo(&panel, rect.topLeft()), rect.size());
+}
+
+// The first start on a full HD screen: the window fits the list's columns and the player's control bar unelided,
+// within the share of the screen it keeps, and the control bar's times lie clear of the timeline's thumbs.
+TEST_P(DesktopWindowManagerFirstWindowTest, TheFirstWindowShowsTheRowsAndTheControlBarWhole)
+{
+    ASSERT_EQ(desktop.WindowManagerRunning(), GetParam().windowManager);
+    Show(MediaFixture("h264_aac_10s.mp4"));
+    const QRect available = Screen().availableGeometry();
+    EXPECT_LE(window.frameGeometry().width(), available.width());
+    EXPECT_LE(window.width(), available.width() * 9 / 10);
+    EXPECT_LE(window.height(), available.height() * 9 / 10);
+
+    auto* files = NamedChild<DragDropListView>(&window, "files");
+    const auto shown = [files](const char* name) -> QWidget* {
+        for (QWidget* child : files->viewport()->findChildren<QWidget*>(name))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    };
+    for (const char* name : {"videoStreamComboBox", "audioStreamComboBox", "presetNameLabel"}) {
+        SCOPED_TRACE(name);
+        QWidget* text = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (text = shown(name)) != nullptr; }, kPatienceMs));
+        EXPECT_FALSE(ShowsElided(*text)) << text->toolTip().toStdString() << " in " << text->width();
+    }
+
+    auto* panel = NamedChild<PlayerControlPanel>(&window, "playerPlaybackControlPanel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, kPatienceMs));
+    auto* timeline = NamedChild<Ordane::Gui::TimelineSlider>(panel, "VisibleProgress");
+    // The clip's length has reached the bar.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NamedChild<Ordane::Gui::TimeEdit>(panel, "TotalEdit")->seconds() > 0; },
+                                kPatienceMs));
+    for (const char* time : {"VisibleProgressEdit", "TotalEdit"}) {
+        SCOPED_TRACE(time);
+        auto* edit = NamedChild<QWidget>(panel, time);
+        ASSERT_TRUE(edit->isVisible());
+        const QRect drawn = edit->geometry();
+        for (Ordane::Gui::AdvancedSliderThumb* thumb : timeline->findChildren<Ordane::Gui::AdvancedSliderThumb*>()) {
+            if (!thumb->isVisible())
+                continue;
+            SCOPED_TRACE(thumb->objectName().toStdString());
+            EXPECT_FALSE(drawn.intersects(InPanel(*panel, *timeline, timeline->thumbRect(thumb))));
+        }
+    }
+    // Once the screen shows the bar as it now is.
+    QImage screen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            screen = ShootScreen(Screen());
+            return Likeness(screen, *panel) > 0.9;
+        },
+        kPatienceMs));
+    SaveScreenshot(screen, ShotName("FirstWindow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFirstWindowTest, ::testing::ValuesIn(kDesktops), DesktopName);
 
 } // namespace
