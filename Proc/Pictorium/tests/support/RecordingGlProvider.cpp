@@ -34,6 +34,12 @@ void RecordingGlProvider::SetVersion(const std::string& version)
     m_version = version;
 }
 
+void RecordingGlProvider::SetRendererName(const std::string& name)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_rendererName = name;
+}
+
 void RecordingGlProvider::SetInteger(GLenum name, GLint value)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -344,7 +350,10 @@ const GLubyte* RecordingGlProvider::glGetString(GLenum name)
     if (Record({"glGetString", {double(name)}}))
         return nullptr;
     static const char other[] = "Recording";
-    const char* text = name == GL_EXTENSIONS ? m_extensions.c_str() : name == GL_VERSION ? m_version.c_str() : other;
+    const char* text = name == GL_EXTENSIONS ? m_extensions.c_str()
+                       : name == GL_VERSION  ? m_version.c_str()
+                       : name == GL_RENDERER ? m_rendererName.c_str()
+                                             : other;
     return reinterpret_cast<const GLubyte*>(text);
 }
 

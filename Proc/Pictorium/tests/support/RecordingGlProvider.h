@@ -52,6 +52,8 @@ public:
     void SetExtensions(const std::string& extensions);
     // glGetString(GL_VERSION) and the platform's version query.
     void SetVersion(const std::string& version);
+    // glGetString(GL_RENDERER); "Recording" unless set.
+    void SetRendererName(const std::string& name);
     // What glGetIntegerv answers for the name; GL_VIEWPORT answers the last glViewport.
     void SetInteger(GLenum name, GLint value);
     // What glGetTexLevelParameteriv answers for the name.
@@ -153,6 +155,7 @@ private:
     std::vector<GlCall> m_log;
     std::string m_extensions;
     std::string m_version;
+    std::string m_rendererName = "Recording";
     std::map<GLenum, GLint> m_integers;
     std::map<GLenum, GLint> m_texLevelParameters;
     std::vector<GLenum> m_errors;
