@@ -149,7 +149,8 @@ int SoundBufferSDL20::GetPlayPosition(unsigned int* offset, unsigned int* unplay
     *offset = static_cast<std::uint32_t>(position);
     // A signed difference, so that a time already gone counts as nothing left whatever the counter's wrap.
     const auto left = static_cast<std::int32_t>(static_cast<std::uint32_t>(position >> 32) - timeGetTime());
-    const std::uint64_t bytes = left > 0 ? std::uint64_t{static_cast<std::uint32_t>(left)} * m_bytesPerSecond / 1000000 : 0;
+    const std::uint64_t bytes =
+        left > 0 ? std::uint64_t{static_cast<std::uint32_t>(left)} * m_bytesPerSecond / 1000000 : 0;
     *unplayed = static_cast<unsigned int>(m_blockAlign > 1 ? bytes - bytes % m_blockAlign : bytes);
     return 0;
 }
