@@ -294,24 +294,33 @@ TEST_F(VideoRendererOpenGLTest, TheDisplaysChromaDecidesWhatTheFrameIsConvertedT
         static const std::uint8_t pixel[4] = {10, 20, 30, 255};
         return pixel[i % 4];
     };
+    const char* const both = "GL_ARB_multitexture GL_ARB_fragment_program";
     struct Case {
         const char* name;
         const char* extensions;
+        const char* glRenderer;
         bool bgraFrame;
         std::size_t planes;
         std::vector<int> firstBytes;
         int tolerance;
     };
     const Case cases[] = {
-        {"YUV display, I420 frame as it is", "GL_ARB_multitexture GL_ARB_fragment_program", false, 3, {128}, 0},
-        {"YUV display, BGRA frame converted", "GL_ARB_multitexture GL_ARB_fragment_program", true, 3, {35}, 2},
-        {"RGB display without a program, BGRA frame as R, G, B, x", "GL_ARB_multitexture", true, 1, {30, 20, 10}, 0},
-        {"RGB display without multitexture, I420 frame as RGB", "GL_ARB_fragment_program", false, 1,
+        {"YUV display, I420 frame as it is", both, "Recording", false, 3, {128}, 0},
+        {"YUV display, BGRA frame converted", both, "Recording", true, 3, {35}, 2},
+        {"RGB display without a program, BGRA frame as R, G, B, x", "GL_ARB_multitexture", "Recording", true, 1,
+         {30, 20, 10}, 0},
+        {"RGB display without multitexture, I420 frame as RGB", "GL_ARB_fragment_program", "Recording", false, 1,
          {130, 130, 130}, 2},
+        {"a GL on the graphics card keeps the program", both, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, 3,
+         {128}, 0},
+        {"llvmpipe gets RGB, program or not", both, "llvmpipe (LLVM 15.0.6, 256 bits)", false, 1, {130, 130, 130},
+         2},
+        {"softpipe likewise", both, "softpipe", false, 1, {130, 130, 130}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gl.SetExtensions(c.extensions);
+        gl.SetRendererName(c.glRenderer);
         renderer = new VideoRendererOpenGL;
         renderer->SetParams(CreateOpenGLConfigurator(&gl));
         Widget().OnResizeEvent(64, 48);

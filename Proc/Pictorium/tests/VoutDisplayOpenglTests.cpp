@@ -461,6 +461,37 @@ TEST_F(VoutDisplayOpengl, PreparingUploadsEveryPlaneAtItsPitchIntoItsOwnUnit)
     EXPECT_EQ(gl.CallsOutsideGuard(), 0);
 }
 
+TEST_F(VoutDisplayOpengl, APlaneOfThePicturesSizeDrawnAtThatSizeTakesTheNearestTexel)
+{
+    video_format_t format = Format(VLC_CODEC_I420, 100, 50);
+    vout_display_opengl_t* vgl = Open(format);
+    ASSERT_NE(vgl, nullptr);
+    // The viewport that a draw finds, and the filter that the luma plane has then; the chroma planes of half the
+    // size are always filtered.
+    struct Case {
+        GLsizei width;
+        GLsizei height;
+        GLint luma;
+    };
+    const Case cases[] = {{100, 50, GL_NEAREST}, {100, 50, GL_NEAREST}, {200, 100, GL_LINEAR},
+                          {100, 51, GL_LINEAR},  {99, 50, GL_LINEAR},   {100, 50, GL_NEAREST}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        {
+            const boost::shared_ptr<void> guard = gl.LockContext();
+            gl.glViewport(0, 0, c.width, c.height);
+        }
+        Show(vgl, format);
+        for (const GLenum filter : {GL_TEXTURE_MAG_FILTER, GL_TEXTURE_MIN_FILTER}) {
+            EXPECT_EQ(gl.TextureParameter(vgl->texture[0], filter), c.luma);
+            EXPECT_EQ(gl.TextureParameter(vgl->texture[1], filter), GL_LINEAR);
+            EXPECT_EQ(gl.TextureParameter(vgl->texture[2], filter), GL_LINEAR);
+        }
+    }
+    display.vout_display_opengl_Delete(vgl);
+    EXPECT_EQ(gl.CallsOutsideGuard(), 0);
+}
+
 TEST_F(VoutDisplayOpengl, RegionsAreBlendedAtTheirPlaceAndTheirTexturesReusedWhileTheSizeStays)
 {
     video_format_t format = Format(VLC_CODEC_I420, 640, 480);

@@ -1,6 +1,7 @@
 #include "Proc/Screenbox/Core/SmartTimer.h"
 
 #include <boost/chrono/duration.hpp>
+#include <boost/chrono/system_clocks.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/thread/lock_types.hpp>
 
@@ -37,12 +38,20 @@ SmartTimer::~SmartTimer()
 
 void SmartTimer::Run()
 {
+    typedef boost::chrono::steady_clock Clock;
+    const boost::chrono::milliseconds period(m_period);
     boost::unique_lock<boost::mutex> lock(m_mutex);
-    while (m_run) {
-        m_wake.wait_for(lock, boost::chrono::milliseconds(m_period));
-        if (!m_run)
+    Clock::time_point due = Clock::now() + period;
+    for (;;) {
+        if (m_wake.wait_until(lock, due, [this] { return !m_run; }))
             return;
         Tick();
+        // Due a whole period after the tick before, wherever the wake-up and the tick ended: a late one does not
+        // shift the ticks after it. Periods that went by meanwhile are skipped, not made up at once.
+        due += period;
+        const Clock::time_point now = Clock::now();
+        if (due <= now)
+            due = period.count() > 0 ? due + period * ((now - due) / period + 1) : now;
     }
 }
 

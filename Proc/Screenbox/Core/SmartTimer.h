@@ -28,7 +28,9 @@ typedef void (*PlayerTimerCallback)(unsigned long timer, unsigned int message, u
 // exception that leaves a tick is dropped, and the timer ticks on.
 class SmartTimer {
 public:
-    // Starts the timer thread. The period is in milliseconds, measured from the start of each wait.
+    // Starts the timer thread. The period is in milliseconds; tick n is due n periods after the start, and a tick
+    // that comes late (a busy machine, a long tick) neither moves the ones after it nor is followed by the missed
+    // ones.
     SmartTimer(unsigned int period, PlayerTimerCallback callback, unsigned int* userData, unsigned int flags);
     // Stops and joins the timer thread.
     ~SmartTimer();

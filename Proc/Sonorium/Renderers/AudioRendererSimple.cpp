@@ -490,20 +490,20 @@ long long AudioRendererSimple::GetCurPlayTime(bool forPlayback)
         return avTimeNone;
     long long value = 0;
     unsigned int cursor = 0;
+    unsigned int unplayed = 0;
     if (m_soundBuffer && (playing || !forPlayback) && m_bytesPerSecond != 0 &&
-        m_soundBuffer->GetCurrentPosition(&cursor) == 0) {
+        m_soundBuffer->GetPlayPosition(&cursor, &unplayed) == 0) {
         const std::uint64_t halfSize = m_bufferBytes / 2;
-        if (cursor < halfSize)
-            value = m_halfBeingFilled == bufSecondHalf
-                        ? m_lastReading
-                        : static_cast<long long>(cursor * std::uint64_t{kMicroseconds} / m_bytesPerSecond) +
-                              m_halfStart[bufFirstHalf];
+        const bool firstHalf = cursor < halfSize;
+        if (m_halfBeingFilled == (firstHalf ? bufSecondHalf : bufFirstHalf))
+            value = m_lastReading;
         else
-            value = m_halfBeingFilled == bufFirstHalf
-                        ? m_lastReading
-                        : static_cast<long long>((cursor - halfSize) * std::uint64_t{kMicroseconds} /
-                                                 m_bytesPerSecond) +
-                              m_halfStart[bufSecondHalf];
+            // What the device still holds of the cursor's last step is not heard yet: without it the clock would
+            // stand still for a device block, then jump.
+            value = static_cast<long long>((firstHalf ? cursor : cursor - halfSize) * std::uint64_t{kMicroseconds} /
+                                           m_bytesPerSecond) +
+                    m_halfStart[firstHalf ? bufFirstHalf : bufSecondHalf] -
+                    static_cast<long long>(unplayed * std::uint64_t{kMicroseconds} / m_bytesPerSecond);
     }
     value = std::max(value, 0LL);
     m_lastReading = value;

@@ -19,6 +19,9 @@ public:
     virtual void Stop() = 0;
     virtual bool IsPlaying() = 0;
     virtual int GetCurrentPosition(unsigned int* offset) = 0;
+    // The cursor as GetCurrentPosition gives it and, read together with it, how many of the bytes before it the
+    // device has taken but not played yet: the cursor moves a whole device block at a time, the sound does not.
+    virtual int GetPlayPosition(unsigned int* offset, unsigned int* unplayed) = 0;
     // The buffer's own bytes from offset to offset + bytes, to be written in place; 1 and no region when the region
     // is not wholly inside the buffer.
     virtual int Lock(unsigned int offset, unsigned int bytes, void** region, unsigned int* regionBytes) = 0;

@@ -8,6 +8,7 @@
 
 #include <boost/thread/lock_guard.hpp>
 
+#include "Proc/Screenbox/Core/PlayerThreading.h"
 #include "Proc/Sonorium/Renderers/WaveFormat.h"
 
 namespace Ordane {
@@ -56,6 +57,9 @@ SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc) : m_size(IsPlaya
     if (m_size == 0)
         return;
     m_data.resize(m_size);
+    m_bytesPerSecond = desc.waveFormat->averageBytesPerSecond;
+    m_blockAlign = desc.waveFormat->blockAlign;
+    StorePosition(0, timeGetTime());
 
     SDL_AudioSpec wanted = {};
     wanted.freq = static_cast<int>(desc.waveFormat->samplesPerSecond);
@@ -94,7 +98,7 @@ void SoundBufferSDL20::SetCurrentPosition(unsigned int offset)
     if (offset >= m_size)
         return;
     SDL_LockAudio();
-    m_cursor = offset;
+    StorePosition(offset, timeGetTime());
     SDL_UnlockAudio();
 }
 
@@ -133,7 +137,21 @@ int SoundBufferSDL20::GetCurrentPosition(unsigned int* offset)
 {
     if (offset == nullptr)
         return 1;
-    *offset = m_cursor;
+    *offset = Cursor();
+    return 0;
+}
+
+int SoundBufferSDL20::GetPlayPosition(unsigned int* offset, unsigned int* unplayed)
+{
+    if (offset == nullptr || unplayed == nullptr)
+        return 1;
+    const std::uint64_t position = m_position;
+    *offset = static_cast<std::uint32_t>(position);
+    // A signed difference, so that a time already gone counts as nothing left whatever the counter's wrap.
+    const auto left = static_cast<std::int32_t>(static_cast<std::uint32_t>(position >> 32) - timeGetTime());
+    const std::uint64_t bytes =
+        left > 0 ? std::uint64_t{static_cast<std::uint32_t>(left)} * m_bytesPerSecond / 1000000 : 0;
+    *unplayed = static_cast<unsigned int>(m_blockAlign > 1 ? bytes - bytes % m_blockAlign : bytes);
     return 0;
 }
 
@@ -167,10 +185,16 @@ void SoundBufferSDL20::SDL_Callback(void* userData, unsigned char* stream, int l
 void SoundBufferSDL20::Mix(unsigned char* stream, std::uint32_t length)
 {
     std::memset(stream, m_silence, length);
-    if (m_stopped || m_size == 0)
+    if (m_size == 0)
         return;
+    const std::uint32_t now = timeGetTime();
+    std::uint32_t cursor = Cursor();
+    if (m_stopped) {
+        StorePosition(cursor, now);
+        return;
+    }
+    const std::uint64_t blockTime = m_bytesPerSecond != 0 ? std::uint64_t{length} * 1000000 / m_bytesPerSecond : 0;
     const int volume = m_sdlVolume;
-    std::uint32_t cursor = m_cursor;
     // SDL may ask for more than the whole buffer at once: loop until the stream is served.
     while (length > 0) {
         const std::uint32_t n = std::min(length, m_size - cursor);
@@ -181,7 +205,17 @@ void SoundBufferSDL20::Mix(unsigned char* stream, std::uint32_t length)
         if (cursor == m_size)
             cursor = 0;
     }
-    m_cursor = cursor;
+    StorePosition(cursor, now + static_cast<std::uint32_t>(blockTime));
+}
+
+void SoundBufferSDL20::StorePosition(std::uint32_t cursor, std::uint32_t playedBy)
+{
+    m_position = std::uint64_t{playedBy} << 32 | cursor;
+}
+
+std::uint32_t SoundBufferSDL20::Cursor() const
+{
+    return static_cast<std::uint32_t>(m_position);
 }
 
 } // namespace Proc

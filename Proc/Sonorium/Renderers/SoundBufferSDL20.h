@@ -36,6 +36,9 @@ public:
     void Stop() override;
     bool IsPlaying() override;
     int GetCurrentPosition(unsigned int* offset) override;
+    // The unplayed bytes are what is left of the last block the callback mixed, at the pace of the buffer's format,
+    // counted from that callback on.
+    int GetPlayPosition(unsigned int* offset, unsigned int* unplayed) override;
     int Lock(unsigned int offset, unsigned int bytes, void** region, unsigned int* regionBytes) override;
     int Unlock(void* region, unsigned int bytes) override;
 
@@ -47,12 +50,19 @@ private:
     ~SoundBufferSDL20() override;
 
     void Mix(unsigned char* stream, std::uint32_t length);
+    // The cursor, with the time (timeGetTime) by which the bytes before it will have played.
+    void StorePosition(std::uint32_t cursor, std::uint32_t playedBy);
+    std::uint32_t Cursor() const;
 
     std::atomic<bool> m_stopped{true};
     bool m_open = false;
     std::vector<unsigned char> m_data;  // every byte m_silence until written through Lock
-    std::atomic<std::uint32_t> m_cursor{0};
+    // The cursor in the low half, the time by which the bytes before it will have played in the high half: one
+    // word, so that the two are always read as the callback left them.
+    std::atomic<std::uint64_t> m_position{0};
     const std::uint32_t m_size;  // 0 for a refused description
+    std::uint32_t m_bytesPerSecond = 0;
+    std::uint32_t m_blockAlign = 0;
     std::atomic<int> m_sdlVolume{128};  // SDL_MIX_MAXVOLUME
     unsigned char m_silence = 0;  // the format's, set before the callback first runs
 

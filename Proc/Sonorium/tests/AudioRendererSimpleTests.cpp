@@ -217,20 +217,23 @@ TEST_F(AudioRendererSimple, TheClockCountsFromTheStartingPositionAlongTheCursor)
     // The resume writes the first half, the refill thread the second.
     ASSERT_TRUE(buffer->WaitForFills(before + 2));
 
+    // The bytes that the device took but has not played yet are not counted, also back across a half's start.
     struct Step {
         unsigned int cursor;
+        unsigned int unplayed;
         long long position;
     };
     const Step steps[] = {
-        {0, 10000000},           {48000, 10250000},        {kHalf, 10500000},  {kHalf + 48000, 10750000},
-        {0, 11000000},           {1000, 11005208},         {kHalf + 1, 11500005},
+        {0, 0, 10000000},          {48000, 0, 10250000},      {kHalf, 0, 10500000},
+        {kHalf + 48000, 0, 10750000}, {kHalf + 48000, 4096, 10728667}, {0, 0, 11000000},
+        {1000, 0, 11005208},       {kHalf + 1, 0, 11500005},  {kHalf + 1000, 4096, 11483875},
     };
     unsigned int cursor = 0;
     for (const Step& step : steps) {
-        SCOPED_TRACE("cursor " + std::to_string(step.cursor));
+        SCOPED_TRACE("cursor " + std::to_string(step.cursor) + ", unplayed " + std::to_string(step.unplayed));
         const bool otherHalf = (step.cursor < kHalf) != (cursor < kHalf);
         const std::size_t fills = buffer->Fills().size();
-        buffer->MoveCursor(step.cursor);
+        buffer->MoveCursor(step.cursor, step.unplayed);
         cursor = step.cursor;
         // Entering a half makes the refill thread write the one just left.
         if (otherHalf) {

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -363,6 +364,44 @@ TEST_F(SoundBufferSDL20, TheCursorMovesOnlyInsideTheBuffer)
         EXPECT_EQ(CursorOf(*buffer), c.cursor);
     }
     EXPECT_EQ(buffer->GetCurrentPosition(nullptr), 1);
+}
+
+TEST_F(SoundBufferSDL20, WhatTheCallbackMixedPlaysOutBehindTheCursor)
+{
+    if (!StartDummyDriver())
+        GTEST_SKIP() << kNoAudio;
+    // 48 kHz, 4 bytes a frame: a block that plays for about 200 ms, longer than a busy machine keeps the test away
+    // between the callback and the look that follows.
+    constexpr int kBlock = 40000;
+    const boost::intrusive_ptr<SdlSoundBuffer> buffer = QuietBuffer(kS16, 48000);
+    const auto playPosition = [&buffer] {
+        unsigned int offset = 0;
+        unsigned int unplayed = 0;
+        EXPECT_EQ(buffer->GetPlayPosition(&offset, &unplayed), 0);
+        return std::make_pair(offset, unplayed);
+    };
+    ASSERT_EQ(buffer->Play(1), 0);
+    EXPECT_EQ(playPosition(), std::make_pair(0u, 0u));
+
+    Callback(*buffer, kBlock);
+    const auto mixed = playPosition();
+    EXPECT_EQ(mixed.first, static_cast<unsigned int>(kBlock));
+    EXPECT_GT(mixed.second, 0u);
+    EXPECT_LE(mixed.second, static_cast<unsigned int>(kBlock));
+    EXPECT_EQ(mixed.second % 4, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return playPosition().second == 0; }));
+    EXPECT_EQ(playPosition().first, static_cast<unsigned int>(kBlock));
+
+    // Moving the cursor, and silence while stopped, leave nothing unplayed behind it.
+    Callback(*buffer, kBlock);
+    buffer->SetCurrentPosition(100);
+    EXPECT_EQ(playPosition(), std::make_pair(100u, 0u));
+    buffer->Stop();
+    Callback(*buffer, kBlock);
+    EXPECT_EQ(playPosition(), std::make_pair(100u, 0u));
+    unsigned int offset = 0;
+    EXPECT_EQ(buffer->GetPlayPosition(&offset, nullptr), 1);
+    EXPECT_EQ(buffer->GetPlayPosition(nullptr, &offset), 1);
 }
 
 TEST_F(SoundBufferSDL20, TheCursorAdvancesAtThePaceOfTheDevice)

@@ -298,6 +298,7 @@ picture_pool_t* OpenglDisplay::vout_display_opengl_GetPool(vout_display_opengl_t
         m_provider->glTexImage2D(vgl->tex_target, 0, vgl->tex_internal, vgl->tex_width[j], vgl->tex_height[j], 0,
                                  vgl->tex_format, vgl->tex_type, nullptr);
     }
+    vgl->full_plane_filter = GL_LINEAR;
     // A texture GL refused would take the uploads into nothing.
     if (m_provider->glGetError() != GL_NO_ERROR) {
         m_provider->glDeleteTextures(planes, vgl->texture);
@@ -462,9 +463,24 @@ int OpenglDisplay::vout_display_opengl_Display(vout_display_opengl_t* vgl, const
     } else {
         m_provider->glEnable(vgl->tex_target);
     }
+    // Drawn at its own size, a plane of the picture's size is sampled at its texels' centres, where the nearest
+    // texel is what linear filtering gives too, for far less work in a software GL.
+    GLint viewport[4] = {0, 0, 0, 0};
+    m_provider->glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLint filter = static_cast<unsigned>(viewport[2]) == source->i_visible_width &&
+                                 static_cast<unsigned>(viewport[3]) == source->i_visible_height
+                             ? GL_NEAREST
+                             : GL_LINEAR;
+    const bool refilter = filter != vgl->full_plane_filter;
+    vgl->full_plane_filter = filter;
     for (unsigned j = 0; j < planes; ++j) {
         SelectUnit(vgl, static_cast<int>(j));
         m_provider->glBindTexture(vgl->tex_target, vgl->texture[j]);
+        const vlc_chroma_description_t::Ratios& ratio = vgl->chroma->p[j];
+        if (refilter && ratio.w.num == ratio.w.den && ratio.h.num == ratio.h.den) {
+            m_provider->glTexParameteri(vgl->tex_target, GL_TEXTURE_MAG_FILTER, filter);
+            m_provider->glTexParameteri(vgl->tex_target, GL_TEXTURE_MIN_FILTER, filter);
+        }
     }
     const auto corner = [&](const float* s, const float* t, GLfloat x, GLfloat y) {
         m_provider->glTexCoord2f(s[0], t[0]);

@@ -51,6 +51,8 @@ struct vout_display_opengl_t {
     GLsizei tex_width[VLCGL_PLANE_MAX];
     GLsizei tex_height[VLCGL_PLANE_MAX];
     GLuint texture[VLCGL_PLANE_MAX];
+    // The filter of the planes that have the picture's own size, GL_LINEAR as made.
+    GLint full_plane_filter;
 
     int region_count;
     gl_region_t* region;

@@ -1,5 +1,7 @@
 #include "Proc/Pictorium/Renderers/OpenGL/VideoRendererOpenGL.h"
 
+#include <string>
+
 #include <boost/throw_exception.hpp>
 
 extern "C" {
@@ -33,6 +35,21 @@ void SetPictureFormat(video_format_t* format, unsigned width, unsigned height)
     format->i_bits_per_pixel = 12;
     format->i_sar_num = 1;
     format->i_sar_den = 1;
+}
+
+// Mesa's renderers that draw on the processor. They would run the display's YUV program for every pixel of every
+// paint, which costs far more than one conversion of each new frame to RGB.
+bool IsSoftwareGl(IOpenglProvider& provider)
+{
+    const GLubyte* name = provider.glGetString(GL_RENDERER);
+    if (name == nullptr)
+        return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer"}) {
+        if (renderer.find(software) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 // A BGRA frame as an RGBA picture; null when the picture cannot be made.
@@ -230,7 +247,7 @@ void VideoRendererOpenGL::CreateOpenglObjects()
     m_displayObject.reset(new DisplayObjectGL(m_glDisplay.get()));
     m_uploaded = false;
     m_record = vout_display_t();
-    m_record.fmt.i_chroma = VLC_CODEC_I420;
+    m_record.fmt.i_chroma = IsSoftwareGl(*provider) ? VLC_CODEC_RGB32 : VLC_CODEC_I420;
     SetPictureFormat(&m_record.fmt, static_cast<unsigned>(m_objectsWidth), static_cast<unsigned>(m_objectsHeight));
     // A display that does not open leaves the paints with the background only.
     m_displayObject->Open(&m_record);

@@ -1,5 +1,7 @@
 #include "Proc/Pictorium/tests/support/RecordingGlProvider.h"
 
+#include <algorithm>
+
 namespace Ordane {
 namespace Testing {
 
@@ -30,6 +32,12 @@ void RecordingGlProvider::SetVersion(const std::string& version)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_version = version;
+}
+
+void RecordingGlProvider::SetRendererName(const std::string& name)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_rendererName = name;
 }
 
 void RecordingGlProvider::SetInteger(GLenum name, GLint value)
@@ -110,6 +118,16 @@ std::set<GLuint> RecordingGlProvider::LivePrograms() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_programs;
+}
+
+GLint RecordingGlProvider::TextureParameter(GLuint texture, GLenum name) const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_textures.find(texture);
+    if (found == m_textures.end())
+        return 0;
+    const auto parameter = found->second.parameters.find(name);
+    return parameter != found->second.parameters.end() ? parameter->second : 0;
 }
 
 std::pair<GLsizei, GLsizei> RecordingGlProvider::TextureSize(GLuint texture) const
@@ -216,7 +234,10 @@ void RecordingGlProvider::glTexImage2D(GLenum target, GLint level, GLint interna
     const auto bound = m_textures.find(m_bound[m_activeUnit]);
     if (bound == m_textures.end())
         return;
-    bound->second = fails ? Texture{} : Texture{width, height, true};
+    // The storage changes; the parameters stay, as GL keeps them.
+    bound->second.width = fails ? 0 : width;
+    bound->second.height = fails ? 0 : height;
+    bound->second.storage = !fails;
 }
 
 void RecordingGlProvider::glGenTextures(GLsizei n, GLuint* textures)
@@ -241,7 +262,11 @@ void RecordingGlProvider::glBindTexture(GLenum target, GLuint texture)
 void RecordingGlProvider::glTexParameteri(GLenum target, GLenum pname, GLint param)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    Record({"glTexParameteri", {double(target), double(pname), double(param)}});
+    if (Record({"glTexParameteri", {double(target), double(pname), double(param)}}))
+        return;
+    const auto found = m_textures.find(m_bound[m_activeUnit]);
+    if (found != m_textures.end())
+        found->second.parameters[pname] = param;
 }
 
 void RecordingGlProvider::glDeleteTextures(GLsizei n, const GLuint* textures)
@@ -292,7 +317,10 @@ void RecordingGlProvider::glBlendFunc(GLenum sfactor, GLenum dfactor)
 void RecordingGlProvider::glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    Record({"glViewport", {double(x), double(y), double(width), double(height)}});
+    if (Record({"glViewport", {double(x), double(y), double(width), double(height)}}))
+        return;
+    const GLint viewport[4] = {x, y, width, height};
+    std::copy(viewport, viewport + 4, m_viewport);
 }
 
 GLenum RecordingGlProvider::glGetError()
@@ -322,7 +350,10 @@ const GLubyte* RecordingGlProvider::glGetString(GLenum name)
     if (Record({"glGetString", {double(name)}}))
         return nullptr;
     static const char other[] = "Recording";
-    const char* text = name == GL_EXTENSIONS ? m_extensions.c_str() : name == GL_VERSION ? m_version.c_str() : other;
+    const char* text = name == GL_EXTENSIONS ? m_extensions.c_str()
+                       : name == GL_VERSION  ? m_version.c_str()
+                       : name == GL_RENDERER ? m_rendererName.c_str()
+                                             : other;
     return reinterpret_cast<const GLubyte*>(text);
 }
 
@@ -399,6 +430,10 @@ void RecordingGlProvider::glGetIntegerv(GLenum pname, GLint* params)
     const std::lock_guard<std::mutex> lock(m_mutex);
     if (Record({"glGetIntegerv", {double(pname)}}))
         return;
+    if (pname == GL_VIEWPORT) {
+        std::copy(m_viewport, m_viewport + 4, params);
+        return;
+    }
     const auto found = m_integers.find(pname);
     if (found != m_integers.end())
         *params = found->second;

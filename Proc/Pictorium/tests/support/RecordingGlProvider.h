@@ -52,7 +52,9 @@ public:
     void SetExtensions(const std::string& extensions);
     // glGetString(GL_VERSION) and the platform's version query.
     void SetVersion(const std::string& version);
-    // What glGetIntegerv answers for the name.
+    // glGetString(GL_RENDERER); "Recording" unless set.
+    void SetRendererName(const std::string& name);
+    // What glGetIntegerv answers for the name; GL_VIEWPORT answers the last glViewport.
     void SetInteger(GLenum name, GLint value);
     // What glGetTexLevelParameteriv answers for the name.
     void SetTexLevelParameter(GLenum name, GLint value);
@@ -75,6 +77,8 @@ public:
     std::set<GLuint> LivePrograms() const;
     // The size a texture was given storage at; (0, 0) without storage.
     std::pair<GLsizei, GLsizei> TextureSize(GLuint texture) const;
+    // The last glTexParameteri value of the texture for the name; 0 when none was set.
+    GLint TextureParameter(GLuint texture, GLenum name) const;
     // Uploads GL would not have taken: into no texture, a texture without storage, or beyond its size.
     int BadUploads() const;
     // GL calls made while the calling thread held no guard.
@@ -123,6 +127,7 @@ private:
         GLsizei width = 0;
         GLsizei height = 0;
         bool storage = false;
+        std::map<GLenum, GLint> parameters;
     };
 
     // Logs the call; true when it is to fail (its error then queued). The caller holds m_mutex.
@@ -150,6 +155,7 @@ private:
     std::vector<GlCall> m_log;
     std::string m_extensions;
     std::string m_version;
+    std::string m_rendererName = "Recording";
     std::map<GLenum, GLint> m_integers;
     std::map<GLenum, GLint> m_texLevelParameters;
     std::vector<GLenum> m_errors;
@@ -162,6 +168,7 @@ private:
     std::set<GLuint> m_programs;
     GLenum m_activeUnit = GL_TEXTURE0_ARB;
     std::map<GLenum, GLuint> m_bound;  // by unit
+    GLint m_viewport[4] = {0, 0, 0, 0};
     int m_badUploads = 0;
     int m_callsOutsideGuard = 0;
     Proc::IOpenglUser* m_user = nullptr;

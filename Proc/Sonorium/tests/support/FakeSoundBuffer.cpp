@@ -65,6 +65,16 @@ int FakeSoundBuffer::GetCurrentPosition(unsigned int* offset)
     return 0;
 }
 
+int FakeSoundBuffer::GetPlayPosition(unsigned int* offset, unsigned int* unplayed)
+{
+    if (offset == nullptr || unplayed == nullptr)
+        return 1;
+    boost::lock_guard<boost::mutex> lock(m_mutex);
+    *offset = m_cursor;
+    *unplayed = m_unplayed;
+    return 0;
+}
+
 int FakeSoundBuffer::Lock(unsigned int offset, unsigned int bytes, void** region, unsigned int* regionBytes)
 {
     if (region == nullptr || regionBytes == nullptr)
@@ -95,12 +105,13 @@ int FakeSoundBuffer::Unlock(void* region, unsigned int bytes)
     return 0;
 }
 
-void FakeSoundBuffer::MoveCursor(unsigned int offset)
+void FakeSoundBuffer::MoveCursor(unsigned int offset, unsigned int unplayed)
 {
     if (offset >= m_size)
         return;
     boost::lock_guard<boost::mutex> lock(m_mutex);
     m_cursor = offset;
+    m_unplayed = unplayed;
 }
 
 std::vector<FakeSoundBuffer::Fill> FakeSoundBuffer::Fills() const

@@ -36,11 +36,13 @@ public:
     void Stop() override;
     bool IsPlaying() override;
     int GetCurrentPosition(unsigned int* offset) override;
+    int GetPlayPosition(unsigned int* offset, unsigned int* unplayed) override;
     int Lock(unsigned int offset, unsigned int bytes, void** region, unsigned int* regionBytes) override;
     int Unlock(void* region, unsigned int bytes) override;
 
-    // What playing would have done: the cursor at the offset (inside the buffer).
-    void MoveCursor(unsigned int offset);
+    // What playing would have done: the cursor at the offset (inside the buffer), that many bytes before it not
+    // played yet.
+    void MoveCursor(unsigned int offset, unsigned int unplayed = 0);
     unsigned int Size() const { return m_size; }
     Proc::WaveFormat Format() const { return m_format; }
     std::vector<Fill> Fills() const;
@@ -70,6 +72,7 @@ private:
     // Guarded by m_mutex, but for the bytes between a Lock and its Unlock, which the writer owns.
     std::vector<std::uint8_t> m_data;
     unsigned int m_cursor = 0;
+    unsigned int m_unplayed = 0;
     bool m_playing = false;
     std::vector<int> m_volumes;
     std::vector<Fill> m_fills;
