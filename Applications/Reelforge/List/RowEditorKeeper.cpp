@@ -34,12 +34,13 @@ int RowAt(int y, int top, int height)
 
 } // namespace
 
-RowEditorKeeper::RowEditorKeeper(QAbstractItemView& view) : QObject(&view), m_view(view)
+RowEditorKeeper::RowEditorKeeper(QAbstractItemView& view)
+    : QObject(&view), m_view(view), m_viewport(view.viewport())
 {
     m_next.setSingleShot(true);
     m_next.setInterval(0);
     CheckConnection(connect(&m_next, &QTimer::timeout, this, &RowEditorKeeper::Refresh), "the keeper's next pass");
-    m_view.viewport()->installEventFilter(this);
+    view.viewport()->installEventFilter(this);
     CheckConnection(connect(m_view.verticalScrollBar(), &QScrollBar::valueChanged, this, &RowEditorKeeper::Schedule),
                     "the list's scrolling to its row editors");
 }
@@ -59,7 +60,7 @@ void RowEditorKeeper::Schedule()
 
 bool RowEditorKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view.viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_viewport && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         Schedule();
     return QObject::eventFilter(watched, event);
 }

@@ -44,6 +44,9 @@ private:
     void Pass();
 
     QAbstractItemView& m_view;
+    // Kept apart from the view: the viewport's events still come while the view is being destroyed, when it can no
+    // longer be asked for it.
+    const QWidget* const m_viewport;
     std::vector<QPersistentModelIndex> m_open;
     // A timer, not a queued call: the next pass waits behind the timers and repaints that are due.
     QTimer m_next;
