@@ -41,7 +41,8 @@ inline double Likeness(const QImage& screen, QWidget& widget)
     return own.isNull() ? 0 : static_cast<double>(same) / (own.width() * own.height());
 }
 
-// What the screen shows, as the X server composes it.
+// What the screen shows: the root's image, as the X server composes it. A tool that pieces the screen together from
+// each window's own image (xwd, once windows of several visuals show) may lay the GL surface over windows above it.
 inline QImage ShootScreen(QScreen& screen)
 {
     return screen.grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);

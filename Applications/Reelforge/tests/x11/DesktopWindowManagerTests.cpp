@@ -118,7 +118,12 @@ TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfter
             return Likeness(shown, *panel) > 0.9;
         },
         kPatienceMs));
+    // It stays on the screen while the picture goes on being drawn beneath it.
+    FramesFrom(*capture, capture->Frames().size(), 10);
+    shown = ShootScreen(Screen());
     SaveScreenshot(shown, ShotName("FullScreen"));
+    EXPECT_GT(Likeness(shown, *panel), 0.9);
+    EXPECT_GT(Colours(shown, QRect(area.center() - QPoint(40, 40), QSize(80, 80))), 2) << "no picture on the screen";
 
     // The keyboard stays with the picture's window: Space pauses, as on the picture.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == contents->windowHandle(); },
