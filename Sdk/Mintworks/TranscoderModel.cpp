@@ -259,6 +259,13 @@ std::size_t TranscoderModel::GetSelectedItemCount() const
     }));
 }
 
+std::size_t TranscoderModel::GetSelectableItemCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(m_items.begin(), m_items.end(), [this](const Item& item) { return IsSelectable(item); }));
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Reading
 

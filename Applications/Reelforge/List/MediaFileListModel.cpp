@@ -11,7 +11,6 @@
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
-#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
 using Ordane::Gui::QStringToUtf8;
 using Ordane::Gui::Utf8ToQString;
@@ -160,17 +159,11 @@ TranscoderDataItemInfo MediaFileListModel::GetItem(const std::string& uid) const
 
 Qt::CheckState MediaFileListModel::GetSelectionStatus() const
 {
-    bool checked = false;
-    bool unchecked = false;
-    for (const std::string& uid : m_uids) {
-        const TranscoderDataItemInfo item = m_model.GetItem(uid);
-        if (item.GetUid().empty() || !CanBeSelectedForTranscoding(item))
-            continue;
-        (item.IsSelected() ? checked : unchecked) = true;
-    }
-    if (!checked)
+    // Two counts of the engine: the timer asks this while the analysis changes every item.
+    const std::size_t checked = m_model.GetSelectedItemCount();
+    if (checked == 0)
         return Qt::Unchecked;
-    return unchecked ? Qt::PartiallyChecked : Qt::Checked;
+    return m_model.GetSelectableItemCount() > checked ? Qt::PartiallyChecked : Qt::Checked;
 }
 
 QModelIndex MediaFileListModel::GetFirstSelectedIndex() const
