@@ -1,6 +1,7 @@
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <boost/bind/bind.hpp>
@@ -431,21 +432,26 @@ void MediaFileListModel::OnItemListAdded(const std::vector<std::string>& uids)
 
 void MediaFileListModel::AppendItems(const std::vector<std::string>& uids)
 {
-    // An item removed with all the others before its event arrived would be a row the engine does not hold.
-    std::vector<std::string> added;
+    // An item removed with all the others before its event arrived would be a row the engine does not hold; each
+    // adapter reads its snapshot once, which tells.
+    std::vector<std::pair<std::string, QSharedPointer<MediaFileDataHelper>>> added;
+    std::unordered_set<std::string> seen;
     for (const std::string& uid : uids) {
-        if (m_dataHelpers.find(uid) == m_dataHelpers.end() && !m_model.GetItem(uid).GetUid().empty() &&
-            std::find(added.begin(), added.end(), uid) == added.end())
-            added.push_back(uid);
+        if (m_dataHelpers.find(uid) != m_dataHelpers.end() || !seen.insert(uid).second)
+            continue;
+        auto helper = QSharedPointer<MediaFileDataHelper>::create(uid, m_model, m_presetStorage);
+        if (helper->IsLoaded())
+            added.emplace_back(uid, std::move(helper));
     }
     if (added.empty())
         return;
     const int first = static_cast<int>(m_uids.size()) + JoinOffset();
     // The rows and their data adapters are complete when the insertion's receivers hear of it.
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
-    for (const std::string& uid : added) {
+    m_dataHelpers.reserve(m_dataHelpers.size() + added.size());
+    for (auto& [uid, helper] : added) {
         m_uids.push_back(uid);
-        m_dataHelpers[uid] = QSharedPointer<MediaFileDataHelper>::create(uid, m_model, m_presetStorage);
+        m_dataHelpers[uid] = std::move(helper);
     }
     endInsertRows();
 }
