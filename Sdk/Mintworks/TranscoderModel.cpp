@@ -195,8 +195,10 @@ void TranscoderModel::RemoveItem(const std::string& uid)
 
 void TranscoderModel::RemoveAllItems()
 {
-    for (const std::string& uid : GetItemUids())
-        RemoveItem(uid);
+    // The last first: erasing the first of a thousand items moves all the others, every time.
+    const std::vector<std::string> uids = GetItemUids();
+    for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid)
+        RemoveItem(*uid);
 }
 
 void TranscoderModel::ReorderItems(const std::vector<std::string>& uids)
