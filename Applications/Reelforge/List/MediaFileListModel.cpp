@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 
 using Ordane::Gui::QStringToUtf8;
@@ -21,6 +22,8 @@ namespace {
 const QString itemUidMimeFormat = "x-application/mediafilelist-itemUid";
 // Writer and reader of the drag data agree on the stream format whatever Qt's default becomes.
 const QDataStream::Version itemUidStreamVersion = QDataStream::Qt_6_0;
+// Rows appended in one turn of the event loop: a thousand at once would hold the window.
+const std::size_t kRowsPerTurn = 100;
 
 } // namespace
 
@@ -37,6 +40,14 @@ MediaFileListModel::MediaFileListModel(TranscoderModel& model,
     Ordane::Gui::CheckConnection(
         connect(this, &QAbstractItemModel::dataChanged, this, &MediaFileListModel::OnDataChanged),
         "MediaFileListModel::dataChanged to OnDataChanged");
+    m_nextAppend.setSingleShot(true);
+    m_nextAppend.setInterval(0);
+    Ordane::Gui::CheckConnection(connect(&m_nextAppend, &QTimer::timeout, this,
+                                         [this] {
+                                             Ordane::Gui::GuardSlot("The conversion list", "list the added files",
+                                                                    [this] { AppendPendingItems(); });
+                                         }),
+                                 "the list's next rows to their turn");
 }
 
 MediaFileListModel::~MediaFileListModel() = default;
@@ -330,10 +341,14 @@ bool MediaFileListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int
 
 void MediaFileListModel::RemoveAllFiles()
 {
-    if (m_lockCount > 0 || m_uids.empty())
+    if (m_lockCount > 0 || (m_uids.empty() && m_pendingUids.empty()))
         return;
     // The engine first: when it throws, nothing has been announced.
     m_model.RemoveAllItems();
+    m_pendingUids.clear();
+    m_nextAppend.stop();
+    if (m_uids.empty())
+        return;
     const int offset = JoinOffset();
     beginRemoveRows(QModelIndex(), offset, offset + static_cast<int>(m_uids.size()) - 1);
     m_uids.clear();
@@ -432,6 +447,21 @@ void MediaFileListModel::OnItemListAdded(const std::vector<std::string>& uids)
 
 void MediaFileListModel::AppendItems(const std::vector<std::string>& uids)
 {
+    m_pendingUids.insert(m_pendingUids.end(), uids.begin(), uids.end());
+    // Behind the rows still waiting for their turn.
+    if (!m_nextAppend.isActive())
+        AppendPendingItems();
+}
+
+void MediaFileListModel::AppendPendingItems()
+{
+    std::vector<std::string> uids;
+    while (!m_pendingUids.empty() && uids.size() < kRowsPerTurn) {
+        uids.push_back(std::move(m_pendingUids.front()));
+        m_pendingUids.pop_front();
+    }
+    if (!m_pendingUids.empty())
+        m_nextAppend.start();
     // An item removed with all the others before its event arrived would be a row the engine does not hold; each
     // adapter reads its snapshot once, which tells.
     std::vector<std::pair<std::string, QSharedPointer<MediaFileDataHelper>>> added;
