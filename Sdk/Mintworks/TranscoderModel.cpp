@@ -195,8 +195,10 @@ void TranscoderModel::RemoveItem(const std::string& uid)
 
 void TranscoderModel::RemoveAllItems()
 {
-    for (const std::string& uid : GetItemUids())
-        RemoveItem(uid);
+    // The last first: erasing the first of a thousand items moves all the others, every time.
+    const std::vector<std::string> uids = GetItemUids();
+    for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid)
+        RemoveItem(*uid);
 }
 
 void TranscoderModel::ReorderItems(const std::vector<std::string>& uids)
@@ -257,6 +259,13 @@ std::size_t TranscoderModel::GetSelectedItemCount() const
     return static_cast<std::size_t>(std::count_if(m_items.begin(), m_items.end(), [this](const Item& item) {
         return item.selected && IsSelectable(item);
     }));
+}
+
+std::size_t TranscoderModel::GetSelectableItemCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(m_items.begin(), m_items.end(), [this](const Item& item) { return IsSelectable(item); }));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

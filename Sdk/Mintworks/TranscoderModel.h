@@ -99,6 +99,8 @@ public:
     void ToggleItemSelection(const std::string& uid);
     // Checked items that can be converted.
     std::size_t GetSelectedItemCount() const;
+    // Items that can be converted, checked or not.
+    std::size_t GetSelectableItemCount() const;
 
     // --- Reading ---
     // An empty snapshot (empty uid) for an unknown uid; the joined item in join mode.

@@ -81,11 +81,13 @@ private:
 
     double Since() const { return static_cast<double>(MonotonicNs() - m_startedNs) / 1e9; }
 
-    bool Analysing(int row) const
+    // The item's status as the list holds it: asking the engine would take its lock once a row and change.
+    ITranscoderDataItemInfo::Statuses Status(int row) const
     {
-        return m_model.GetItem(static_cast<std::size_t>(row)).GetStatus() ==
-               ITranscoderDataItemInfo::STATUS_ANALYZING;
+        return m_model.index(row, 0).data(ItemStatusRole).value<ITranscoderDataItemInfo::Statuses>();
     }
+
+    bool Analysing(int row) const { return Status(row) == ITranscoderDataItemInfo::STATUS_ANALYZING; }
 
     void Track(int first, int last)
     {
@@ -190,8 +192,8 @@ private:
     {
         m_figures.analysed = Since();
         m_figures.rows = m_model.rowCount();
-        for (std::size_t row = 0; row < static_cast<std::size_t>(m_figures.rows); ++row)
-            m_figures.analysedRows += m_model.GetItem(row).GetStatus() == ITranscoderDataItemInfo::STATUS_READY;
+        for (int row = 0; row < m_figures.rows; ++row)
+            m_figures.analysedRows += Status(row) == ITranscoderDataItemInfo::STATUS_READY;
     }
 
     // The memory left once the widgets have gone, and the end of the run.

@@ -112,8 +112,10 @@ public:
     // The chosen paths; none when cancelled.
     static QStringList ShowAddExternalSubtitlesDialog(const QString& folder);
 
-private:
+    // The engine held the item when the snapshot was last read.
     bool IsLoaded() const { return !m_item.GetUid().empty(); }
+
+private:
     // Builds the lists when the kind's stream count no longer matches its labels.
     QVariant StreamLabels(const Ordane::Frontdoor::ConstStreamInfoList& streams, const QStringList& labels,
                           int extraEntries) const;

@@ -1,6 +1,7 @@
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <boost/bind/bind.hpp>
@@ -10,8 +11,8 @@
 #include <QMimeData>
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
+#include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
-#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
 using Ordane::Gui::QStringToUtf8;
 using Ordane::Gui::Utf8ToQString;
@@ -21,6 +22,8 @@ namespace {
 const QString itemUidMimeFormat = "x-application/mediafilelist-itemUid";
 // Writer and reader of the drag data agree on the stream format whatever Qt's default becomes.
 const QDataStream::Version itemUidStreamVersion = QDataStream::Qt_6_0;
+// Rows appended in one turn of the event loop: a thousand at once would hold the window.
+const std::size_t kRowsPerTurn = 100;
 
 } // namespace
 
@@ -37,6 +40,14 @@ MediaFileListModel::MediaFileListModel(TranscoderModel& model,
     Ordane::Gui::CheckConnection(
         connect(this, &QAbstractItemModel::dataChanged, this, &MediaFileListModel::OnDataChanged),
         "MediaFileListModel::dataChanged to OnDataChanged");
+    m_nextAppend.setSingleShot(true);
+    m_nextAppend.setInterval(0);
+    Ordane::Gui::CheckConnection(connect(&m_nextAppend, &QTimer::timeout, this,
+                                         [this] {
+                                             Ordane::Gui::GuardSlot("The conversion list", "list the added files",
+                                                                    [this] { AppendPendingItems(); });
+                                         }),
+                                 "the list's next rows to their turn");
 }
 
 MediaFileListModel::~MediaFileListModel() = default;
@@ -160,17 +171,11 @@ TranscoderDataItemInfo MediaFileListModel::GetItem(const std::string& uid) const
 
 Qt::CheckState MediaFileListModel::GetSelectionStatus() const
 {
-    bool checked = false;
-    bool unchecked = false;
-    for (const std::string& uid : m_uids) {
-        const TranscoderDataItemInfo item = m_model.GetItem(uid);
-        if (item.GetUid().empty() || !CanBeSelectedForTranscoding(item))
-            continue;
-        (item.IsSelected() ? checked : unchecked) = true;
-    }
-    if (!checked)
+    // Two counts of the engine: the timer asks this while the analysis changes every item.
+    const std::size_t checked = m_model.GetSelectedItemCount();
+    if (checked == 0)
         return Qt::Unchecked;
-    return unchecked ? Qt::PartiallyChecked : Qt::Checked;
+    return m_model.GetSelectableItemCount() > checked ? Qt::PartiallyChecked : Qt::Checked;
 }
 
 QModelIndex MediaFileListModel::GetFirstSelectedIndex() const
@@ -336,10 +341,14 @@ bool MediaFileListModel::dropMimeData(const QMimeData* data, Qt::DropAction, int
 
 void MediaFileListModel::RemoveAllFiles()
 {
-    if (m_lockCount > 0 || m_uids.empty())
+    if (m_lockCount > 0 || (m_uids.empty() && m_pendingUids.empty()))
         return;
     // The engine first: when it throws, nothing has been announced.
     m_model.RemoveAllItems();
+    m_pendingUids.clear();
+    m_nextAppend.stop();
+    if (m_uids.empty())
+        return;
     const int offset = JoinOffset();
     beginRemoveRows(QModelIndex(), offset, offset + static_cast<int>(m_uids.size()) - 1);
     m_uids.clear();
@@ -438,21 +447,41 @@ void MediaFileListModel::OnItemListAdded(const std::vector<std::string>& uids)
 
 void MediaFileListModel::AppendItems(const std::vector<std::string>& uids)
 {
-    // An item removed with all the others before its event arrived would be a row the engine does not hold.
-    std::vector<std::string> added;
+    m_pendingUids.insert(m_pendingUids.end(), uids.begin(), uids.end());
+    // Behind the rows still waiting for their turn.
+    if (!m_nextAppend.isActive())
+        AppendPendingItems();
+}
+
+void MediaFileListModel::AppendPendingItems()
+{
+    std::vector<std::string> uids;
+    while (!m_pendingUids.empty() && uids.size() < kRowsPerTurn) {
+        uids.push_back(std::move(m_pendingUids.front()));
+        m_pendingUids.pop_front();
+    }
+    if (!m_pendingUids.empty())
+        m_nextAppend.start();
+    // An item removed with all the others before its event arrived would be a row the engine does not hold; each
+    // adapter reads its snapshot once, which tells.
+    std::vector<std::pair<std::string, QSharedPointer<MediaFileDataHelper>>> added;
+    std::unordered_set<std::string> seen;
     for (const std::string& uid : uids) {
-        if (m_dataHelpers.find(uid) == m_dataHelpers.end() && !m_model.GetItem(uid).GetUid().empty() &&
-            std::find(added.begin(), added.end(), uid) == added.end())
-            added.push_back(uid);
+        if (m_dataHelpers.find(uid) != m_dataHelpers.end() || !seen.insert(uid).second)
+            continue;
+        auto helper = QSharedPointer<MediaFileDataHelper>::create(uid, m_model, m_presetStorage);
+        if (helper->IsLoaded())
+            added.emplace_back(uid, std::move(helper));
     }
     if (added.empty())
         return;
     const int first = static_cast<int>(m_uids.size()) + JoinOffset();
     // The rows and their data adapters are complete when the insertion's receivers hear of it.
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
-    for (const std::string& uid : added) {
+    m_dataHelpers.reserve(m_dataHelpers.size() + added.size());
+    for (auto& [uid, helper] : added) {
         m_uids.push_back(uid);
-        m_dataHelpers[uid] = QSharedPointer<MediaFileDataHelper>::create(uid, m_model, m_presetStorage);
+        m_dataHelpers[uid] = std::move(helper);
     }
     endInsertRows();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <QPersistentModelIndex>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include "Applications/Reelforge/List/MediaFileDataHelper.h"
 #include "Applications/Reelforge/List/TranscoderModelEventGUIAdapter.h"
@@ -140,8 +142,10 @@ private:
     std::string UidAt(std::size_t position) const;
     bool IsJoinedRow(const QModelIndex& index) const;
     QVariant JoinedRowData(int role) const;
-    // Appends the uids the engine still holds and the list does not, announced as one insertion.
+    // Appends the uids the engine still holds and the list does not, in order: the first kRowsPerTurn now, announced
+    // as one insertion, the rest as many in the next turns of the event loop.
     void AppendItems(const std::vector<std::string>& uids);
+    void AppendPendingItems();
     void EmitRowChanged(int row);
 
     TranscoderModel& m_model;
@@ -153,4 +157,7 @@ private:
     boost::container::flat_map<std::string, QSharedPointer<MediaFileDataHelper>> m_dataHelpers;
     // Exists exactly in join mode.
     std::unique_ptr<MediaFileDataHelper> m_joinedDataHelper;
+    // Added uids not yet in the list, and the next turn that appends some.
+    std::deque<std::string> m_pendingUids;
+    QTimer m_nextAppend;
 };

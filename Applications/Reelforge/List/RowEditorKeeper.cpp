@@ -17,7 +17,7 @@ using Ordane::Gui::CheckConnection;
 
 namespace {
 
-// A row widget takes tens of milliseconds on a loaded machine; a pass stops opening once this is spent.
+// A row widget takes tens of milliseconds on a loaded machine; a pass opens no editor that would take it past this.
 const qint64 kPassBudgetMs = 20;
 
 int Clamp(int value, int rows)
@@ -125,15 +125,19 @@ void RowEditorKeeper::Pass()
     QElapsedTimer spent;
     spent.start();
     bool opened = false;
+    // What the last editor took: a new row widget costs several filled ones, and the next may cost as much.
+    qint64 last = 0;
     for (const int row : order) {
         const QModelIndex index = model->index(row, 0);
         if (m_view.isPersistentEditorOpen(index))
             continue;
-        if (opened && spent.elapsed() >= kPassBudgetMs) {
+        if (opened && spent.elapsed() + last > kPassBudgetMs) {
             Schedule();
             return;
         }
+        const qint64 start = spent.elapsed();
         m_view.openPersistentEditor(index);
+        last = spent.elapsed() - start;
         m_open.emplace_back(index);
         opened = true;
     }

@@ -11,9 +11,10 @@ class QEvent;
 
 // Keeps the list's row widgets (the view's persistent editors) open for the rows in the viewport and a screen above
 // and below it, and closes the others: a thousand rows then cost the widgets of a few screens, and the delegate
-// paints a row that has none from the same roles. Rows on screen are opened first; a pass opens editors only for a
-// slice of time and goes on in the next turn of the event loop, so that adding or scrolling many rows never
-// freezes the window. Only the editors it opened itself are closed again. GUI thread only.
+// paints a row that has none from the same roles. Rows on screen are opened first; a pass opens editors only while
+// another as costly as the last still fits in a slice of time, and goes on in the next turn of the event loop, so
+// that adding or scrolling many rows never freezes the window. Only the editors it opened itself are closed again.
+// GUI thread only.
 class RowEditorKeeper : public QObject {
     Q_OBJECT
 

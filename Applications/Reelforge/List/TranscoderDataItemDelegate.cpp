@@ -13,6 +13,15 @@
 
 using Ordane::Gui::CheckConnection;
 
+namespace {
+
+// More than the rows of a screen, which a page down or a removal near the top closes and opens at once.
+const std::size_t kSpareRows = 32;
+// A list at rest holds only the widgets of the rows near its viewport.
+const int kSpareRowsKeptMs = 1000;
+
+} // namespace
+
 TranscoderDataItemDelegate::TranscoderDataItemDelegate(QObject* parent)
     : QStyledItemDelegate(parent), m_templateRow(std::make_unique<TranscoderDataItemRowWidget>(QModelIndex(), nullptr))
 {
@@ -21,6 +30,10 @@ TranscoderDataItemDelegate::TranscoderDataItemDelegate(QObject* parent)
     CheckConnection(connect(this, &TranscoderDataItemDelegate::ThemeChanged, this,
                             &TranscoderDataItemDelegate::OnThemeChanged, Qt::QueuedConnection),
                     "the delegate's theme change");
+    m_spareExpiry.setSingleShot(true);
+    m_spareExpiry.setInterval(kSpareRowsKeptMs);
+    CheckConnection(connect(&m_spareExpiry, &QTimer::timeout, this, [this] { DropSpareRows(); }),
+                    "the expiry of the kept row widgets");
 }
 
 TranscoderDataItemDelegate::~TranscoderDataItemDelegate() = default;
@@ -53,6 +66,8 @@ void TranscoderDataItemDelegate::paint(QPainter* painter, const QStyleOptionView
 QWidget* TranscoderDataItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                   const QModelIndex& index) const
 {
+    if (TranscoderDataItemRowWidget* spare = TakeSpareRow(parent, index))
+        return spare;
     auto* row = new TranscoderDataItemRowWidget(index, parent);
     QObject* model = const_cast<QAbstractItemModel*>(index.model());
     auto* self = const_cast<TranscoderDataItemDelegate*>(this);
@@ -76,6 +91,63 @@ QWidget* TranscoderDataItemDelegate::createEditor(QWidget* parent, const QStyleO
                     "the theme change to the row");
     row->Update();
     return row;
+}
+
+void TranscoderDataItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    auto* row = qobject_cast<TranscoderDataItemRowWidget*>(editor);
+    const QAbstractItemModel* model = index.model();
+    if (!row || !model || m_spareRows.size() >= kSpareRows) {
+        QStyledItemDelegate::destroyEditor(editor, index);
+        return;
+    }
+    KeepRowsOf(model);
+    m_spareRows.emplace_back(row);
+    m_spareExpiry.start();
+}
+
+TranscoderDataItemRowWidget* TranscoderDataItemDelegate::TakeSpareRow(QWidget* parent, const QModelIndex& index) const
+{
+    KeepRowsOf(index.model());
+    while (!m_spareRows.empty()) {
+        const QPointer<TranscoderDataItemRowWidget> row = m_spareRows.back();
+        m_spareRows.pop_back();
+        if (row && row->parentWidget() == parent) {
+            row->ShowRow(index);
+            return row;
+        }
+        if (row)
+            row->deleteLater();
+    }
+    return nullptr;
+}
+
+void TranscoderDataItemDelegate::KeepRowsOf(const QAbstractItemModel* model) const
+{
+    if (model == m_spareModel)
+        return;
+    DropSpareRows();
+    disconnect(m_spareModelEmptied);
+    disconnect(m_spareModelReset);
+    m_spareModel = model;
+    if (!model)
+        return;
+    // Remove All frees the rows' memory at once, their widgets' with it.
+    m_spareModelEmptied = connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_spareModel && m_spareModel->rowCount() == 0)
+            DropSpareRows();
+    });
+    m_spareModelReset = connect(model, &QAbstractItemModel::modelReset, this, [this] { DropSpareRows(); });
+}
+
+void TranscoderDataItemDelegate::DropSpareRows() const
+{
+    m_spareExpiry.stop();
+    for (const QPointer<TranscoderDataItemRowWidget>& row : m_spareRows) {
+        if (row)
+            row->deleteLater();
+    }
+    m_spareRows.clear();
 }
 
 void TranscoderDataItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

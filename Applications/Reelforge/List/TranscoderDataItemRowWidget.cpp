@@ -571,7 +571,12 @@ void TranscoderDataItemRowWidget::UpdateOutputFileSize()
         ChangeTextLabel(label, QString());
     }
 
-    label.setProperty(ExtendedLabel::CLICKABLE.c_str(), Role(ItemOutputSizeAdjustableRole).toBool());
+    // The sheet's rules are matched anew only when the property they select on changes.
+    const bool clickable = Role(ItemOutputSizeAdjustableRole).toBool();
+    const QVariant kept = label.property(ExtendedLabel::CLICKABLE.c_str());
+    if (kept.isValid() && kept.toBool() == clickable)
+        return;
+    label.setProperty(ExtendedLabel::CLICKABLE.c_str(), clickable);
     label.style()->unpolish(&label);
     label.style()->polish(&label);
 }

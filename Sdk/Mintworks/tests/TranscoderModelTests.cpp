@@ -342,6 +342,8 @@ TEST_F(TranscoderModelTest, CheckMarksAnswerAtOnceAndAreReported)
     EXPECT_TRUE(model.GetItem(a).IsSelected());
     model.SelectAllItems(false);
     EXPECT_EQ(model.GetSelectedItemCount(), 0u);
+    // The item that failed to open can be neither.
+    EXPECT_EQ(model.GetSelectableItemCount(), 2u);
     EXPECT_GE(events.Count("changed", b), 1u);
 }
 

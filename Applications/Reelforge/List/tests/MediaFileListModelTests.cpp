@@ -344,6 +344,20 @@ TEST_F(MediaFileListModelTest, AnItemRemovedBeforeItsAdditionArrivesGetsNoRow)
     EXPECT_EQ(t.EngineTitles(), "e");
 }
 
+TEST_F(MediaFileListModelTest, ManyAddedItemsArriveInTurnsAndInOrderBeforeThoseAddedLater)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 1000; ++i)
+        paths.push_back("/m/" + std::to_string(i) + ".mkv");
+    QSignalSpy inserted(t.list.get(), &QAbstractItemModel::rowsInserted);
+    t.list->AddListItems(paths, nullptr);
+    t.list->AddItem("/m/last.mkv", nullptr);
+    while (t.list->GetItemCount() < paths.size() + 1)
+        QCoreApplication::processEvents();
+    EXPECT_GT(inserted.size(), 2);
+    EXPECT_EQ(t.Uids(), t.engine.GetItemUids());
+}
+
 TEST_F(MediaFileListModelTest, JoinedRowSumsItsCheckedMembers)
 {
     t.Add({"/m/a.mp3.mkv", "/m/b.mp4.mkv", "/m/c.mp4.mkv"});
