@@ -292,11 +292,9 @@ protected:
 
 Ordane::Core::Property Rotation()
 {
-    Ordane::Core::Property rotate(Ordane::Proc::IRotate::CLASS_ID);
-    rotate.CreateChildT(Ordane::Proc::IRotate::ANGLE, 90LL);
-    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, Ordane::Proc::IRotate::CLASS_ID);
     Ordane::Core::Property description(Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID);
-    description.SetChild(Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS).Add(rotate);
+    description.SetChild(Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS)
+        .Add(Ordane::Proc::IRotate::MakeSettings(90, false));
     return description;
 }
 
