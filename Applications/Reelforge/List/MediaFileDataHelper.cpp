@@ -33,7 +33,7 @@
 #include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Polyglot/MessageDomains.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
 
 using Ordane::Conf::IFormat;
 using Ordane::Conf::IFormatCodec;

@@ -22,12 +22,12 @@
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
-#include "Sdk/Pipeworks/IBlend.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IBlend.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 using Ordane::Core::Property;
 using Ordane::Frontdoor::FindEffectInList;

@@ -1,4 +1,4 @@
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 #include "Sdk/Dialset/IPreset.h"
 

@@ -1,4 +1,4 @@
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
 
 #include "Sdk/Dialset/IPreset.h"
 
