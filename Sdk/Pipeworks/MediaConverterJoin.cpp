@@ -1,11 +1,12 @@
 // MediaConverter's segments: cuts and joins checked, each segment set up and measured, and the tags, cover
 // pictures and attachments the output takes from its sources.
+#include "Sdk/Pipeworks/MediaConverterRun.h"
+
 #include <algorithm>
 #include <set>
 
 #include <glog/logging.h>
 
-#include "Sdk/Pipeworks/MediaConverterRun.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
 
 namespace Ordane {

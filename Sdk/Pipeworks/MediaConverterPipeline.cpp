@@ -1,25 +1,13 @@
 // MediaConverter's pipeline: the reading thread dispatching packets, the workers that decode, filter and encode
 // them, their queues and how they start, end and fail.
+#include "Sdk/Pipeworks/MediaConverterRun.h"
+
 #include <algorithm>
 #include <set>
-
-#include "Sdk/Pipeworks/MediaConverterRun.h"
 
 namespace Ordane {
 namespace Proc {
 namespace Converting {
-
-// A worker's failure ends the run with what the worker met.
-void CheckStop(Conversion& run)
-{
-    if (run.stop.load())
-        ThrowAborted(run.request);
-    if (run.aborting.load()) {
-        std::lock_guard<std::mutex> lock(run.failureMutex);
-        if (run.failure)
-            std::rethrow_exception(run.failure);
-    }
-}
 
 namespace {
 
@@ -207,22 +195,6 @@ void Dispatch(Conversion& run, Route& route, std::unique_ptr<MediaPacket>& packe
     }
 }
 
-} // namespace
-
-// Reports progress until the count of running workers is down to 0.
-void WaitFor(Conversion& run, const int& running)
-{
-    std::unique_lock<std::mutex> lock(run.eventMutex);
-    while (running > 0) {
-        run.event.wait(lock);
-        lock.unlock();
-        Report(run);
-        lock.lock();
-    }
-}
-
-namespace {
-
 // Starts a worker, counted in running.
 template <class Item>
 void Start(Conversion& run, std::thread& worker, void (*body)(Conversion&, Item&), Item& item, int& running)
@@ -239,37 +211,6 @@ void Start(Conversion& run, std::thread& worker, void (*body)(Conversion&, Item&
         throw;
     }
 }
-
-} // namespace
-
-void Join(std::thread& worker)
-{
-    if (worker.joinable())
-        worker.join();
-}
-
-// Ends every worker at once, their queued work dropped; on the thread of Run, also when it leaves by a failure.
-void StopWorkers(Conversion& run)
-{
-    run.aborting = true;
-    for (const std::unique_ptr<Route>& route : run.routes)
-        route->packets.Abort();
-    for (const std::unique_ptr<Track>& track : run.tracks)
-        track->frames.Abort();
-    for (const std::unique_ptr<Route>& route : run.routes)
-        Join(route->worker);
-    for (const std::unique_ptr<Track>& track : run.tracks)
-        Join(track->worker);
-}
-
-bool HasMediaRoutes(const Conversion& run, std::size_t source)
-{
-    return std::any_of(run.routes.begin(), run.routes.end(), [source](const std::unique_ptr<Route>& route) {
-        return route->source == source && !route->subtitles;
-    });
-}
-
-namespace {
 
 // Sources of subtitles alone (a subtitle file) are small: they are read first, so that the interleaving of the
 // output never waits for them.
@@ -362,6 +303,57 @@ void ReadSource(Conversion& run, std::size_t source)
 }
 
 } // namespace
+
+// A worker's failure ends the run with what the worker met.
+void CheckStop(Conversion& run)
+{
+    if (run.stop.load())
+        ThrowAborted(run.request);
+    if (run.aborting.load()) {
+        std::lock_guard<std::mutex> lock(run.failureMutex);
+        if (run.failure)
+            std::rethrow_exception(run.failure);
+    }
+}
+
+// Reports progress until the count of running workers is down to 0.
+void WaitFor(Conversion& run, const int& running)
+{
+    std::unique_lock<std::mutex> lock(run.eventMutex);
+    while (running > 0) {
+        run.event.wait(lock);
+        lock.unlock();
+        Report(run);
+        lock.lock();
+    }
+}
+
+void Join(std::thread& worker)
+{
+    if (worker.joinable())
+        worker.join();
+}
+
+// Ends every worker at once, their queued work dropped; on the thread of Run, also when it leaves by a failure.
+void StopWorkers(Conversion& run)
+{
+    run.aborting = true;
+    for (const std::unique_ptr<Route>& route : run.routes)
+        route->packets.Abort();
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        track->frames.Abort();
+    for (const std::unique_ptr<Route>& route : run.routes)
+        Join(route->worker);
+    for (const std::unique_ptr<Track>& track : run.tracks)
+        Join(track->worker);
+}
+
+bool HasMediaRoutes(const Conversion& run, std::size_t source)
+{
+    return std::any_of(run.routes.begin(), run.routes.end(), [source](const std::unique_ptr<Route>& route) {
+        return route->source == source && !route->subtitles;
+    });
+}
 
 // Decoding, filtering and encoding run on workers of their own, so that each stage keeps a core busy; the bounded
 // queues between them keep the memory a run takes small.

@@ -1,5 +1,7 @@
 // MediaConverter's sources and tracks: each source stream routed into the output, copied, converted (subtitles)
 // or decoded into the track of an encoder chosen by the policy, with the filter graph that feeds it.
+#include "Sdk/Pipeworks/MediaConverterRun.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -23,7 +25,6 @@ extern "C" {
 #include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
 #include "Sdk/Pipeworks/MasteringMetadata.h"
-#include "Sdk/Pipeworks/MediaConverterRun.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
 #include "Sdk/Pipeworks/StreamSettings.h"
 
@@ -57,22 +58,6 @@ void CheckRoutedOnce(const Conversion& run, std::size_t source, const Conversion
                                   stream.sourceFiles.front() + "] is asked for twice");
 }
 
-} // namespace
-
-std::unique_ptr<MediaInput> OpenSource(const Conversion& run, const std::vector<std::string>& files)
-{
-    if (files.empty())
-        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A stream of the conversion names no source file")));
-    const std::atomic<bool>& stop = run.stop;
-    MediaInput::Interrupt interrupt = [&stop] { return stop.load(); };
-    auto input = files.size() == 1 ? std::make_unique<MediaInput>(files[0], interrupt)
-                                   : std::make_unique<MediaInput>(files, interrupt);
-    input->FindStreamInfo();
-    return input;
-}
-
-namespace {
-
 MediaInput& SourceOf(Conversion& run, const ConversionStream& stream, std::size_t& index)
 {
     const auto found = std::find(run.sourceFiles.begin(), run.sourceFiles.end(), stream.sourceFiles);
@@ -94,15 +79,6 @@ MediaStreamParameters ParametersOf(const MediaInput& input, const ConversionStre
                                   stream.sourceFiles.front() + "] is not of the kind it is converted as");
     return parameters;
 }
-
-} // namespace
-
-std::string ContainerOf(const ConversionRequest& request)
-{
-    return request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
-}
-
-namespace {
 
 void CheckContainerTakes(const Conversion& run, const std::string& codecId)
 {
@@ -196,42 +172,6 @@ std::vector<std::string> PixelFormatsFor(const Core::Property& codec, const Medi
     return family;
 }
 
-} // namespace
-
-// The graph that gives out what the track's encoder was opened for: a later join member's, or one for frames that
-// changed. Pictures are resized only when the chain would give out another size, so that they keep their shape.
-std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& track,
-                                           const MediaStreamParameters& parameters,
-                                           const Core::Property& description, const ConversionStream& stream)
-{
-    return Filtering(run, stream, [&] {
-        FilterGraphBuilder builder;
-        if (!track.video) {
-            FilterGraphBuilder::AudioSettings filters = MakeAudioSettings(parameters, CutOf(run));
-            filters.sampleFormats = {track.sampleFormat};
-            filters.sampleRates = {track.sampleRate};
-            if (track.channelLayout != 0)
-                filters.channelLayouts = {track.channelLayout};
-            return builder.BuildAudio(filters);
-        }
-        FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
-        filters.pixelFormats = {track.pixelFormat};
-        filters.outputColour = track.colour;
-        if (track.frameRate.numerator > 0)
-            filters.frameRates = {track.frameRate};
-        std::unique_ptr<FilterGraph> graph = builder.BuildVideo(filters);
-        if (graph->GetWidth() == track.width && graph->GetHeight() == track.height)
-            return graph;
-        Core::Property resize(IFilterResize::CLASS_ID);
-        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_WIDTH, static_cast<long long>(track.width));
-        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_HEIGHT, static_cast<long long>(track.height));
-        filters.filters.push_back(resize);
-        return builder.BuildVideo(filters);
-    });
-}
-
-namespace {
-
 // Picks the encoder by the policy, opens it for the graph built for what it takes, and adds its output stream.
 std::unique_ptr<Track> NewTrack(Conversion& run, Route& route, const MediaStreamParameters& parameters,
                                 const Core::Property& description, const ConversionStream& stream,
@@ -317,7 +257,62 @@ void AddCopy(Conversion& run, const ConversionStream& stream, Kind kind)
     run.routes.push_back(std::move(route));
 }
 
+bool IsTextSubtitle(const std::string& codecId)
+{
+    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codecId.c_str());
+    return codec && (codec->props & AV_CODEC_PROP_TEXT_SUB);
+}
+
 } // namespace
+
+std::unique_ptr<MediaInput> OpenSource(const Conversion& run, const std::vector<std::string>& files)
+{
+    if (files.empty())
+        BOOST_THROW_EXCEPTION(AddStack(std::invalid_argument("A stream of the conversion names no source file")));
+    const std::atomic<bool>& stop = run.stop;
+    MediaInput::Interrupt interrupt = [&stop] { return stop.load(); };
+    auto input = files.size() == 1 ? std::make_unique<MediaInput>(files[0], interrupt)
+                                   : std::make_unique<MediaInput>(files, interrupt);
+    input->FindStreamInfo();
+    return input;
+}
+
+std::string ContainerOf(const ConversionRequest& request)
+{
+    return request.preset->GetProperty()[Conf::IFormatFile::TAG_CONTAINER].GetString();
+}
+
+// The graph that gives out what the track's encoder was opened for: a later join member's, or one for frames that
+// changed. Pictures are resized only when the chain would give out another size, so that they keep their shape.
+std::unique_ptr<FilterGraph> GraphForTrack(const Conversion& run, const Track& track,
+                                           const MediaStreamParameters& parameters,
+                                           const Core::Property& description, const ConversionStream& stream)
+{
+    return Filtering(run, stream, [&] {
+        FilterGraphBuilder builder;
+        if (!track.video) {
+            FilterGraphBuilder::AudioSettings filters = MakeAudioSettings(parameters, CutOf(run));
+            filters.sampleFormats = {track.sampleFormat};
+            filters.sampleRates = {track.sampleRate};
+            if (track.channelLayout != 0)
+                filters.channelLayouts = {track.channelLayout};
+            return builder.BuildAudio(filters);
+        }
+        FilterGraphBuilder::VideoSettings filters = MakeVideoSettings(run.request, stream, description, parameters, CutOf(run));
+        filters.pixelFormats = {track.pixelFormat};
+        filters.outputColour = track.colour;
+        if (track.frameRate.numerator > 0)
+            filters.frameRates = {track.frameRate};
+        std::unique_ptr<FilterGraph> graph = builder.BuildVideo(filters);
+        if (graph->GetWidth() == track.width && graph->GetHeight() == track.height)
+            return graph;
+        Core::Property resize(IFilterResize::CLASS_ID);
+        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_WIDTH, static_cast<long long>(track.width));
+        resize.CreateChildT(Conf::IFormatCodecVideo::TAG_HEIGHT, static_cast<long long>(track.height));
+        filters.filters.push_back(resize);
+        return builder.BuildVideo(filters);
+    });
+}
 
 // A stream decoded and encoded into a track: a new one on the first segment (copied streams have none), the
 // track of that index on a later join member.
@@ -363,16 +358,6 @@ void AddEncoded(Conversion& run, const ConversionStream& stream, const Core::Pro
     route.output = route.track->output;
     run.routes.push_back(std::move(owned));
 }
-
-namespace {
-
-bool IsTextSubtitle(const std::string& codecId)
-{
-    const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codecId.c_str());
-    return codec && (codec->props & AV_CODEC_PROP_TEXT_SUB);
-}
-
-} // namespace
 
 // Text subtitles are copied when the container takes them as they are and nothing is cut, else converted into
 // the first text codec it takes; bitmap subtitles can only be copied. Subtitles that the container cannot store
