@@ -10,8 +10,8 @@
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
 #include "Sdk/Pipeworks/AutomaticBitrate.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 
 namespace Ordane {
 namespace Frontdoor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 
 namespace Ordane {
 namespace Frontdoor {

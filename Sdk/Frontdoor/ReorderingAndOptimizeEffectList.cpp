@@ -4,10 +4,10 @@
 
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Frontdoor/StreamInfoBase.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
 
 namespace Ordane {
 namespace Frontdoor {

@@ -5,7 +5,7 @@
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Dialset/Preset.h"
 #include "Sdk/Frontdoor/StreamInfoBase.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
 
 namespace Ordane {
 namespace Frontdoor {

@@ -1,6 +1,6 @@
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 
-#include "Sdk/Pipeworks/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/Effects/ICaptionsSettings.h"
 
 using Ordane::Core::Property;
 using Ordane::Proc::ICaptionsSettings;

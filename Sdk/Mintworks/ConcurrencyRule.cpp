@@ -7,7 +7,7 @@
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Frontdoor/StreamInfoBase.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/PresetStreams.h"
 
 using Ordane::Conf::IFormatCodecVideo;

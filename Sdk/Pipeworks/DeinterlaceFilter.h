@@ -2,8 +2,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Sdk/Pipeworks/Effects/IFilterDeinterlace.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
-#include "Sdk/Pipeworks/IFilterDeinterlace.h"
 #include "Sdk/Pipeworks/VideoFilterStream.h"
 
 namespace Ordane {

@@ -18,9 +18,9 @@ extern "C" {
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Pipeworks/ChannelMix.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/MediaErrors.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/VideoEffectStages.h"

@@ -3,18 +3,18 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Keystone/IRefCountable.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterAudioVolume.h"
+#include "Sdk/Pipeworks/Effects/IFilterCacheController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterDeinterlace.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResample.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterSubtitleDrawer.h"
+#include "Sdk/Pipeworks/Effects/IFilterVideoMixer.h"
+#include "Sdk/Pipeworks/Effects/IFilterVideoPreview.h"
 #include "Sdk/Pipeworks/ICRCStreamController.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterAudioVolume.h"
-#include "Sdk/Pipeworks/IFilterCacheController.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IFilterDeinterlace.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResample.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
-#include "Sdk/Pipeworks/IFilterSubtitleDrawer.h"
-#include "Sdk/Pipeworks/IFilterVideoMixer.h"
-#include "Sdk/Pipeworks/IFilterVideoPreview.h"
 
 namespace Ordane {
 namespace Proc {

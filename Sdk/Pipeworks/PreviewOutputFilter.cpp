@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
 #include "Sdk/Pipeworks/StreamSettings.h"
 
 namespace Ordane {

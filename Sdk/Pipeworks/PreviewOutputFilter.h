@@ -6,9 +6,9 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Sdk/Keystone/Property.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
 #include "Sdk/Pipeworks/VideoFilterStream.h"
 
 namespace Ordane {

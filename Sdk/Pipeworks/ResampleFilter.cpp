@@ -11,8 +11,8 @@ extern "C" {
 
 #include "Sdk/Dialset/ChannelLayouts.h"
 #include "Sdk/Dialset/IFormatCodecAudio.h"
+#include "Sdk/Pipeworks/Effects/IFilterAudioFormatter.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
-#include "Sdk/Pipeworks/IFilterAudioFormatter.h"
 #include "Sdk/Pipeworks/MediaDataAudio.h"
 #include "Sdk/Pipeworks/MediaErrors.h"
 #include "Sdk/Pipeworks/MediaFrame.h"

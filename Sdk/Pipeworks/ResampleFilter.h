@@ -9,8 +9,8 @@
 #include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/RefCounted.h"
+#include "Sdk/Pipeworks/Effects/IFilterResample.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
-#include "Sdk/Pipeworks/IFilterResample.h"
 #include "Sdk/Pipeworks/MediaStreamParameters.h"
 
 namespace Ordane {

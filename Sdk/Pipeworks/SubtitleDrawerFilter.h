@@ -2,8 +2,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "Sdk/Pipeworks/Effects/IFilterSubtitleDrawer.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
-#include "Sdk/Pipeworks/IFilterSubtitleDrawer.h"
 #include "Sdk/Pipeworks/VideoFilterStream.h"
 
 namespace Ordane {

@@ -11,13 +11,13 @@ extern "C" {
 
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Dialset/ITranscodingMetaGraph.h"
+#include "Sdk/Pipeworks/Effects/IBlend.h"
+#include "Sdk/Pipeworks/Effects/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 #include "Sdk/Pipeworks/FindFontFile.h"
-#include "Sdk/Pipeworks/IBlend.h"
-#include "Sdk/Pipeworks/ICaptionsSettings.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
 #include "Sdk/Pipeworks/MediaErrors.h"
 
 namespace Ordane {

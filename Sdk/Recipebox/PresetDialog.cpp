@@ -19,7 +19,7 @@
 #include "Sdk/Dialset/IFormatCodec.h"
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Polyglot/DomainLocalizationManager.h"
 #include "Sdk/Polyglot/MessageDomains.h"
 #include "ui_PresetDialog.h"

@@ -35,7 +35,7 @@
 #include "Sdk/Overseer/Overseer.h"
 #include "Sdk/Polyglot/Languages.h"
 #include "Sdk/Polyglot/MessageDomains.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
 
 using Ordane::Conf::IFormat;
 using Ordane::Conf::IFormatCodec;

@@ -22,12 +22,12 @@
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
-#include "Sdk/Pipeworks/IBlend.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IBlend.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 using Ordane::Core::Property;
 using Ordane::Frontdoor::FindEffectInList;
@@ -491,24 +491,6 @@ std::unique_ptr<QMenu> EffectController::BuildEffectMenu(const std::string& item
 
 namespace {
 
-// The output size of a turn that keeps the whole picture: the input's, swapped unless the angle is of half turns.
-void SetFrameExpressions(Property& rotate, int angle)
-{
-    const bool halfTurns = angle % 180 == 0;
-    rotate.SetChildT(Ordane::Proc::IRotate::OUTPUT_WIDTH_EXPR, std::string(halfTurns ? "in_w" : "in_h"));
-    rotate.SetChildT(Ordane::Proc::IRotate::OUTPUT_HEIGHT_EXPR, std::string(halfTurns ? "in_h" : "in_w"));
-}
-
-Property MakeRotation(int angle, bool fitToFrame)
-{
-    Property rotate(Ordane::Proc::IRotate::CLASS_ID);
-    rotate.CreateChildT<long long>(Ordane::Proc::IRotate::ANGLE, angle);
-    if (fitToFrame)
-        SetFrameExpressions(rotate, angle);
-    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, Ordane::Proc::IRotate::CLASS_ID);
-    return rotate;
-}
-
 // Toward zero, held inside the int range: a gesture's degrees may be anything the device reports.
 int Truncated(double degrees)
 {
@@ -544,17 +526,11 @@ void EffectController::ChangeRotateSettings(const std::string& itemUid, int angl
                 else
                     AppliedEffectsFilter::RemoveFrom(*pending);
             } else {
-                rotate->SetChildT<long long>(Ordane::Proc::IRotate::ANGLE, newAngle);
-                if (fitToFrame) {
-                    SetFrameExpressions(*rotate, newAngle);
-                } else {
-                    rotate->RemoveChild(Ordane::Proc::IRotate::OUTPUT_WIDTH_EXPR);
-                    rotate->RemoveChild(Ordane::Proc::IRotate::OUTPUT_HEIGHT_EXPR);
-                }
+                Ordane::Proc::IRotate::SetAngle(*rotate, newAngle, fitToFrame);
                 filter.WriteTo(*pending);
             }
         } else if (angle % 360 != 0) {
-            filter.Add(MakeRotation(angle, fitToFrame));
+            filter.Add(Ordane::Proc::IRotate::MakeSettings(angle, fitToFrame));
             filter.WriteTo(*pending);
         }
         emit RotateSettingsChanged(itemUid, newAngle, isRelative, fitToFrame);
@@ -636,25 +612,6 @@ void EffectController::ChangeAdjustVideoSettings(int brightness, int contrast, i
         ChangeAdjustVideoSettings(uid, brightness, contrast, hue, saturation);
 }
 
-namespace {
-
-// The four values and the five the panel does not offer, always at their neutral values.
-void SetColourValues(Property& balance, long long brightness, long long contrast, long long hue, long long saturation)
-{
-    using Ordane::Proc::IEffectColorBalance;
-    balance.SetChildT(IEffectColorBalance::BRIGHTNESS, brightness);
-    balance.SetChildT(IEffectColorBalance::CONTRAST, contrast);
-    balance.SetChildT(IEffectColorBalance::HUE, hue);
-    balance.SetChildT(IEffectColorBalance::SATURATION, saturation);
-    balance.SetChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
-    balance.SetChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
-    balance.SetChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
-    balance.SetChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
-    balance.SetChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
-}
-
-} // namespace
-
 void EffectController::ChangeAdjustVideoSettings(const std::string& itemUid, int brightness, int contrast, int hue,
                                                  int saturation)
 {
@@ -674,15 +631,15 @@ void EffectController::ChangeAdjustVideoSettings(const std::string& itemUid, int
             if (neutral) {
                 filter.RemoveLast(IEffectColorBalance::CLASS_ID);
             } else {
-                SetColourValues(*balance, brightness, contrast, hue, saturation);
+                IEffectColorBalance::SetValues(*balance, brightness, contrast, hue, saturation);
                 reported = *balance;
             }
             filter.WriteTo(*pending);
         } else if (!neutral) {
-            Property balance(IEffectColorBalance::CLASS_ID);
-            SetColourValues(balance, brightness, contrast, hue, saturation);
+            const Property balance = IEffectColorBalance::MakeSettings(brightness, contrast, hue, saturation);
+            // A new effect is reported by its values alone.
             reported = balance;
-            balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
+            reported.RemoveChild(Ordane::Conf::IPreset::KEY_CLASS_ID);
             filter.Add(balance);
             filter.WriteTo(*pending);
         }

@@ -8,8 +8,8 @@
 
 #include "Core/Interfaces/AddStack.h"
 #include "Sdk/Dialset/PresetException.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 
 using Ordane::Conf::IPreset;
 using Ordane::Core::Property;

@@ -22,10 +22,10 @@
 #include "Sdk/Mintworks/TranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Paneline/ISettingsManager.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 using Ordane::Conf::IFormatCodecVideo;
 using Ordane::Conf::IPreset;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Sdk/Mintworks/CaptionsGenerator.h"
-#include "Sdk/Pipeworks/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/Effects/ICaptionsSettings.h"
 
 using Ordane::Core::Property;
 using Ordane::Proc::ICaptionsSettings;

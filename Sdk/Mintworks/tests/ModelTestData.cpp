@@ -7,7 +7,7 @@
 #include "Sdk/Dialset/Preset.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/Ratio.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 
 namespace Ordane {
 namespace Testing {

@@ -26,9 +26,9 @@
 #include "Sdk/Mintworks/tests/ModelTestData.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Rulebook/PolicyDefault.h"
 #include "tests/support/TestEnvironment.h"
@@ -292,11 +292,9 @@ protected:
 
 Ordane::Core::Property Rotation()
 {
-    Ordane::Core::Property rotate(Ordane::Proc::IRotate::CLASS_ID);
-    rotate.CreateChildT(Ordane::Proc::IRotate::ANGLE, 90LL);
-    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, Ordane::Proc::IRotate::CLASS_ID);
     Ordane::Core::Property description(Ordane::Proc::IFilterApplyEffectsVideo::CLASS_ID);
-    description.SetChild(Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS).Add(rotate);
+    description.SetChild(Ordane::Proc::IFilterApplyEffectsVideo::EFFECTS)
+        .Add(Ordane::Proc::IRotate::MakeSettings(90, false));
     return description;
 }
 

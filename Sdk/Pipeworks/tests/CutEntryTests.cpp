@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 
 using namespace Ordane;
 using Ordane::Proc::IFilterCutController;

@@ -1,14 +1,13 @@
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
-#include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Dialset/ITranscodingMetaGraph.h"
-#include "Sdk/Pipeworks/ICaptionsSettings.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 namespace Ordane {
 namespace Testing {
@@ -27,31 +26,12 @@ Property ApplyEffects(const std::vector<Property>& effects)
 
 Property Rotation(long long angle, bool keepFrame)
 {
-    Property rotate(IRotate::CLASS_ID);
-    rotate.CreateChildT(IRotate::ANGLE, angle);
-    if (keepFrame) {
-        const bool halfTurns = angle % 180 == 0;
-        rotate.CreateChildT(IRotate::OUTPUT_WIDTH_EXPR, std::string(halfTurns ? "in_w" : "in_h"));
-        rotate.CreateChildT(IRotate::OUTPUT_HEIGHT_EXPR, std::string(halfTurns ? "in_h" : "in_w"));
-    }
-    rotate.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IRotate::CLASS_ID);
-    return rotate;
+    return IRotate::MakeSettings(angle, keepFrame);
 }
 
 Property ColorBalance(long long brightness, long long contrast, long long hue, long long saturation)
 {
-    Property balance(IEffectColorBalance::CLASS_ID);
-    balance.CreateChildT(IEffectColorBalance::BRIGHTNESS, brightness);
-    balance.CreateChildT(IEffectColorBalance::CONTRAST, contrast);
-    balance.CreateChildT(IEffectColorBalance::HUE, hue);
-    balance.CreateChildT(IEffectColorBalance::SATURATION, saturation);
-    balance.CreateChildT(IEffectColorBalance::GAMMA, IEffectColorBalance::DEFAULT_GAMMA);
-    balance.CreateChildT(IEffectColorBalance::RG, IEffectColorBalance::DEFAULT_RG);
-    balance.CreateChildT(IEffectColorBalance::GG, IEffectColorBalance::DEFAULT_GG);
-    balance.CreateChildT(IEffectColorBalance::BG, IEffectColorBalance::DEFAULT_BG);
-    balance.CreateChildT(IEffectColorBalance::WEIGHT, IEffectColorBalance::DEFAULT_WEIGHT);
-    balance.CreateChildT(Ordane::Conf::IPreset::KEY_CLASS_ID, IEffectColorBalance::CLASS_ID);
-    return balance;
+    return IEffectColorBalance::MakeSettings(brightness, contrast, hue, saturation);
 }
 
 Property Watermark(double x, double y, double width, double height, long long transparency, bool keepAspect)

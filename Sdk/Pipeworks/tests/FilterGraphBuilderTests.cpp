@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Sdk/Keystone/IOException.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/FilterGraph.h"
 #include "Sdk/Pipeworks/FilterGraphBuilder.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
 
 using namespace Ordane;
 using namespace Ordane::Proc;

@@ -5,8 +5,8 @@
 
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Pipeworks/ConversionRequest.h"
-#include "Sdk/Pipeworks/ICaptionsSettings.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/ICaptionsSettings.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 #include "Sdk/Pipeworks/LosslessCopy.h"
 #include "Sdk/Pipeworks/MediaInput.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"

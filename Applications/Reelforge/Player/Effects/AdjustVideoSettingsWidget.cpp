@@ -11,7 +11,7 @@
 #include "Applications/Reelforge/Player/Effects/AppliedEffectsFilter.h"
 #include "Applications/Reelforge/Player/Effects/DisableKeyboardFilter.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
 #include "ui_AdjustVideoSettingsWidget.h"
 
 using Ordane::Core::Property;

@@ -2,7 +2,7 @@
 
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
 
 using Ordane::Core::Property;
 using Ordane::Proc::IFilterApplyEffectsVideo;

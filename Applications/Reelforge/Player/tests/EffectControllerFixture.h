@@ -21,11 +21,11 @@
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
-#include "Sdk/Pipeworks/IBlend.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IBlend.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 namespace Ordane {
 namespace Testing {

@@ -14,7 +14,7 @@
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
 #include "tests/support/AlertRecording.h"
 #include "tests/support/LogRecorder.h"
 

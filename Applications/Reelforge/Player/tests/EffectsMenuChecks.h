@@ -14,9 +14,9 @@
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 // What the effects menu's tests share: the menu's rows and what the model stores of an item, named alike.
 namespace Ordane {

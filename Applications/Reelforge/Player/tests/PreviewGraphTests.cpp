@@ -21,7 +21,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "Sdk/Mintworks/tests/RecordingModelEvents.h"
 #include "Sdk/Paneline/tests/MemorySettingsManager.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 #include "Sdk/Pipeworks/tests/ConversionTestSupport.h"
 #include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "Sdk/Pipeworks/tests/TestPictures.h"

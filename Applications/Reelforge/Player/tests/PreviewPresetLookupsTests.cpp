@@ -12,8 +12,8 @@
 #include "Sdk/Dialset/Preset.h"
 #include "Sdk/Dialset/PresetException.h"
 #include "Sdk/Keystone/RefCounted.h"
-#include "Sdk/Pipeworks/IFilterFrameRate.h"
-#include "Sdk/Pipeworks/IFilterResize.h"
+#include "Sdk/Pipeworks/Effects/IFilterFrameRate.h"
+#include "Sdk/Pipeworks/Effects/IFilterResize.h"
 
 using namespace Ordane;
 using Ordane::Conf::IPreset;

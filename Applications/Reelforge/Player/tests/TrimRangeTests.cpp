@@ -8,7 +8,7 @@
 #include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 
 using Ordane::avTime;
 using Ordane::Core::Property;

@@ -29,9 +29,9 @@
 #include "Sdk/Mintworks/tests/FakeCodecFactory.h"
 #include "Sdk/Mintworks/tests/FakeMediaAnalyser.h"
 #include "Sdk/Mintworks/tests/ModelTestData.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 #include "tests/support/LogRecorder.h"
 
 using Ordane::Conf::IFormatCodecVideo;

@@ -15,9 +15,9 @@
 #include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
-#include "Sdk/Pipeworks/IEffectColorBalance.h"
-#include "Sdk/Pipeworks/IFilterApplyEffectsVideo.h"
-#include "Sdk/Pipeworks/IRotate.h"
+#include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
+#include "Sdk/Pipeworks/Effects/IFilterApplyEffectsVideo.h"
+#include "Sdk/Pipeworks/Effects/IRotate.h"
 
 using Ordane::Core::Property;
 using Ordane::Testing::FakeMediaAnalyser;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Sdk/Keystone/Property.h"
-#include "Sdk/Pipeworks/IResample.h"
+#include "Sdk/Pipeworks/Effects/IResample.h"
 #include "Sdk/Pipeworks/IStreamAudio.h"
 
 namespace Ordane {

@@ -1,4 +1,4 @@
-#include "Sdk/Pipeworks/IFilterAudioFormatter.h"
+#include "Sdk/Pipeworks/Effects/IFilterAudioFormatter.h"
 
 #include "Sdk/Dialset/IFormatCodecAudio.h"
 

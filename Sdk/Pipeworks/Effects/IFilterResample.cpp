@@ -1,6 +1,6 @@
-#include "Sdk/Pipeworks/IFilterResample.h"
+#include "Sdk/Pipeworks/Effects/IFilterResample.h"
 
-#include "Sdk/Pipeworks/IFilterAudioFormatter.h"
+#include "Sdk/Pipeworks/Effects/IFilterAudioFormatter.h"
 
 namespace Ordane {
 namespace Proc {

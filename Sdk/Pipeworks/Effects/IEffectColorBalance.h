@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Sdk/Keystone/Property.h"
+
 namespace Ordane {
 namespace Proc {
 
@@ -38,6 +40,12 @@ public:
     static constexpr long long DEFAULT_GG = 100;
     static constexpr long long DEFAULT_BG = 100;
     static constexpr long long DEFAULT_WEIGHT = 100;
+
+    // An adjustment of the four values the player offers; the gammas and weight stay neutral.
+    static Core::Property MakeSettings(long long brightness, long long contrast, long long hue, long long saturation);
+    // Gives an adjustment the four values, and the neutral gammas and weight.
+    static void SetValues(Core::Property& balance, long long brightness, long long contrast, long long hue,
+                          long long saturation);
 };
 
 } // namespace Proc

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Sdk/Keystone/Property.h"
+
 namespace Ordane {
 namespace Proc {
 
@@ -17,6 +19,11 @@ public:
     // scaled to cover and cropped to.
     inline static const std::string OUTPUT_WIDTH_EXPR = "outputWidth";
     inline static const std::string OUTPUT_HEIGHT_EXPR = "outputHeight";
+
+    // A turn by angle degrees; keepFrame keeps the whole picture.
+    static Core::Property MakeSettings(long long angle, bool keepFrame);
+    // Gives a turn the angle, and the output size expressions where keepFrame keeps the whole picture.
+    static void SetAngle(Core::Property& rotate, long long angle, bool keepFrame);
 };
 
 } // namespace Proc

@@ -1,4 +1,4 @@
-#include "Sdk/Pipeworks/IFilterCutController.h"
+#include "Sdk/Pipeworks/Effects/IFilterCutController.h"
 
 #include <stdexcept>
 

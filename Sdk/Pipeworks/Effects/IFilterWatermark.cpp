@@ -1,9 +1,9 @@
-#include "Sdk/Pipeworks/IFilterWatermark.h"
+#include "Sdk/Pipeworks/Effects/IFilterWatermark.h"
 
 #include <algorithm>
 
-#include "Sdk/Pipeworks/IBlend.h"
-#include "Sdk/Pipeworks/IFilterVideoMixer.h"
+#include "Sdk/Pipeworks/Effects/IBlend.h"
+#include "Sdk/Pipeworks/Effects/IFilterVideoMixer.h"
 
 namespace Ordane {
 namespace Proc {
