@@ -20,12 +20,11 @@
 #include <QString>
 
 #include "Applications/Reelforge/Export/ExportManager.h"
-// std::string as the program's Qt meta type, which the slots take.
-#include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/Window/TranscoderAccelerationCapabilitiesEventSinkGuiAdapter.h"
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelHandler.h"
 #include "Sdk/Frontdoor/IPresetStorageEvent.h"
 #include "Sdk/Frontdoor/PresetStorage.h"

@@ -28,8 +28,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include "Applications/Reelforge/Player/ITranscoderItemInfoSource.h"
-// std::string as the program's Qt meta type, which the signals and slots carry.
-#include "Applications/Reelforge/List/MediaFileItemRoles.h"
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
 #include "Sdk/Frontdoor/StreamInfoBase.h"
 #include "Sdk/Keystone/AvTime.h"
