@@ -20,7 +20,7 @@
 #include <QString>
 
 #include "Applications/Reelforge/Export/ExportManager.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
 #include "Applications/Reelforge/Window/TranscoderAccelerationCapabilitiesEventSinkGuiAdapter.h"

@@ -16,8 +16,8 @@
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectsMenuChecks.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectsMenuChecks.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Applications/Reelforge/tests/window/TestThemes.h"

@@ -23,7 +23,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/List/MediaFileListModel.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/ITranscoderItemInfoSource.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Player/tests/FakePlayerEngine.h"

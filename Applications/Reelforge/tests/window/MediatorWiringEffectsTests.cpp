@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Sdk/Keystone/Property.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "Applications/Reelforge/List/MediaFileListModel.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/tests/window/MediatorEventsFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Pipeworks/IEffectColorBalance.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "Applications/Reelforge/List/DragDropListView.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Window/MainForm.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Mintworks/MakeConversionRequest.h"
 #include "Sdk/Pipeworks/IFilterCutController.h"

@@ -11,10 +11,10 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
-#include "Applications/Reelforge/Player/tests/EffectPanelChecks.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectPanelChecks.h"
 #include "tests/support/NamedChild.h"
 
 using Ordane::Core::Property;

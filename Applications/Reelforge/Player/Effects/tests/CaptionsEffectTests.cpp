@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QFont>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 
 using Ordane::Core::Property;

@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFont>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Sdk/Frontdoor/ExtractionResult.h"
 #include "Sdk/Frontdoor/MediaSourceInfo.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"

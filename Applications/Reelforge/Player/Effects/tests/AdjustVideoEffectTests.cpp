@@ -7,9 +7,9 @@
 
 #include <QSignalSpy>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
-#include "Applications/Reelforge/Player/tests/EffectConversionFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectConversionFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "Sdk/Pipeworks/tests/EffectEntries.h"
 

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Sdk/Dialset/ITranscodingMetaGraph.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"

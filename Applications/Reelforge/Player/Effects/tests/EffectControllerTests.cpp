@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 #include "Sdk/Pipeworks/IFilterWatermark.h"

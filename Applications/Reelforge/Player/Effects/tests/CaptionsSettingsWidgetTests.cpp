@@ -9,9 +9,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/Widgets/RColorPicker.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"

@@ -26,13 +26,13 @@
 #include <QTranslator>
 #include <QWidgetAction>
 
-#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
-#include "Applications/Reelforge/Player/tests/EffectsMenuChecks.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectsMenuChecks.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"
 

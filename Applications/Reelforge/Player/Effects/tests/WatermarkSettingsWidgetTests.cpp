@@ -13,9 +13,9 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Applications/Reelforge/Startup/ModalAlertAnswerer.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"

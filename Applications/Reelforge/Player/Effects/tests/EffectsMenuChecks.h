@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "Applications/Reelforge/Player/EffectController.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Mintworks/CaptionsGenerator.h"

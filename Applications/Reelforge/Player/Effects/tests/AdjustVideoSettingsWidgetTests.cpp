@@ -11,11 +11,11 @@
 #include <QSlider>
 #include <QTest>
 
-#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/DisableKeyboardFilter.h"
-#include "Applications/Reelforge/Player/tests/EffectControllerFixture.h"
-#include "Applications/Reelforge/Player/tests/EffectPanelChecks.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectControllerFixture.h"
+#include "Applications/Reelforge/Player/Effects/tests/EffectPanelChecks.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "tests/support/NamedChild.h"
 

@@ -1,4 +1,4 @@
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 
 #include <QAction>
 #include <QCursor>

@@ -12,7 +12,7 @@
 #include <QActionGroup>
 #include <QObject>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Sdk/Dialset/IPreset.h"
 #include "Sdk/Dialset/ITranscodingMetaGraph.h"
 #include "Sdk/Dialset/Preset.h"
