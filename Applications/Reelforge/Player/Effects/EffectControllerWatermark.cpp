@@ -10,15 +10,13 @@
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Sdk/Dialset/ITranscodingMetaGraph.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
+#include "Sdk/Frontdoor/IsSingleDecodablePicture.h"
 #include "Sdk/Frontdoor/MediaSourceInfo.h"
 #include "Sdk/Keystone/Uuid.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Pipeworks/IBlend.h"
 #include "Sdk/Pipeworks/IFilterVideoMixer.h"
 #include "Sdk/Pipeworks/IFilterWatermark.h"
-#include "Sdk/Pipeworks/MediaDecoder.h"
-#include "Sdk/Pipeworks/MediaFrame.h"
-#include "Sdk/Pipeworks/MediaInput.h"
 
 using Ordane::Conf::ITranscodingMetaGraph;
 using Ordane::Core::Property;
@@ -65,27 +63,13 @@ Property MakeEntry(const WatermarkPlace& place, int transparency, const std::str
     return entry;
 }
 
-// The conversion reads the picture as a single image: a source that is none, or whose picture does not decode, is
-// refused here, where the user picked it, rather than failing the conversion later.
-bool IsPicture(const MediaSourceInfo& source, const std::string& path)
-{
-    const std::string format = source.GetFormatId();
-    const std::string pipe = "_pipe";
-    const bool imageFormat = format == "image2" || (format.size() > pipe.size() &&
-                                                    format.compare(format.size() - pipe.size(), pipe.size(), pipe) == 0);
-    if (!imageFormat || source.GetStreamCount() == 0)
-        return false;
-    Ordane::Proc::MediaInput input(path);
-    input.FindStreamInfo();
-    Ordane::Proc::MediaFrame picture;
-    return Ordane::Proc::MediaDecoder::DecodeFirstFrame(input, 0, picture);
-}
-
 // A stream of its own, with an id of its own, for each item.
 boost::intrusive_ptr<StreamInfoBase> MakeWatermarkStream(const std::string& path)
 {
     const auto source = MediaSourceInfo::Create(path, Property(""));
-    if (!IsPicture(*source, path))
+    // The conversion reads the picture as a single image: a source that is none, or whose picture does not decode, is
+    // refused here, where the user picked it, rather than failing the conversion later.
+    if (!Ordane::Frontdoor::IsSingleDecodablePicture(*source))
         throw std::invalid_argument("\"" + path + "\" holds no picture (format \"" + source->GetFormatId() + "\")");
     auto stream = source->GetStreamInfo(0, StreamInfoBase::TRANSCODING_MODE_TRANSCODE, StreamInfoBase::s_efxEmpty);
     if (!stream)
