@@ -5,11 +5,9 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/VideoRendererOpenGLBenchmark
 
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <vector>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,10 +18,10 @@
 #include "Proc/Pictorium/CreateConfigurators.h"
 #include "Proc/Pictorium/Renderers/OpenGL/VideoRendererOpenGL.h"
 #include "Proc/Pictorium/tests/support/QtGlTestProvider.h"
-#include "Sdk/Pipeworks/MediaDataVideo.h"
+#include "bench/support/BenchTools.h"
 
 namespace Proc = Ordane::Proc;
-using Clock = std::chrono::steady_clock;
+using Ordane::Bench::Clock;
 
 namespace {
 
@@ -62,17 +60,6 @@ public:
     Clock::time_point firstUpload, lastUpload, swapped;
 };
 
-// Mid-grey: what the renderer does with a frame does not depend on the picture.
-boost::intrusive_ptr<Proc::IDataVideo> GreyFrame()
-{
-    const std::vector<std::uint8_t> luma(static_cast<std::size_t>(kWidth) * kHeight, 128);
-    const std::vector<std::uint8_t> chroma(luma.size() / 4, 128);
-    const std::uint8_t* const planes[4] = {luma.data(), chroma.data(), chroma.data(), nullptr};
-    const int strides[4] = {kWidth, kWidth / 2, kWidth / 2, 0};
-    return Proc::MediaDataVideo::CreateFromPlanes(AV_PIX_FMT_YUV420P, kWidth, kHeight, 1, 1, planes, strides, 0,
-                                                  40000);
-}
-
 double Milliseconds(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -86,7 +73,7 @@ bool TimeDisplayImage()
     renderer->SetParams(Proc::CreateOpenGLConfigurator(&gl));
     gl.OpenglUser()->CreateOpenglObjects();
     gl.OpenglUser()->OnResizeEvent(gl.Window().width(), gl.Window().height());
-    const boost::intrusive_ptr<Proc::IDataVideo> frame = GreyFrame();
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = Ordane::Bench::GreyFrame(kWidth, kHeight);
     renderer->DisplayImage(frame);
     double total = 0, copy = 0, upload = 0, drawAndSwap = 0;
     for (int round = 0; round < kRounds; ++round) {
