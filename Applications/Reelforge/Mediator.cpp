@@ -1,11 +1,9 @@
 #include "Applications/Reelforge/Mediator.h"
 
-#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include <boost/bind/bind.hpp>
 #include <boost/exception/diagnostic_information.hpp>
 #include <boost/lexical_cast.hpp>
 #include <boost/make_shared.hpp>
@@ -23,22 +21,19 @@
 #include <QWidget>
 
 #include "Applications/Reelforge/DestinationDirectoryMediator.h"
-#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Player/Effects/AdjustVideoSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/CaptionsSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/RotateSettingsWidget.h"
 #include "Applications/Reelforge/Player/Effects/WatermarkSettingsWidget.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Preferences/SettingsDialog.h"
+#include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/Window/PresetTreePopup.h"
-#include "Applications/Reelforge/List/SupportLink.h"
 #include "Gui/Frontkit/Application.h"
 #include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/CustomizationManager.h"
 #include "Gui/Frontkit/Desktop/Gesture.h"
-#include "Gui/Frontkit/Desktop/Sound.h"
-#include "Gui/Frontkit/DesktopIntegration.h"
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/Hotkeys/HotkeyListener.h"
 #include "Gui/Frontkit/Hotkeys/HotkeyManager.h"
@@ -51,14 +46,12 @@
 #include "Sdk/Frontdoor/ProbeConcurrencyRule.h"
 #include "Sdk/Freshness/UpdateManager.h"
 #include "Sdk/Io/DataInputString.h"
-#include "Sdk/Io/DirectoryFileListMap.h"
 #include "Sdk/Keystone/IOException.h"
 #include "Sdk/Keystone/Property.h"
 #include "Sdk/Keystone/PropertySerializer.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Mintworks/Strings.h"
 #include "Sdk/Mintworks/Transcoder.h"
-#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 #include "Sdk/Mintworks/TranscoderModel.h"
 #include "Sdk/Mintworks/TranscoderAccelerationCapabilitiesManager.h"
 #include "Sdk/Paneline/ILinksManager.h"
@@ -114,10 +107,6 @@ const std::vector<std::string> kPresetTags = {
     "format_wma___audio_only",       "format_general_audio"};
 
 const char kDefaultHotkeys[] = ":/Reelforge/Hotkeys.json";
-const char kCompletionSound[] = ":/Sounds/TranscodingCompleted.wav";
-
-// Nothing may leave a Qt slot: the Mediator's slots run their work through the framework's guard.
-const char kOwner[] = "The Mediator";
 
 } // namespace
 
@@ -137,8 +126,6 @@ Mediator::Mediator(MainForm& window, const PlayerEngineFactory& playerEngine)
     InitializeLookAndFeel();
     // The window's requests are connected before the window builds its list, which connects its own.
     ConnectLookAndFeel();
-    ConnectList();
-    ConnectPlayer();
     ConnectConversion();
 
     InitializePresetStorage();
@@ -148,6 +135,10 @@ Mediator::Mediator(MainForm& window, const PlayerEngineFactory& playerEngine)
     InitializeWindow();
     InitializeEffectController();
     InitializePlayerController(playerEngine);
+    // The list's and the player's requests reach the two controllers: connected once both are there. What the
+    // window reports while it builds its list, over a model that holds no item yet, asks nothing of them.
+    ConnectList();
+    ConnectPlayer();
 
     InitializeGestures();
     m_playerController->Initialize();
@@ -187,7 +178,8 @@ Mediator::~Mediator()
     m_presetStorage->UnregisterEventHandler(m_capabilitiesManager.get());
     m_transcoder->GetModel().UnregisterEventHandler(m_capabilitiesManager.get());
     m_capabilitiesManager.reset();
-    // The player reads its items through the effect controller: it goes first.
+    // The player reads its items through the effect controller: it goes first, and no slot that uses it runs after
+    // this point.
     m_playerController.reset();
     // The window and its panels outlive the effect controller.
     HandEffectControllerToPanels(nullptr);
@@ -219,30 +211,6 @@ void Mediator::ConnectLookAndFeel()
     Connect(&m_window, SIGNAL(LocaleChanged(std::string)), this, SLOT(HandleLocaleChange(std::string)));
     Connect(&m_lookAndFeelHandler, SIGNAL(ThemeChanged(std::string)), this, SLOT(HandleThemeChange(std::string)));
     Connect(&m_lookAndFeelHandler, SIGNAL(MoreLanguagesClicked()), this, SLOT(HandleMoreLanguages()));
-}
-
-void Mediator::ConnectList()
-{
-    Connect(&m_window, SIGNAL(ItemClicked(std::string)), this, SLOT(OnItemClicked(std::string)));
-    Connect(&m_window, SIGNAL(ItemDoubleClicked(std::string)), this, SLOT(OnItemDoubleClicked(std::string)));
-    Connect(&m_window, SIGNAL(CurrentItemChanged(std::string)), this, SLOT(OnCurrentItemChanged(std::string)));
-    Connect(&m_window, SIGNAL(SelectedItemsChanged(QList<std::string>)), this,
-            SLOT(OnSelectedItemsChanged(QList<std::string>)));
-    Connect(&m_window, SIGNAL(WidgetModelItemChanged(const std::string&)), this,
-            SLOT(OnItemChange(const std::string&)));
-    Connect(&m_window, SIGNAL(WidgetModelItemRemoved(const std::string&)), this,
-            SLOT(OnItemRemove(const std::string&)));
-    Connect(&m_window, SIGNAL(BlockInterfaceSignal(bool)), this, SLOT(OnBlockInterface(bool)));
-}
-
-void Mediator::ConnectPlayer()
-{
-    Connect(m_window.GetPlayerPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
-            SLOT(OnScreenboxModeChanged(int)));
-    Connect(m_window.GetPlayerFullscreenPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
-            SLOT(OnScreenboxModeChanged(int)));
-    Connect(&m_window, SIGNAL(ItemPlayPauseAction(std::string)), this, SLOT(OnItemPlayPauseAction(std::string)));
-    Connect(&m_window, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
 }
 
 void Mediator::ConnectConversion()
@@ -317,8 +285,17 @@ void Mediator::InitializeEffectController()
     HandEffectControllerToPanels(m_effectController.get());
 }
 
+void Mediator::SetPlayerController(PlayerController* controller)
+{
+    if (!controller)
+        throw std::invalid_argument("The Mediator's player controller cannot be replaced by none");
+    m_playerController.reset(controller);
+}
+
 void Mediator::SetEffectController(EffectController* controller)
 {
+    if (!controller)
+        throw std::invalid_argument("The Mediator's effect controller cannot be replaced by none");
     m_effectController.reset(controller);
     HandEffectControllerToPanels(controller);
 }
@@ -337,6 +314,30 @@ void Mediator::InitializePlayerController(const PlayerEngineFactory& playerEngin
     m_playerController->SetPlayerStackedWidget(m_window.GetPlayerStackedWidget());
     m_playerController->SetPlaybackControlPanel(m_window.GetPlayerPlaybackControlPanel(),
                                                 m_window.GetPlayerFullscreenPlaybackControlPanel());
+}
+
+void Mediator::ConnectList()
+{
+    Connect(&m_window, SIGNAL(ItemClicked(std::string)), this, SLOT(OnItemClicked(std::string)));
+    Connect(&m_window, SIGNAL(ItemDoubleClicked(std::string)), this, SLOT(OnItemDoubleClicked(std::string)));
+    Connect(&m_window, SIGNAL(CurrentItemChanged(std::string)), this, SLOT(OnCurrentItemChanged(std::string)));
+    Connect(&m_window, SIGNAL(SelectedItemsChanged(QList<std::string>)), this,
+            SLOT(OnSelectedItemsChanged(QList<std::string>)));
+    Connect(&m_window, SIGNAL(WidgetModelItemChanged(const std::string&)), this,
+            SLOT(OnItemChange(const std::string&)));
+    Connect(&m_window, SIGNAL(WidgetModelItemRemoved(const std::string&)), this,
+            SLOT(OnItemRemove(const std::string&)));
+    Connect(&m_window, SIGNAL(BlockInterfaceSignal(bool)), this, SLOT(OnBlockInterface(bool)));
+}
+
+void Mediator::ConnectPlayer()
+{
+    Connect(m_window.GetPlayerPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
+            SLOT(OnScreenboxModeChanged(int)));
+    Connect(m_window.GetPlayerFullscreenPlaybackControlPanel(), SIGNAL(screenboxModeChanged(int)), this,
+            SLOT(OnScreenboxModeChanged(int)));
+    Connect(&m_window, SIGNAL(ItemPlayPauseAction(std::string)), this, SLOT(OnItemPlayPauseAction(std::string)));
+    Connect(&m_window, SIGNAL(ShowPlayer(bool)), this, SLOT(OnShowPlayer(bool)));
 }
 
 void Mediator::InitializeGestures()
@@ -477,143 +478,8 @@ void Mediator::LoadDefaultHotkeys()
     }
 }
 
-void Mediator::PlayCompletionSound(const QString& resourcePath)
-{
-    Ordane::Gui::PlaySoundFromResourceFile(resourcePath);
-}
-
-Ordane::Gui::IFileManager& Mediator::FileManager()
-{
-    return Ordane::Gui::DesktopFileManager();
-}
-
-qint64 Mediator::MillisecondsSincePlayerHidden() const
-{
-    return m_playerHiddenAt.elapsed();
-}
-
-void Mediator::PostToCapabilitiesManager(void (TranscoderAccelerationCapabilitiesManager::*call)())
-{
-    if (m_capabilitiesManager)
-        m_capabilitiesManager->Post(boost::bind(call, m_capabilitiesManager.get()));
-}
-
-void Mediator::OnNewPreset()
-{
-    GuardSlot(kOwner, "save the user presets",
-              [this] { m_presetStorage->SavePresets(std::string(), Settings::UserPresetsPath()); });
-}
-
-void Mediator::OnDeleteUserPreset()
-{
-    OnNewPreset();
-}
-
-// The preset tree popup shows them.
-void Mediator::SetPresetsCapabilities(PresetsCapabilities) {}
-
-void Mediator::SetItemCapabilities(const std::string& itemUid,
-                                   ITranscoderDataItemInfo::TranscodingAccelerationCapabilities capabilities,
-                                   bool lastUsed)
-{
-    GuardSlot(kOwner, "show the item's acceleration", [&] {
-        TranscoderModel& model = m_transcoder->GetModel();
-        if (!model.GetItem(itemUid).GetUid().empty())
-            model.SetTranscodingAccelerationCapabilitiesForItem(itemUid, capabilities, lastUsed);
-    });
-}
-
-bool Mediator::PrepareConversion()
-{
-    if (!m_exportManager.RecheckModules() || !m_destinationDirectoryMediator->CreateDestinationDirectory())
-        return false;
-    m_destinationDirectoryMediator->SaveCurrentDestinationDirectory();
-    return true;
-}
-
-QString Mediator::UnknownStartError() const
-{
-    return WithSupportLink(tr("Could not start conversion: unknown error occured. Contact "), tr(", please."),
-                           tr("Could not start conversion: unknown error occured."));
-}
-
-void Mediator::StartConversion()
-{
-    QString message = UnknownStartError();
-    if (m_transcoder->ReadyToStart()) {
-        // Armed first, so that the run's one alert is this run's.
-        m_window.ArmErrorReporter();
-        try {
-            m_transcoder->Start();
-            message.clear();
-        } catch (const std::exception& error) {
-            m_window.DisarmErrorReporter();
-            LOG(ERROR) << "Exception has been caught while starting conversion. Details: "
-                       << boost::diagnostic_information(error);
-            if (m_transcoder->GetModel().GetSelectedItemCount() == 0)
-                message = tr("Could not start conversion: there are no files to be converted.");
-        }
-    }
-    if (!message.isEmpty())
-        m_window.ShowErrorBox(QString(), message);
-    if (m_statisticsHandler)
-        m_statisticsHandler->TrackConvertClicked();
-}
-
-void Mediator::OnConvertStartClicked()
-{
-    try {
-        if (!PrepareConversion())
-            return;
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Exception has been caught while preparing conversion. Details: "
-                   << boost::diagnostic_information(error);
-        m_window.ShowErrorBox(QString(), UnknownStartError());
-        return;
-    }
-    GuardSlot(kOwner, "start the conversion", [this] { StartConversion(); });
-}
-
-void Mediator::OnConvertStopClicked()
-{
-    GuardSlot(kOwner, "stop the conversion", [this] { m_transcoder->Stop(); });
-}
-
-void Mediator::OnTranscodingTaskComplete(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "export the converted file", [&] {
-        if (m_transcoder->GetModel().GetItem(itemUid).GetStatus() == ITranscoderDataItemInfo::STATUS_CONVERTED)
-            m_exportManager.ExportFile(itemUid);
-    });
-}
-
-void Mediator::OnAllTranscodingCompleted(bool isSuccess, const std::vector<std::string>& lstPathConvertedItems)
-{
-    const bool reveal =
-        m_settings->GetBool(Settings::openFoldersAfterConversion, Settings::openFoldersAfterConversionDefault);
-    if (m_settings->GetBool(Settings::playSoundAfterConversion, Settings::playSoundAfterConversionDefault))
-        GuardSlot(kOwner, "play the completion sound", [this] { PlayCompletionSound(kCompletionSound); });
-    if (reveal && isSuccess) {
-        GuardSlot(kOwner, "reveal the converted files", [&] {
-            for (const auto& folder : Ordane::Core::MakeDirectoryToFileListMap(lstPathConvertedItems))
-                Ordane::Gui::ExploreFile(Utf8ToQString(folder.first), folder.second, FileManager());
-        });
-    }
-    GuardSlot(kOwner, "flush the export modules", [this] { m_exportManager.Flush(); });
-}
-
-void Mediator::OnExported(const std::string& moduleName, bool success,
-                          const boost::container::flat_map<std::string, std::string>& moduleParameters)
-{
-    if (m_statisticsHandler)
-        m_statisticsHandler->TrackExport(moduleName, success, moduleParameters);
-}
-
-void Mediator::OnPresetChanged(const std::string& presetId)
-{
-    GuardSlot(kOwner, "hand the preset to the export modules",
-              [&] { m_exportManager.OnPresetChanged(m_presetStorage->GetPreset(presetId)); });
-}
+// ---------------------------------------------------------------------------------------------------------------
+// The application's start and update checks
 
 void Mediator::OnApplicationStarted()
 {
@@ -642,229 +508,8 @@ void Mediator::OnAutoUpdateCheckRequested()
     CheckForUpdates(true);
 }
 
-bool Mediator::IsPlayable(const std::string& itemUid) const
-{
-    const TranscoderDataItemInfo item = m_transcoder->GetModel().GetItem(itemUid);
-    return !item.GetUid().empty() && HasValidMetadata(item);
-}
-
-void Mediator::PlayerSetDataItem(const std::string& itemUid)
-{
-    m_playerItemUid = itemUid;
-    if (m_effectController)
-        m_effectController->ChangePlayingItem(std::string());
-    if (m_playerController)
-        m_playerController->SetFileForPlayback(itemUid);
-    if (m_effectController)
-        m_effectController->ChangePlayingItem(itemUid);
-}
-
-void Mediator::PlayerRemoveFile()
-{
-    if (m_effectController)
-        m_effectController->ChangePlayingItem(std::string());
-    if (m_playerController)
-        m_playerController->Clear();
-    m_playerItemUid.clear();
-}
-
-void Mediator::PlayerPlay()
-{
-    if (m_playerController)
-        m_playerController->StartPlayback();
-}
-
-void Mediator::PlayerPause()
-{
-    if (m_playerController)
-        m_playerController->PausePlayback();
-}
-
-void Mediator::PlayerStop()
-{
-    PlayerPause();
-}
-
-void Mediator::PlayerUpdateDataItem(const std::string& itemUid)
-{
-    if (m_playerController && !m_playerItemUid.empty() && m_playerItemUid == itemUid)
-        m_playerController->UpdateFileForPlayback(itemUid);
-}
-
-void Mediator::OnItemClicked(const std::string& itemUid)
-{
-    OnCurrentItemChanged(itemUid);
-}
-
-void Mediator::OnCurrentItemChanged(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "show the item in the player", [&] {
-        if (!IsPlayable(itemUid) || m_playerItemUid == itemUid)
-            return;
-        m_playerItemUid = itemUid;
-        if (m_playerController)
-            m_playerController->PausePlayback();
-        PlayerSetDataItem(itemUid);
-    });
-}
-
-void Mediator::OnItemDoubleClicked(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "play the item", [&] {
-        if (!IsPlayable(itemUid))
-            return;
-        if (m_playerController)
-            m_playerController->PausePlayback();
-        PlayerSetDataItem(itemUid);
-        if (m_playerController)
-            m_playerController->StartPlayback();
-    });
-}
-
-void Mediator::OnItemPlayPauseAction(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "play or pause the item", [&] {
-        if (!IsPlayable(itemUid))
-            return;
-        if (m_playerItemUid != itemUid) {
-            m_playerItemUid = itemUid;
-            if (m_playerController)
-                m_playerController->PausePlayback();
-            PlayerSetDataItem(itemUid);
-        }
-        if (!m_playerController)
-            return;
-        if (m_playerController->GetStatus() == PlayerController::csPlaying)
-            m_playerController->PausePlayback();
-        else
-            m_playerController->StartPlayback();
-    });
-}
-
-void Mediator::OnItemChange(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "refresh the changed item in the player", [&] {
-        if (m_playerController && !m_playerItemUid.empty() && m_playerItemUid == itemUid)
-            m_playerController->UpdateFileForPlayback(itemUid);
-        if (m_effectController)
-            m_effectController->UpdateAvailableEffectsForItem(itemUid);
-    });
-}
-
-void Mediator::OnItemRemove(const std::string& itemUid)
-{
-    GuardSlot(kOwner, "take the removed item out of the player", [&] {
-        if (m_playerItemUid.empty() || (!itemUid.empty() && itemUid != m_playerItemUid))
-            return;
-        if (m_playerController)
-            m_playerController->PausePlayback();
-        PlayerRemoveFile();
-    });
-}
-
-void Mediator::OnSelectedItemsChanged(QList<std::string> selectedItemUids)
-{
-    GuardSlot(kOwner, "hand the selection to the effects", [&] {
-        if (!m_effectController)
-            return;
-        std::list<std::string> playable;
-        for (const std::string& uid : selectedItemUids) {
-            if (IsPlayable(uid))
-                playable.push_back(uid);
-        }
-        m_effectController->ChangeSelectedItems(playable);
-    });
-}
-
-void Mediator::OnBlockInterface(bool block)
-{
-    if (!block)
-        return;
-    GuardSlot(kOwner, "unload the player", [this] {
-        if (m_playerController)
-            m_playerController->PausePlayback();
-        PlayerRemoveFile();
-    });
-}
-
-void Mediator::OnShowPlayer(bool show)
-{
-    if (!m_playerController)
-        return;
-    GuardSlot(kOwner, show ? "show the player" : "hide the player", [&] {
-        if (!show) {
-            m_statusBeforeHide = m_playerController->GetStatus();
-            m_playerController->PausePlayback();
-            m_playerController->playerShown = false;
-            m_playerHiddenAt.start();
-            return;
-        }
-        m_playerController->playerShown = true;
-        // A hide this short is the window re-laying out the player, not the user closing it.
-        if (m_statusBeforeHide == PlayerController::csPlaying && MillisecondsSincePlayerHidden() <= 100)
-            m_playerController->StartPlayback();
-    });
-}
-
-void Mediator::OnPlayingFileChanged(const std::string& title)
-{
-    m_playingTitle = QString::fromUtf8(title.c_str(), static_cast<int>(title.size()));
-    UpdatePlayerWindowTitle();
-}
-
-void Mediator::UpdatePlayerWindowTitle()
-{
-    QString title = m_previewMode != PlayerController::InputMode ? tr("Output Preview") : tr("Input Preview");
-    if (!m_playingTitle.isEmpty())
-        title += QStringLiteral(" - ") + m_playingTitle;
-    m_window.SetPlayerTitle(title);
-}
-
-void Mediator::OnScreenboxModeChanged(int selectedModeIndex)
-{
-    m_previewMode = selectedModeIndex;
-    if (m_playerController)
-        GuardSlot(kOwner, "switch the preview", [&] {
-            m_playerController->SetScreenboxMode(static_cast<PlayerController::ScreenboxMode>(selectedModeIndex));
-        });
-    UpdatePlayerWindowTitle();
-    m_settings->SetInt(Settings::screenboxMode, selectedModeIndex);
-}
-
-void Mediator::OnToggleFullScreenMode(bool state)
-{
-    if (state == m_fullScreen)
-        return;
-    GuardSlot(kOwner, state ? "go full screen" : "leave full screen", [&] {
-        m_window.ToggleFullScreen(state);
-        if (m_playerController)
-            m_playerController->ToggleFullScreen(state);
-        m_fullScreen = state;
-    });
-}
-
-void Mediator::OnGoFullscreen()
-{
-    if (!m_fullScreen)
-        OnToggleFullScreenMode(true);
-}
-
-void Mediator::OnGoWindowed()
-{
-    if (m_fullScreen)
-        OnToggleFullScreenMode(false);
-}
-
-void Mediator::OnSettingsChanged()
-{
-    GuardSlot(kOwner, "apply the preferences", [this] {
-        PostToCapabilitiesManager(&TranscoderAccelerationCapabilitiesManager::DoRereadSettings);
-        TranscoderModel& model = m_transcoder->GetModel();
-        model.SetLosslessConversionEnabled(
-            m_settings->GetBool(Settings::losslessConversion, Settings::losslessConversionDefault));
-        model.UpdateDestFilePathForItems();
-    });
-}
+// ---------------------------------------------------------------------------------------------------------------
+// The look and feel
 
 void Mediator::HandleLocaleChange(const std::string& locale)
 {

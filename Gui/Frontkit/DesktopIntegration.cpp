@@ -26,6 +26,7 @@
 
 #include "Gui/Frontkit/Base/AddStackForms.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
 #include "Sdk/Io/ResourcesFolder.h"
 
 namespace Ordane {
@@ -229,13 +230,11 @@ QIcon IconForFile(const QString& path)
 
 std::string DVDLabel(const std::string& path)
 {
-    static const QString VIDEO_TS = QStringLiteral("VIDEO_TS");
-    static const QString AUDIO_TS = QStringLiteral("AUDIO_TS");
-    static const QStringList dvdEntries{VIDEO_TS, AUDIO_TS};
+    static const QStringList dvdEntries{QStringLiteral("VIDEO_TS"), QStringLiteral("AUDIO_TS")};
 
     QDir folder(Utf8ToQString(path));
     const QString name = folder.dirName();
-    if (name.toUpper() != VIDEO_TS || !folder.cdUp())
+    if (!Frontdoor::IsVideoTsFolderName(QStringToUtf8(name)) || !folder.cdUp())
         return QStringToUtf8(name);
     const QStringList entries = folder.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     // The disc folders are matched in any case, as the folder itself is: discs mounted with ISO 9660 names show

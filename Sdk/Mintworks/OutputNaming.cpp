@@ -1,15 +1,15 @@
 #include "Sdk/Mintworks/OutputNaming.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
 #include "Sdk/Mintworks/OutputFile.h"
 
 namespace {
 
 bool IsVideoTsFolder(const boost::filesystem::path& path)
 {
-    return boost::algorithm::to_upper_copy(path.filename().string()) == "VIDEO_TS";
+    return Ordane::Frontdoor::IsVideoTsFolderName(path.filename().string());
 }
 
 bool EndsWith(const std::string& text, const std::string& end)

@@ -284,10 +284,9 @@ Manager::Kind Manager::ItemKind(const TranscoderDataItemInfo& item, bool joinMod
         options.autoDeinterlace = m_autoDeinterlace;
         bool copied = false;
         try {
-            TranscodingRun::MakeRequest(item, {}, false, options, 0, copied);
+            copied = TranscodingRun::MakeRequest(item, {}, false, options, 0).copied;
         } catch (const std::exception&) {
             // The run fails such an item before it copies anything.
-            copied = false;
         }
         if (copied)
             return ITranscoderDataItemInfo::ACCELERATION_VELOCAST;

@@ -214,7 +214,7 @@ void TranscodingRun::Work()
                 conversion->uid = m_uids[i];
                 conversion->share = share;
             }
-            JoinEnded(false);
+            JoinEnded(Waiting::None);
             if (!Begin(*conversion))
                 End(*conversion, SKIPPED);
         }
@@ -228,7 +228,7 @@ void TranscodingRun::Work()
                 conversion.ended = true;
         }
     }
-    JoinEnded(true);
+    JoinEnded(Waiting::ForAll);
     bool success = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -256,12 +256,12 @@ bool TranscodingRun::Begin(Conversion& conversion)
     return true;
 }
 
-void TranscodingRun::JoinEnded(bool all)
+void TranscodingRun::JoinEnded(Waiting waiting)
 {
     std::list<Conversion> ended;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (all) {
+        if (waiting == Waiting::ForAll) {
             m_changed.wait(lock, [&] {
                 return std::all_of(m_conversions.begin(), m_conversions.end(),
                                    [](const Conversion& conversion) { return conversion.ended; });
@@ -351,28 +351,29 @@ void TranscodingRun::End(Conversion& conversion, Outcome outcome)
     }
 }
 
-Ordane::Proc::ConversionRequest TranscodingRun::MakeRequest(const TranscoderDataItemInfo& item,
-                                                            const std::vector<TranscoderDataItemInfo>& members,
-                                                            bool join, const Options& options, int codecThreads,
-                                                            bool& copied)
+TranscodingRun::Request TranscodingRun::MakeRequest(const TranscoderDataItemInfo& item,
+                                                    const std::vector<TranscoderDataItemInfo>& members, bool join,
+                                                    const Options& options, int codecThreads)
 {
-    Ordane::Proc::ConversionRequest request = join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
+    Request made;
+    Ordane::Proc::ConversionRequest& request = made.conversion;
+    request = join ? MakeConversionRequest(item, members) : MakeConversionRequest(item);
     request.threads = codecThreads;
     request.autoDeinterlace = options.autoDeinterlace;
     request.deinterlaceMethod = options.deinterlaceMethod;
     request.decoderPolicy = options.decoderPolicy;
     request.encoderPolicy = options.encoderPolicy;
     request.outputPath = item.GetDestinationFilePath();
-    copied = options.lossless && CopiesEveryStream(request);
-    return request;
+    made.copied = options.lossless && CopiesEveryStream(request);
+    return made;
 }
 
 std::string TranscodingRun::Convert(Conversion& conversion)
 {
     const TranscoderDataItemInfo& item = conversion.item;
-    bool copied = false;
-    Ordane::Proc::ConversionRequest request =
-        MakeRequest(item, conversion.members, m_join, m_options, conversion.share.codecThreads, copied);
+    Request made = MakeRequest(item, conversion.members, m_join, m_options, conversion.share.codecThreads);
+    Ordane::Proc::ConversionRequest& request = made.conversion;
+    const bool copied = made.copied;
     // The item's own sources as they are now, too: it may have been given another file since the start.
     std::vector<std::string> kept = SourcesOf(request);
     kept.insert(kept.end(), m_userFiles.begin(), m_userFiles.end());

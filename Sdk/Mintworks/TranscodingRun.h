@@ -79,15 +79,19 @@ public:
 
     void StopItem(const std::string& uid) override;
 
+    // What MakeRequest makes: the request, and whether it copies every stream.
+    struct Request {
+        Ordane::Proc::ConversionRequest conversion;
+        bool copied = false;
+    };
     // The request a run converts the item with (a join: the joined item, of its members), with the options' settings
     // and that many codec threads, into the item's destination path; in the lossless fast mode every stream is
     // copied when all of them can be, which copied tells. Writes nothing (the copy decision reads the sources and the
     // preset's container, not the output path, which a run then points at its temporary file), so that the
     // acceleration capabilities promise only the copies a run makes. Throws what MakeConversionRequest throws; any
     // thread.
-    static Ordane::Proc::ConversionRequest MakeRequest(const TranscoderDataItemInfo& item,
-                                                       const std::vector<TranscoderDataItemInfo>& members, bool join,
-                                                       const Options& options, int codecThreads, bool& copied);
+    static Request MakeRequest(const TranscoderDataItemInfo& item, const std::vector<TranscoderDataItemInfo>& members,
+                               bool join, const Options& options, int codecThreads);
 
 private:
     enum Outcome { SKIPPED, CONVERTED, FAILED, STOPPED };
@@ -118,8 +122,10 @@ private:
     void Work();
     // Starts the conversion's thread once the host gave the item; false when it did not (skipped).
     bool Begin(Conversion& conversion);
+    // Whether JoinEnded waits for every conversion to end first.
+    enum class Waiting { None, ForAll };
     // Joins and forgets the conversions that have ended; waits for all of them first when told to.
-    void JoinEnded(bool all);
+    void JoinEnded(Waiting waiting);
     ConcurrencyRule::Share ShareOf(std::size_t index) const;
     // m_mutex held: an item of that share may start beside the conversions running.
     bool MayStart(const ConcurrencyRule::Share& share) const;

@@ -5,38 +5,22 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLVersionFunctionsFactory>
-#include <QSurfaceFormat>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Proc/Pictorium/IOpenglUser.h"
+#include "Proc/Pictorium/Renderers/OpenGL/RendererSurfaceFormat.h"
 
 namespace Ordane {
 namespace Gui {
-
-namespace {
-
-// Fixed-function drawing, luminance textures and the ARB fragment programs need the compatibility profile.
-QSurfaceFormat CompatibilityFormat()
-{
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setVersion(2, 1);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);
-    return format;
-}
-
-} // namespace
 
 VideoPlaybackOpenglWidget::VideoPlaybackOpenglWidget(QWidget* parent)
     : VideoSurfaceBase(parent), m_window(new QWindow)
 {
     m_window->setSurfaceType(QSurface::OpenGLSurface);
-    m_window->setFormat(CompatibilityFormat());
+    m_window->setFormat(Proc::RendererSurfaceFormat());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(QWidget::createWindowContainer(m_window, this));

@@ -36,7 +36,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Gui/Frontkit/Application.h"

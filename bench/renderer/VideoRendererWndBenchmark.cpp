@@ -4,11 +4,9 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/VideoRendererWndBenchmark
 
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <vector>
 
 #include <SDL.h>
 
@@ -17,7 +15,7 @@
 #include "Proc/Pictorium/Renderers/SDL/VideoRendererWnd.h"
 #include "Proc/Pictorium/WindowHandleConfigurator.h"
 #include "Proc/Pictorium/tests/X11TestWindow.h"
-#include "Sdk/Pipeworks/MediaDataVideo.h"
+#include "bench/support/BenchTools.h"
 
 namespace Proc = Ordane::Proc;
 
@@ -33,17 +31,6 @@ const char kUsage[] =
     "usage: VideoRendererWndBenchmark\n"
     "Needs an X display (DISPLAY); without one, run it as\n"
     "  xvfb-run -a -s \"-screen 0 1920x1080x24\" build/bin/VideoRendererWndBenchmark\n";
-
-// Mid-grey: what the renderer does with a frame does not depend on the picture.
-boost::intrusive_ptr<Proc::IDataVideo> GreyFrame()
-{
-    const std::vector<std::uint8_t> luma(static_cast<std::size_t>(kFrameWidth) * kFrameHeight, 128);
-    const std::vector<std::uint8_t> chroma(luma.size() / 4, 128);
-    const std::uint8_t* const planes[4] = {luma.data(), chroma.data(), chroma.data(), nullptr};
-    const int strides[4] = {kFrameWidth, kFrameWidth / 2, kFrameWidth / 2, 0};
-    return Proc::MediaDataVideo::CreateFromPlanes(AV_PIX_FMT_YUV420P, kFrameWidth, kFrameHeight, 1, 1, planes,
-                                                  strides, 0, 40000);
-}
 
 // Milliseconds per frame with SDL's renderer of that name.
 double MillisecondsPerFrame(const char* driver, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
@@ -70,7 +57,7 @@ int main(int argc, char**)
     }
     setenv("SDL_VIDEODRIVER", "x11", 1);
     try {
-        const boost::intrusive_ptr<Proc::IDataVideo> frame = GreyFrame();
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = Ordane::Bench::GreyFrame(kFrameWidth, kFrameHeight);
         for (const char* driver : {"opengl", "software"})
             std::printf("VideoRendererWnd %s renderer: %.2f ms per 1080p I420 frame\n", driver,
                         MillisecondsPerFrame(driver, frame));

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+#include "Sdk/Pipeworks/MediaDataVideo.h"
 
 extern char** environ;
 
@@ -73,6 +77,15 @@ bool MakeTestClip(int rate, int seconds, const std::string& path, const std::str
                     "ultrafast", "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-movflags",
                     "+faststart", path},
                    log);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> GreyFrame(int width, int height)
+{
+    const std::vector<std::uint8_t> luma(static_cast<std::size_t>(width) * height, 128);
+    const std::vector<std::uint8_t> chroma(luma.size() / 4, 128);
+    const std::uint8_t* const planes[4] = {luma.data(), chroma.data(), chroma.data(), nullptr};
+    const int strides[4] = {width, width / 2, width / 2, 0};
+    return Proc::MediaDataVideo::CreateFromPlanes(AV_PIX_FMT_YUV420P, width, height, 1, 1, planes, strides, 0, 40000);
 }
 
 } // namespace Bench

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <boost/intrusive_ptr.hpp>
+
+#include "Sdk/Pipeworks/IDataVideo.h"
+
 namespace Ordane {
 namespace Bench {
 
@@ -23,6 +27,10 @@ bool RunTool(const std::vector<std::string>& arguments, const std::string& log =
 // Generates a 1920x1080 H.264/AAC MP4 of the test pattern and a 440 Hz tone at the rate, for the seconds, with
 // B-frames and the index first, as a player meets it; ffmpeg's messages go to the log. True when it was made.
 bool MakeTestClip(int rate, int seconds, const std::string& path, const std::string& log = std::string());
+
+// A mid-grey I420 frame of that size (even numbers): what a renderer does with a frame does not depend on the
+// picture.
+boost::intrusive_ptr<Proc::IDataVideo> GreyFrame(int width, int height);
 
 } // namespace Bench
 } // namespace Ordane

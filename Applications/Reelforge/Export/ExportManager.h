@@ -12,9 +12,8 @@
 #include "Applications/Reelforge/Export/ExporterTask.h"
 #include "Applications/Reelforge/Export/IExportModule.h"
 #include "Applications/Reelforge/Export/IExportModuleEventListener.h"
-// std::string as the program's Qt meta type, declared before any signal takes it.
-#include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Gui/Frontkit/Base/FunctorExecutionForwarder.h"
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Sdk/Dialset/IPreset.h"
 
 class QWidget;

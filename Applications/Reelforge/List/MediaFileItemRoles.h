@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include <QMetaType>
 #include <QPair>
 #include <QtGlobal>
 
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 
 // The item roles of the conversion list's rows. MediaFileDataHelper answers them for one item, MediaFileListModel
@@ -62,4 +61,3 @@ Q_DECLARE_METATYPE(MediaFileItemStates)
 Q_DECLARE_METATYPE(MediaFileItemPreviewType)
 Q_DECLARE_METATYPE(ITranscoderDataItemInfo::Statuses)
 Q_DECLARE_METATYPE(ITranscoderDataItemInfo::TranscodingAccelerationCapabilities)
-Q_DECLARE_METATYPE(std::string)

@@ -13,7 +13,11 @@
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/SlotGuard.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
+#include "Sdk/Mintworks/TranscoderDataItemQueries.h"
 
+using Ordane::Frontdoor::IsVideoTsFolderName;
+using Ordane::Frontdoor::LetterCase;
 using Ordane::Gui::QStringToUtf8;
 using Ordane::Gui::Utf8ToQString;
 
@@ -69,9 +73,9 @@ void MediaFileListModel::AddDVD(const std::string& folder, PresetPtr preset)
 {
     QString path = Utf8ToQString(folder);
     const QDir dir(path);
-    if (dir.dirName() != "VIDEO_TS") {
+    if (!IsVideoTsFolderName(QStringToUtf8(dir.dirName()), LetterCase::Exact)) {
         for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-            if (name.toUpper() == "VIDEO_TS") {
+            if (IsVideoTsFolderName(QStringToUtf8(name))) {
                 path += QDir::separator() + name;
                 break;
             }

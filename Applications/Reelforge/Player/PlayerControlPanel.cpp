@@ -180,7 +180,7 @@ void PlayerControlPanel::ConnectSignals()
 
 void PlayerControlPanel::SetScreenboxMode(int mode)
 {
-    const bool input = mode == 0;
+    const bool input = mode == Settings::screenboxModeInput;
     m_ui->inputViewMode->setChecked(input);
     m_ui->inputViewMode->setEnabled(!input);
     m_ui->outputViewMode->setChecked(!input);
@@ -242,7 +242,7 @@ void PlayerControlPanel::changeTranscodingRange(Ordane::avTime start, Ordane::av
 
 void PlayerControlPanel::switchToOutputMode()
 {
-    SetScreenboxMode(1);
+    SetScreenboxMode(Settings::screenboxModeOutput);
 }
 
 void PlayerControlPanel::clickPlayPause()
@@ -253,13 +253,13 @@ void PlayerControlPanel::clickPlayPause()
 void PlayerControlPanel::onScreenboxModeInputClicked(bool checked)
 {
     if (checked)
-        SetScreenboxMode(0);
+        SetScreenboxMode(Settings::screenboxModeInput);
 }
 
 void PlayerControlPanel::onScreenboxModeOutputClicked(bool checked)
 {
     if (checked)
-        SetScreenboxMode(1);
+        SetScreenboxMode(Settings::screenboxModeOutput);
 }
 
 void PlayerControlPanel::resizeEvent(QResizeEvent* event)

@@ -76,7 +76,8 @@ public:
         csStopped = 6,
         csError = 7
     };
-    // Also the index of the view's input in the video selector.
+    // The view mode, the preview mode and the Screenbox mode are this one value, 0 input and 1 output
+    // (Settings::screenboxModeInput and Output); also the index of the view's input in the video selector.
     enum ScreenboxMode { InputMode = 0, OutputMode = 1 };
 
     // Over the real engine and devices.
@@ -253,7 +254,7 @@ private:
     bool m_sourceHasVideo = false;
     bool m_outputHasVideo = false;
     bool m_effectsChanged = false;
-    bool m_fullscreen = false;
+    bool m_fullScreen = false;
     std::atomic<long long> m_rightTrimMarker{-1};
     std::atomic<long long> m_mediaDuration{0};  // of the prepared source; 0 when none or untold
     std::atomic<bool> m_outputChosen{false};

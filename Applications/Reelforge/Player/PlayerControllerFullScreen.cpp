@@ -37,12 +37,12 @@ void PlayerController::ToggleFullScreen(bool on)
         if (m_surfaceWidget)
             m_surface->GoFullscreen(screen);
         m_panelSwitcher->GoFullscreen(screen, m_stackedWidget);
-        m_fullscreen = true;
+        m_fullScreen = true;
         OnUserActivity();
     } else {
         // While the flag is still set: the pointer comes back and the panel shows.
         OnUserActivity();
-        m_fullscreen = false;
+        m_fullScreen = false;
         if (m_surfaceWidget)
             m_surface->GoWindowed();
         m_panelSwitcher->GoWindowed();
@@ -56,7 +56,7 @@ void PlayerController::OnUserActivity()
     GuardSlot(kOwner, "show the panel and the pointer", [this] {
         // Hidden in full screen only; given back on every path, so that none leaves it blank.
         m_pointer.Restore();
-        if (!m_fullscreen)
+        if (!m_fullScreen)
             return;
         m_panelSwitcher->Show();
         m_inactivityTimer.start(std::max(0, m_settings->GetInt(Settings::FULLSCREEN_INACTIVITY_TIMEOUT,
@@ -75,14 +75,14 @@ void PlayerController::LockUserActivity(bool lock)
 void PlayerController::OnMouseEnteredPanel()
 {
     // The panel stays while the pointer is on it.
-    if (m_fullscreen)
+    if (m_fullScreen)
         m_inactivityTimer.stop();
 }
 
 void PlayerController::OnFullscreenInactivityTimerElapsed()
 {
     GuardSlot(kOwner, "hide the full-screen panel", [this] {
-        if (!m_fullscreen)
+        if (!m_fullScreen)
             return;
         const bool pictureShown =
             m_stackedWidget && m_stackedWidget->isVisible() && m_stackedWidget->currentIndex() == 1;

@@ -21,9 +21,8 @@
 
 #include <QVariant>
 
-// std::string as the program's Qt meta type, which the watched text preferences' defaults hold.
-#include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Applications/Reelforge/Preferences/AcceleratorQueries.h"
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Sdk/Mintworks/ITranscoderDataItemInfo.h"
 #include "Sdk/Mintworks/ITranscoderModelEvent.h"
 #include "Sdk/Paneline/ISettingsManagerObserver.h"

@@ -26,8 +26,7 @@
 #include <QStringList>
 #include <QTimer>
 
-// Declares std::string as a metatype, which the signals carry.
-#include "Applications/Reelforge/List/MediaFileItemRoles.h"
+#include "Gui/Frontkit/Base/StdStringMetaType.h"
 #include "Gui/Frontkit/Desktop/DragDropEventFilter.h"
 #include "Gui/Frontkit/Desktop/IDragDropEventFilterObserver.h"
 #include "Sdk/Dialset/IPreset.h"

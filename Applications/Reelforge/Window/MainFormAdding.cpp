@@ -22,6 +22,7 @@
 #include "Gui/Frontkit/Dialogs/StandardDialogs.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Dialset/SupportedFormats.h"
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Paneline/ISettingsManager.h"
 
@@ -86,7 +87,7 @@ void MainForm::AddFileBatch(const QStringList& paths)
     const auto folderOf = [](const std::string& file) { return QFileInfo(Ordane::Gui::Utf8ToQString(file)).dir(); };
     while (!candidates.empty()) {
         const QDir folder = folderOf(candidates.front());
-        const bool dvd = folder.dirName().toUpper() == QLatin1String("VIDEO_TS") ||
+        const bool dvd = Ordane::Frontdoor::IsVideoTsFolderName(Ordane::Gui::QStringToUtf8(folder.dirName())) ||
                          !folder.entryList({QStringLiteral("*.ifo"), QStringLiteral("*.IFO")}, QDir::Files,
                                            QDir::NoSort)
                               .isEmpty();
@@ -119,8 +120,9 @@ void MainForm::AddDVD(const QString& folder)
 QStringList MainForm::ParseDirectory(const QString& folder)
 {
     QCoreApplication::processEvents();
-    // Case-sensitive here; the DVD candidates of AddFiles compare the upper-cased name.
-    if (QFileInfo(folder).fileName() == QLatin1String("VIDEO_TS")) {
+    // Exactly so here; the DVD candidates of AddFiles match the name in any letter case.
+    if (Ordane::Frontdoor::IsVideoTsFolderName(Ordane::Gui::QStringToUtf8(QFileInfo(folder).fileName()),
+                                               Ordane::Frontdoor::LetterCase::Exact)) {
         AddDVD(folder);
         return QStringList();
     }

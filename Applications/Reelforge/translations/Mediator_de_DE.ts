@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Vollbild beenden</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Ausgabevorschau</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Eingabevorschau</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Die Konvertierung konnte nicht gestartet werden: Ein unbekannter Fehler ist aufgetreten. Bitte wenden Sie sich an </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Die Konvertierung konnte nicht gestartet werden: Ein unbekannter Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Die Konvertierung konnte nicht gestartet werden: Es gibt keine Dateien zum Konvertieren.</translation>
-    </message>
 </context>
 </TS>

@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Exit fullscreen</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Output Preview</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Input Preview</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Could not start conversion: unknown error occured. Contact </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>, please.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Could not start conversion: unknown error occured.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Could not start conversion: there are no files to be converted.</translation>
-    </message>
 </context>
 </TS>

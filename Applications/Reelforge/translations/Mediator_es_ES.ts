@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Salir de pantalla completa</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Vista previa de salida</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Vista previa de entrada</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>No se pudo iniciar la conversión: se produjo un error desconocido. Póngase en contacto con </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>, por favor.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>No se pudo iniciar la conversión: se produjo un error desconocido.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>No se pudo iniciar la conversión: no hay archivos para convertir.</translation>
-    </message>
 </context>
 </TS>

@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Quitter le plein écran</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Aperçu de la sortie</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Aperçu de l'entrée</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Impossible de démarrer la conversion : une erreur inconnue s'est produite. Veuillez contacter </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Impossible de démarrer la conversion : une erreur inconnue s'est produite.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Impossible de démarrer la conversion : il n'y a aucun fichier à convertir.</translation>
-    </message>
 </context>
 </TS>

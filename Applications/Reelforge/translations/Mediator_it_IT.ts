@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Esci da schermo intero</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Anteprima dell'output</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Anteprima dell'input</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Impossibile avviare la conversione: si è verificato un errore sconosciuto. Contatta </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>, per favore.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Impossibile avviare la conversione: si è verificato un errore sconosciuto.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Impossibile avviare la conversione: non ci sono file da convertire.</translation>
-    </message>
 </context>
 </TS>

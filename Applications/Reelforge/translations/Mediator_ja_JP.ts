@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>全画面表示を終了</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>出力プレビュー</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>入力プレビュー</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>変換を開始できませんでした: 不明なエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation> までお問い合わせください。</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>変換を開始できませんでした: 不明なエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>変換を開始できませんでした: 変換するファイルがありません。</translation>
-    </message>
 </context>
 </TS>

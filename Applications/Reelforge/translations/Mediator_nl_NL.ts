@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Volledig scherm verlaten</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Voorbeeld van uitvoer</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Voorbeeld van invoer</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Kan de conversie niet starten: er is een onbekende fout opgetreden. Neem contact op met </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Kan de conversie niet starten: er is een onbekende fout opgetreden.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Kan de conversie niet starten: er zijn geen bestanden om te converteren.</translation>
-    </message>
 </context>
 </TS>

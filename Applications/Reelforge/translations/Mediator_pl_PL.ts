@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Zakończ tryb pełnoekranowy</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Podgląd wyjścia</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Podgląd wejścia</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Nie można rozpocząć konwersji: wystąpił nieznany błąd. Prosimy o kontakt: </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Nie można rozpocząć konwersji: wystąpił nieznany błąd.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Nie można rozpocząć konwersji: brak plików do przekonwertowania.</translation>
-    </message>
 </context>
 </TS>

@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Sair da tela cheia</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Visualização da saída</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Visualização da entrada</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Não foi possível iniciar a conversão: ocorreu um erro desconhecido. Entre em contato com </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>, por favor.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Não foi possível iniciar a conversão: ocorreu um erro desconhecido.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Não foi possível iniciar a conversão: não há arquivos para converter.</translation>
-    </message>
 </context>
 </TS>

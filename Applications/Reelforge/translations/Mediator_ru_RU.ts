@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Выйти из полноэкранного режима</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Предпросмотр результата</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Предпросмотр исходного файла</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Не удалось начать конвертацию: произошла неизвестная ошибка. Пожалуйста, свяжитесь с </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Не удалось начать конвертацию: произошла неизвестная ошибка.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Не удалось начать конвертацию: нет файлов для конвертации.</translation>
-    </message>
 </context>
 </TS>

@@ -7,29 +7,5 @@
         <source>Exit fullscreen</source>
         <translation>Tam ekrandan çık</translation>
     </message>
-    <message>
-        <source>Output Preview</source>
-        <translation>Çıktı Önizlemesi</translation>
-    </message>
-    <message>
-        <source>Input Preview</source>
-        <translation>Girdi Önizlemesi</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured. Contact </source>
-        <translation>Dönüştürme başlatılamadı: bilinmeyen bir hata oluştu. Lütfen </translation>
-    </message>
-    <message>
-        <source>, please.</source>
-        <translation> ile iletişime geçin.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: unknown error occured.</source>
-        <translation>Dönüştürme başlatılamadı: bilinmeyen bir hata oluştu.</translation>
-    </message>
-    <message>
-        <source>Could not start conversion: there are no files to be converted.</source>
-        <translation>Dönüştürme başlatılamadı: dönüştürülecek dosya yok.</translation>
-    </message>
 </context>
 </TS>

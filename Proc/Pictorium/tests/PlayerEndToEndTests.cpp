@@ -26,6 +26,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Proc/Pictorium/IOpenglUser.h"
 #include "Proc/Pictorium/tests/support/QtGlTestProvider.h"
+#include "Proc/Pictorium/tests/support/WindowCentre.h"
 #include "Proc/Screenbox/Core/CountedThread.h"
 #include "Proc/Screenbox/PlayerSystem.h"
 #include "Proc/Screenbox/tests/support/RecordingPlayerObserver.h"
@@ -41,6 +42,7 @@ namespace Proc = Ordane::Proc;
 using Ordane::Testing::LosslessFixture;
 using Ordane::Testing::RecordingPlayerObserver;
 using Ordane::Testing::SdlAudioSession;
+using Ordane::Testing::WindowCentre;
 
 namespace {
 
@@ -223,34 +225,6 @@ public:
     QPaintEngine* paintEngine() const override { return nullptr; }
 };
 
-// The grey at a window's centre, read from the X server on a connection of its own.
-class WindowCentre {
-public:
-    explicit WindowCentre(xcb_window_t window) : m_connection(Ordane::Testing::ConnectToXServer()), m_window(window) {}
-    ~WindowCentre() { xcb_disconnect(m_connection); }
-    WindowCentre(const WindowCentre&) = delete;
-    WindowCentre& operator=(const WindowCentre&) = delete;
-
-    int Grey() const
-    {
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, kWidth / 2, kHeight / 2, 1, 1, ~0u),
-            nullptr);
-        if (reply == nullptr)
-            return -1;
-        int grey = -1;
-        if (xcb_get_image_data_length(reply) >= 4)
-            grey = xcb_get_image_data(reply)[1];  // green of a BGRX pixel
-        std::free(reply);
-        return grey;
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_window;
-};
-
 // The whole player chain the preview wires: the player system with a recording observer, SDL's disk driver at a
 // sound card's pace for the sound, a video output device drawing into a window under Xvfb, and the lossless
 // fixture's decoded streams.
@@ -294,7 +268,7 @@ protected:
         QCoreApplication::processEvents();
         if (!StartSound())
             return false;
-        m_centre = std::make_unique<WindowCentre>(static_cast<xcb_window_t>(m_widget->winId()));
+        m_centre = std::make_unique<WindowCentre>(static_cast<xcb_window_t>(m_widget->winId()), kWidth, kHeight);
         m_videoDevice = Proc::CreateVideoOutputDevice(Proc::dtSDL);
         m_videoDevice->GetControl()->SetParams(
             Proc::CreateWindowHandleConfigurator(reinterpret_cast<void*>(m_widget->winId())));

@@ -1,6 +1,4 @@
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -229,59 +227,4 @@ TEST(VideoRendererOpenGLX11, FramesFromAWorkerThreadAndPaintsOfTheGuiThreadShare
     ASSERT_EQ(shown.size(), QSize(160, 120));
     for (int q = 0; q < 4; ++q)
         ExpectColour(shown, q % 2 == 0 ? 40 : 120, q < 2 ? 30 : 90, quadrants[q], 8);
-}
-
-// Prints the mean time of a 1080p frame's DisplayImage and its parts; nothing is asserted on the figures.
-TEST(VideoRendererOpenGLX11, PrintsTheTimeOfA1080pFrame)
-{
-    using Clock = std::chrono::steady_clock;
-    // Times the uploads and the presentation as the renderer's display reaches them.
-    class TimingProvider : public QtGlTestProvider {
-    public:
-        using QtGlTestProvider::QtGlTestProvider;
-
-        void glTexSubImage2D(GLenum target, GLint level, GLint xoffset, GLint yoffset, GLsizei width,
-                             GLsizei height, GLenum format, GLenum type, const GLvoid* pixels) override
-        {
-            const Clock::time_point start = Clock::now();
-            if (firstUpload == Clock::time_point())
-                firstUpload = start;
-            QtGlTestProvider::glTexSubImage2D(target, level, xoffset, yoffset, width, height, format, type, pixels);
-            // The upload is done when GL has the pixels.
-            QtGlTestProvider::glFinish();
-            lastUpload = Clock::now();
-        }
-
-        void SwapBuffers() override
-        {
-            QtGlTestProvider::SwapBuffers();
-            swapped = Clock::now();
-        }
-
-        Clock::time_point firstUpload, lastUpload, swapped;
-    };
-
-    const int width = 1920, height = 1080, rounds = 20;
-    TimingProvider gl(width, height, true);
-    boost::intrusive_ptr<VideoRendererOpenGL> renderer = Renderer(gl);
-    const boost::intrusive_ptr<IDataVideo> frame = Quadrants(AV_PIX_FMT_YUV420P, width, height);
-    // The first frame makes the GL objects.
-    renderer->DisplayImage(frame);
-    double total = 0, copy = 0, upload = 0, drawAndSwap = 0;
-    for (int round = 0; round < rounds; ++round) {
-        gl.firstUpload = Clock::time_point();
-        const Clock::time_point start = Clock::now();
-        renderer->DisplayImage(frame);
-        const Clock::time_point end = Clock::now();
-        const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-        total += ms(end - start);
-        copy += ms(gl.firstUpload - start);
-        upload += ms(gl.lastUpload - gl.firstUpload);
-        drawAndSwap += ms(gl.swapped - gl.lastUpload);
-    }
-    std::printf("DisplayImage of a %dx%d I420 frame into a %dx%d window: %.2f ms per call (conversion 0: an I420 "
-                "frame is used as it is; clear and copy %.2f, upload %.2f, draw and swap %.2f, with the test "
-                "provider's read-back of the back buffer)\n",
-                width, height, width, height, total / rounds, copy / rounds, upload / rounds, drawAndSwap / rounds);
-    ExpectColour(gl.ReadImage(), width / 4, height / 4, quadrants[0], 8);
 }

@@ -10,6 +10,7 @@
 #include <boost/throw_exception.hpp>
 
 #include "Core/Interfaces/AddStack.h"
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
 #include "Sdk/Io/PathConversion.h"
 #include "Sdk/Keystone/IOException.h"
 
@@ -91,7 +92,7 @@ DvdFolder::DvdFolder(const std::string& path)
         boost::system::error_code error;
         for (boost::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
              entry.increment(error)) {
-            if (Upper(Core::PlatformPathToUTF8Path(entry->path().filename())) == "VIDEO_TS" &&
+            if (IsVideoTsFolderName(Core::PlatformPathToUTF8Path(entry->path().filename())) &&
                 boost::filesystem::is_directory(entry->path(), error)) {
                 files = TitleFiles(entry->path());
                 break;

@@ -15,6 +15,8 @@
 #include "Sdk/Dialset/IFormatCodecVideo.h"
 #include "Sdk/Dialset/IFormatFile.h"
 #include "Sdk/Frontdoor/CreateMediaInfoExtractor.h"
+#include "Sdk/Frontdoor/IsSingleDecodablePicture.h"
+#include "Sdk/Frontdoor/IsVideoTsFolderName.h"
 #include "Sdk/Frontdoor/MediaInfoExtractorQueue.h"
 #include "Sdk/Frontdoor/MediaSourceInfo.h"
 #include "Sdk/Frontdoor/StreamInfoQueries.h"
@@ -466,5 +468,34 @@ TEST(MediaAnalysisTest, AWatermarkPictureIsAnalysedOnTheCallingThread)
         FAIL() << "a text file was analysed";
     } catch (const Ordane::Core::IOException& e) {
         EXPECT_NE(std::string(e.what()).find("[" + MediaFixture("text.mp4") + "]"), std::string::npos) << e.what();
+    }
+}
+
+TEST(MediaAnalysisTest, OnlyAnImageThatDecodesIsASingleDecodablePicture)
+{
+    const struct {
+        const char* fixture;
+        bool picture;
+    } cases[] = {{"logo.png", true}, {"quadrants.png", true}, {"h264_aac.mp4", false}, {"cover.mp3", false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.fixture);
+        EXPECT_EQ(IsSingleDecodablePicture(*MediaSourceInfo::Create(MediaFixture(row.fixture), Property(""))),
+                  row.picture);
+    }
+}
+
+TEST(MediaAnalysisTest, AVideoTsFolderNameMatchesInTheLetterCaseAsked)
+{
+    const struct {
+        const char* name;
+        LetterCase letterCase;
+        bool matches;
+    } cases[] = {{"VIDEO_TS", LetterCase::Any, true},    {"video_ts", LetterCase::Any, true},
+                 {"Video_Ts", LetterCase::Any, true},    {"VIDEO_TS", LetterCase::Exact, true},
+                 {"video_ts", LetterCase::Exact, false}, {"AUDIO_TS", LetterCase::Any, false},
+                 {"VIDEO_TS2", LetterCase::Any, false},  {"", LetterCase::Any, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.name) + (row.letterCase == LetterCase::Exact ? " exactly" : " in any case"));
+        EXPECT_EQ(IsVideoTsFolderName(row.name, row.letterCase), row.matches);
     }
 }

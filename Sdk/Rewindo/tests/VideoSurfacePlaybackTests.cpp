@@ -22,6 +22,7 @@
 
 #include "Proc/Pictorium/CreateConfigurators.h"
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
+#include "Proc/Pictorium/tests/support/WindowCentre.h"
 #include "Proc/Screenbox/PlayerSystem.h"
 #include "Proc/Screenbox/tests/support/RecordingPlayerObserver.h"
 #include "Proc/Sonorium/CreateAudioOutputDevice.h"
@@ -37,6 +38,7 @@
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::LosslessFixture;
+using Ordane::Testing::WindowCentre;
 
 namespace {
 
@@ -120,44 +122,6 @@ private:
     std::vector<Shown> m_shown;
 };
 
-// The green of a window's centre, read from the X server on a connection of its own.
-class WindowCentre {
-public:
-    explicit WindowCentre(unsigned long window)
-        : m_connection(Ordane::Testing::ConnectToXServer()), m_window(static_cast<xcb_window_t>(window))
-    {
-    }
-    ~WindowCentre() { xcb_disconnect(m_connection); }
-    WindowCentre(const WindowCentre&) = delete;
-    WindowCentre& operator=(const WindowCentre&) = delete;
-
-    // Puts the window above the others and waits until the server did: what covers an X window is not kept, and
-    // other tests' windows come and go on the same screen.
-    void Raise() const
-    {
-        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    int Grey() const
-    {
-        xcb_get_image_reply_t* reply = xcb_get_image_reply(
-            m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, kWidth / 2, kHeight / 2, 1, 1, ~0u),
-            nullptr);
-        int grey = -1;
-        if (reply != nullptr && xcb_get_image_data_length(reply) >= 4)
-            grey = xcb_get_image_data(reply)[1];  // green of a BGRX pixel
-        std::free(reply);
-        return grey;
-    }
-
-private:
-    xcb_connection_t* m_connection;
-    xcb_window_t m_window;
-};
-
 // The preview's chain on the real surfaces: the player system, the sound on SDL's disk driver at a sound card's
 // pace, the video device configured on a shown surface with the renderer proxy between the core and it, and the
 // lossless fixture's streams.
@@ -203,7 +167,8 @@ protected:
         auto* widget = new Ordane::Gui::VideoPlaybackWidget;
         m_surface.reset(widget);
         Show();
-        m_centre = std::make_unique<WindowCentre>(widget->GetNativeViewId());
+        m_centre =
+            std::make_unique<WindowCentre>(static_cast<xcb_window_t>(widget->GetNativeViewId()), kWidth, kHeight);
         m_videoDevice = Proc::CreateVideoOutputDevice(Proc::dtSDL);
         m_videoDevice->GetControl()->SetParams(
             Proc::CreateWindowHandleConfigurator(reinterpret_cast<void*>(widget->GetNativeViewId())));

@@ -14,7 +14,7 @@
 
 #include "Applications/Reelforge/Export/ITunesExportModule.h"
 #include "Applications/Reelforge/Export/tests/ExportTestSupport.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Sdk/Loomwork/GlobalThreadPool.h"
 #include "tests/support/LogRecorder.h"
 

@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "Applications/Reelforge/Player/EffectController.h"
 #include "Applications/Reelforge/Player/Effects/AppliedEffectsFilter.h"
 #include "Applications/Reelforge/Player/Effects/DisableKeyboardFilter.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Sdk/Pipeworks/Effects/IEffectColorBalance.h"
 #include "ui_AdjustVideoSettingsWidget.h"

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Widgets/RColorPicker.h"
 #include "ui_CaptionsSettingsWidget.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "ui_RotateSettingsWidget.h"
 

@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "ui_WatermarkSettingsWidget.h"

@@ -14,7 +14,7 @@
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Player/tests/FakePlayerEngine.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "Sdk/Rewindo/PlaybackControlPanelSwitcher.h"
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Sdk/Mintworks/Settings.h"
 
 namespace Ordane {

@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Player/tests/FakePlayerEngine.h"

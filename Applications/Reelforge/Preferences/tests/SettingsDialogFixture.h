@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "Applications/Reelforge/Preferences/SettingsDialog.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "Gui/Frontkit/tests/SettingsTestSupport.h"

@@ -23,7 +23,7 @@
 #include "Applications/Reelforge/Preferences/SettingsDialog.h"
 #include "Applications/Reelforge/Preferences/tests/SettingsDialogFixture.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
-#include "Applications/Reelforge/tests/window/CustomizedTexts.h"
+#include "Applications/Reelforge/tests/program/CustomizedTexts.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/ILookAndFeelManager.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"

@@ -16,7 +16,7 @@
 
 #include "Applications/Reelforge/Preferences/tests/SettingsDialogFixture.h"
 #include "Applications/Reelforge/Statistics/StatisticsHandler.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Beacon/ApplicationBeacon.h"
 #include "Sdk/Beacon/ApplicationTracker.h"

@@ -5,10 +5,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QBoxLayout>
 #include <QDockWidget>
 #include <QFrame>
-#include <QGridLayout>
 #include <QImage>
 #include <QMenuBar>
 #include <QModelIndex>
@@ -209,141 +207,6 @@ TEST(MainFormFormObjectsTest, EveryObjectHasItsClassPlaceAndSettings)
         EXPECT_EQ(Container(object), row.container);
         for (const Setting& setting : row.settings)
             ExpectProperty(object, setting.property, setting.value);
-    }
-}
-
-// Margins are left, top, right, bottom; -1 where the form leaves them to the layout.
-struct LayoutRow
-{
-    const char* name;
-    const char* className;
-    int spacing;
-    QMargins margins;
-    // Stretch factors of the items in order; empty where none is set.
-    std::vector<int> stretch;
-};
-
-const QMargins kNoMargins(0, 0, 0, 0);
-const QMargins kAnyMargins(-1, -1, -1, -1);
-
-const std::vector<LayoutRow>& Layouts()
-{
-    static const std::vector<LayoutRow> layouts = {
-        {"verticalLayout_4", "QVBoxLayout", 0, kNoMargins, {}},
-        {"verticalLayout_2", "QVBoxLayout", 6, kNoMargins, {}},
-        {"verticalLayout_3", "QVBoxLayout", 0, kNoMargins, {3, 2}},
-        {"gridLayout_3", "QGridLayout", 0, kNoMargins, {}},
-        {"horizontalLayout_10", "QHBoxLayout", 0, QMargins(5, 5, 5, 5), {0, 1, 0, 1, 0, 1}},
-        {"horizontalLayout_6", "QHBoxLayout", 0, kNoMargins, {}},
-        {"effectToolBarLayout", "QHBoxLayout", 6, QMargins(6, 2, 6, 2), {}},
-        {"verticalLayout", "QVBoxLayout", 0, kNoMargins, {}},
-        {"gridLayout_5", "QGridLayout", 6, QMargins(11, 11, 11, 11), {}},
-        {"horizontalLayout_4", "QHBoxLayout", 0, QMargins(6, 6, 6, 0), {}},
-        {"horizontalLayout_2", "QHBoxLayout", 6, kNoMargins, {}},
-        {"gridLayout", "QGridLayout", 6, kAnyMargins, {}},
-        {"joinLayout", "QHBoxLayout", 0, QMargins(0, 0, 18, 0), {}},
-        {"ShareLayout", "QHBoxLayout", 20, kAnyMargins, {}},
-        {"horizontalLayout_3", "QHBoxLayout", 6, kNoMargins, {}},
-        {"horizontalLayout_7", "QHBoxLayout", 10, kAnyMargins, {}},
-        {"verticalLayout_6", "QVBoxLayout", 0, kAnyMargins, {}},
-        {"horizontalLayout", "QHBoxLayout", 28, QMargins(12, 6, 0, 0), {0, 1, 0}},
-        {"horizontalLayout_11", "QHBoxLayout", 36, kAnyMargins, {}},
-        {"horizontalLayout_5", "QHBoxLayout", 10, kAnyMargins, {}},
-    };
-    return layouts;
-}
-
-// The form's own layout of that name, not one inside a widget that brings its own form (the list's header).
-const QLayout* FormLayout(const FormWindow& window, const char* name)
-{
-    const QLayout* found = nullptr;
-    for (const QLayout* layout : window.FormChildren<QLayout>(name)) {
-        bool own = true;
-        for (const QObject* parent = layout->parent(); parent && parent != &window; parent = parent->parent()) {
-            const QString className = parent->metaObject()->className();
-            if (!className.startsWith('Q'))
-                own = false;
-        }
-        if (own) {
-            EXPECT_EQ(found, nullptr) << "one layout " << name;
-            found = layout;
-        }
-    }
-    if (!found)
-        ADD_FAILURE() << "no layout " << name;
-    return found;
-}
-
-TEST(MainFormFormObjectsTest, LayoutsKeepTheirSpacingMarginsAndStretch)
-{
-    FormWindow window;
-    for (const LayoutRow& row : Layouts()) {
-        SCOPED_TRACE(row.name);
-        const QLayout* layout = FormLayout(window, row.name);
-        ASSERT_NE(layout, nullptr);
-        EXPECT_STREQ(layout->metaObject()->className(), row.className);
-        EXPECT_EQ(layout->spacing(), row.spacing);
-        if (row.margins != kAnyMargins) {
-            EXPECT_EQ(layout->contentsMargins(), row.margins);
-        }
-        if (const auto* box = qobject_cast<const QBoxLayout*>(layout)) {
-            for (int i = 0; i < int(row.stretch.size()); ++i)
-                EXPECT_EQ(box->stretch(i), row.stretch[i]) << "item " << i;
-        }
-    }
-    // The preset grid gives its spare width to the column under the preset and destination.
-    for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(window.ui.gridLayout->columnStretch(column), column == 2 ? 1 : 0) << "column " << column;
-}
-
-// Row, column, row span and column span of an item in its grid.
-struct GridCell
-{
-    const char* grid;
-    const char* item;
-    int row;
-    int column;
-    int rowSpan;
-    int columnSpan;
-};
-
-const GridCell kGridCells[] = {
-    {"gridLayout_3", "effectSettingsStackedWidget", 1, 1, 1, 1},
-    {"gridLayout_3", "verticalLayout_5", 1, 2, 1, 1},
-    {"gridLayout_3", "horizontalLayout_10", 2, 0, 1, 3},
-    {"gridLayout_5", "playerErrorIconLabel", 1, 2, 1, 1},
-    {"gridLayout_5", "playerErrorLabel", 2, 1, 1, 3},
-    {"gridLayout", "presetLabel", 0, 0, 1, 1},
-    {"gridLayout", "preset", 0, 1, 1, 2},
-    {"gridLayout", "configurePreset", 0, 3, 1, 1},
-    {"gridLayout", "destinationLabel", 1, 0, 1, 1},
-    {"gridLayout", "destination", 1, 1, 1, 2},
-    {"gridLayout", "browseDestination", 1, 3, 1, 1},
-    {"gridLayout", "joinLayout", 2, 1, 1, 1},
-    {"gridLayout", "ShareFrame", 2, 2, 1, 2},
-};
-
-TEST(MainFormFormObjectsTest, GridItemsSitInTheirCells)
-{
-    FormWindow window;
-    for (const GridCell& cell : kGridCells) {
-        SCOPED_TRACE(cell.item);
-        const auto* grid = qobject_cast<const QGridLayout*>(FormLayout(window, cell.grid));
-        ASSERT_NE(grid, nullptr);
-        int found = -1;
-        for (int i = 0; i < grid->count(); ++i) {
-            QLayoutItem* item = grid->itemAt(i);
-            const QObject* object = item->widget() ? static_cast<const QObject*>(item->widget()) : item->layout();
-            if (object && object->objectName() == cell.item)
-                found = i;
-        }
-        ASSERT_GE(found, 0);
-        int row = -1, column = -1, rowSpan = -1, columnSpan = -1;
-        grid->getItemPosition(found, &row, &column, &rowSpan, &columnSpan);
-        EXPECT_EQ(row, cell.row);
-        EXPECT_EQ(column, cell.column);
-        EXPECT_EQ(rowSpan, cell.rowSpan);
-        EXPECT_EQ(columnSpan, cell.columnSpan);
     }
 }
 

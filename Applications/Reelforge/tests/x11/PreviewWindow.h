@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "Applications/Reelforge/List/DragDropListView.h"
-#include "Applications/Reelforge/Player/EffectController.h"
+#include "Applications/Reelforge/Player/Effects/EffectController.h"
 #include "Applications/Reelforge/Player/PlayerControlPanel.h"
 #include "Applications/Reelforge/Player/PlayerController.h"
 #include "Applications/Reelforge/Window/MainForm.h"
-#include "Applications/Reelforge/tests/window/MediatorTestSupport.h"
-#include "Applications/Reelforge/tests/window/MediatorUnderTest.h"
+#include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
+#include "Applications/Reelforge/tests/program/MediatorUnderTest.h"
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Proc/Screenbox/PlayerSystem.h"
 #include "Proc/Sonorium/CreateAudioOutputDevice.h"

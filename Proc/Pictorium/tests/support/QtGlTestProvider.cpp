@@ -4,34 +4,19 @@
 #include <QOpenGLFunctions_2_1>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <QWindow>
 
+#include "Proc/Pictorium/Renderers/OpenGL/RendererSurfaceFormat.h"
+
 namespace Ordane {
 namespace Testing {
-
-namespace {
-
-// Fixed-function drawing, luminance textures and the extension string need the compatibility profile.
-QSurfaceFormat CompatibilityFormat()
-{
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setVersion(2, 1);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);
-    return format;
-}
-
-} // namespace
 
 QtGlTestProvider::QtGlTestProvider(int width, int height, bool beyondTheScreen, Presented presented)
     : m_window(new QWindow), m_presented(presented)
 {
     m_window->setSurfaceType(QSurface::OpenGLSurface);
-    m_window->setFormat(CompatibilityFormat());
+    m_window->setFormat(Proc::RendererSurfaceFormat());
     // In the screen's bottom right corner, away from the native windows that other tests place at the top left.
     const QRect screen = m_window->screen()->geometry();
     if (beyondTheScreen)
