@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
-#include <QLinearGradient>
 #include <QListView>
-#include <QPainter>
 #include <QPixmap>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -19,6 +17,7 @@
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Applications/Reelforge/List/TranscoderDataItemDelegate.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
+#include "Applications/Reelforge/List/tests/RowPreviewPicture.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -26,6 +25,7 @@
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Testing::Colours;
+using Ordane::Testing::RowPreviewPicture;
 using Ordane::Testing::SaveScreenshot;
 
 namespace {
@@ -36,17 +36,6 @@ const long long kSecond = 1000000;
 // A channel may differ this much where text is smoothed; more than this share of a row's pixels may not.
 const int kChannelTolerance = 24;
 const double kDifferentShare = 0.002;
-
-QPixmap Picture()
-{
-    QPixmap picture(320, 240);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 320, 240);
-    gradient.setColorAt(0, QColor(40, 110, 190));
-    gradient.setColorAt(1, QColor(230, 160, 60));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
 
 // One row per state the list shows.
 const struct {
@@ -88,7 +77,7 @@ void Fill(QStandardItemModel& model)
         item->setData(QVariant::fromValue(row % 2 ? I::ACCELERATION_VELOCAST : I::ACCELERATION_NONE),
                       ItemAccelerationRole);
         item->setData(QVariant::fromValue(state.preview), ItemPreviewTypeRole);
-        item->setData(Picture(), ItemPreviewRole);
+        item->setData(RowPreviewPicture(), ItemPreviewRole);
         item->setData(state.effects, ItemHasEffectsRole);
         item->setData(QVariant::fromValue(state.status), ItemStatusRole);
         model.appendRow(item);

@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QRegularExpression>
@@ -21,6 +19,7 @@
 
 #include "Applications/Reelforge/List/MediaFileItemRoles.h"
 #include "Applications/Reelforge/List/TranscoderDataItemRowWidget.h"
+#include "Applications/Reelforge/List/tests/RowPreviewPicture.h"
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
@@ -29,6 +28,7 @@
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
 using Ordane::Testing::Colours;
+using Ordane::Testing::RowPreviewPicture;
 using Ordane::Testing::NamedChild;
 using Ordane::Testing::SaveScreenshot;
 
@@ -37,17 +37,6 @@ namespace {
 typedef ITranscoderDataItemInfo I;
 
 const long long kSecond = 1000000;
-
-QPixmap Picture()
-{
-    QPixmap picture(320, 240);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 320, 240);
-    gradient.setColorAt(0, QColor(40, 110, 190));
-    gradient.setColorAt(1, QColor(230, 160, 60));
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
 
 // The roles of three rows: an ordinary one with its picture, one converting and one failed.
 void Fill(QStandardItemModel& model)
@@ -75,7 +64,7 @@ void Fill(QStandardItemModel& model)
     }
     QStandardItem* ordinary = model.item(0);
     ordinary->setData(QVariant::fromValue(PREVIEW_TYPE_IMAGE), ItemPreviewTypeRole);
-    ordinary->setData(Picture(), ItemPreviewRole);
+    ordinary->setData(RowPreviewPicture(), ItemPreviewRole);
     ordinary->setData(true, ItemHasEffectsRole);
     ordinary->setData(QVariant::fromValue(I::STATUS_READY), ItemStatusRole);
     QStandardItem* converting = model.item(1);
