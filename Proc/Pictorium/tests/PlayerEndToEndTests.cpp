@@ -36,6 +36,7 @@
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/LosslessFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
@@ -264,7 +265,7 @@ protected:
         const QRect screen = m_widget->screen()->geometry();
         m_widget->setGeometry(screen.center().x() - kWidth / 2, screen.top(), kWidth, kHeight);
         m_widget->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_widget.get()));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(m_widget.get()));
         QCoreApplication::processEvents();
         if (!StartSound())
             return false;

@@ -15,6 +15,7 @@
 #include "Proc/Pictorium/Renderers/SDL/VideoRendererWnd.h"
 #include "Proc/Pictorium/WindowHandleConfigurator.h"
 #include "Sdk/Pipeworks/MediaDataVideo.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Proc;
 
@@ -80,7 +81,7 @@ protected:
         const QRect screen = widget.screen()->geometry();
         widget.setGeometry(screen.x() + screen.width() - width, screen.y(), width, height);
         widget.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&widget));
         QCoreApplication::processEvents();
         const boost::intrusive_ptr<VideoRendererWnd> renderer(new VideoRendererWnd);
         renderer->SetParams(new WindowHandleConfigurator(reinterpret_cast<void*>(widget.winId())));

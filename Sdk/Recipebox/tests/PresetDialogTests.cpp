@@ -23,6 +23,7 @@
 #include "Sdk/Recipebox/tests/RecipeboxTestSupport.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Conf::IPreset;
 using Ordane::Frontdoor::PresetList;
@@ -357,7 +358,7 @@ TEST_F(PresetDialogTest, EachShippedThemeDressesTheDialog)
         ApplyTheme(manager, themes[index]);
         PresetDialog dialog(storage, Presets(kMp4), storage->GetPreset("mp4_h264_aac_720p"), false, nullptr);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(WaitForWindowExposed(&dialog));
         images[index] = Screenshot(dialog, QStringLiteral("PresetDialog-%1").arg(themes[index]),
                                    {NamedChild<QListWidget>(&dialog, "presetList"),
                                     NamedChild<QGroupBox>(&dialog, "detailsGroupBox"),

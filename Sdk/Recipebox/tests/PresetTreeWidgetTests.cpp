@@ -18,6 +18,7 @@
 #include "Sdk/Recipebox/tests/RecipeboxTestSupport.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Frontdoor::PresetStorage;
 using Ordane::Gui::LookAndFeelManager;
@@ -120,7 +121,7 @@ protected:
     {
         widget.resize(320, 420);
         widget.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        ASSERT_TRUE(WaitForWindowExposed(&widget));
     }
 
     // The screenshots let the look-and-feel manager register the themes instead.

@@ -14,6 +14,7 @@
 #include "Sdk/Rewindo/AdvancedSlider.h"
 #include "Sdk/Rewindo/AdvancedSliderThumb.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::AdvancedSlider;
 using Ordane::Gui::AdvancedSliderThumb;
@@ -30,7 +31,7 @@ protected:
         slider.setRange(0, 1000);
         slider.resize(400, slider.minimumSizeHint().height());
         slider.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&slider));
+        EXPECT_TRUE(WaitForWindowExposed(&slider));
         left = slider.addThumb("leftBorder");
         right = slider.addThumb("rightBorder");
         log.Watch(&slider, &AdvancedSlider::sliderPressed, "pressed");

@@ -19,6 +19,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "Sdk/Rewindo/VolumeButton.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Gui;
 
@@ -85,7 +86,7 @@ TEST(RewindoLookTest, EachThemeDressesTheWidgetsDifferently)
     LookAndFeelManager manager(REELFORGE_SHARE_DIR, {"Frontkit", "Rewindo"});
     TestForm form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&form));
     QImage images[2];
     const std::string themes[] = {LookAndFeelManager::themeLight, LookAndFeelManager::themeDark};
     for (int index = 0; index < 2; ++index) {

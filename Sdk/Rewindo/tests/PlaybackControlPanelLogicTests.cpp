@@ -16,6 +16,7 @@
 #include "Sdk/Rewindo/tests/PlaybackTestPanel.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::PlaybackControlPanelLogic;
 using Ordane::Gui::PlaybackControlPanelSwitcher;
@@ -31,7 +32,7 @@ protected:
     {
         fullscreen.setEnabled(false);
         windowed.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&windowed));
+        EXPECT_TRUE(WaitForWindowExposed(&windowed));
         logic.SetEventObserver(&observer);
     }
 

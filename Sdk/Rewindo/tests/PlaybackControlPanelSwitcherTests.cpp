@@ -13,6 +13,7 @@
 
 #include "Sdk/Rewindo/PlaybackControlPanelSwitcher.h"
 #include "Sdk/Rewindo/tests/PlaybackTestPanel.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::PlaybackControlPanelSwitcher;
 using namespace Ordane::Testing;
@@ -32,7 +33,7 @@ protected:
         windowed->SetStates(100, 2000, 700);
         fullscreen->setEnabled(false);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
         switcher.SetEventObserver(&observer);
         switcher.SetShowHideDuration(30);
         // Away from the panels: the pointer comes to them only where a case puts it.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "Sdk/Rewindo/TimeEdit.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::TimeEdit;
 
@@ -23,7 +24,7 @@ protected:
         edit->setDisplayFormatList(kFormats);
         edit->setProperty("forceMaxtimeFormat", true);
         edit->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(edit.get()));
     }
 
     QLineEdit* line() const { return edit->findChild<QLineEdit*>(); }

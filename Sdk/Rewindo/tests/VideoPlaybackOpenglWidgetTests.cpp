@@ -18,6 +18,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Proc/Pictorium/IOpenglUser.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
+#include "tests/support/WindowWait.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::ReadingGlWidget;
@@ -83,7 +84,7 @@ protected:
         const QRect screen = m_widget->screen()->geometry();
         m_widget->setGeometry(screen.right() + 1 - width, screen.bottom() + 1 - height, width, height);
         m_widget->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_widget.get()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(m_widget.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(m_widget->LockContext()); }, 10000))
             << "no GL context";
     }
@@ -197,7 +198,7 @@ TEST_F(VideoPlaybackOpenglWidgetTest, CallsItsUserOnExposureResizeAndDestruction
     m_widget->resize(320, 240);
     m_widget->hide();
     m_widget->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_widget.get()));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(m_widget.get()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(withdrawn.Calls().empty());
     EXPECT_EQ(early.Calls().size(), earlyCalls);

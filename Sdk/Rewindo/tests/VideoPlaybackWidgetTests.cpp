@@ -18,6 +18,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Sdk/Rewindo/VideoPlaybackWidget.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
+#include "tests/support/WindowWait.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
@@ -53,7 +54,7 @@ protected:
         const QRect screen = m_window.screen()->geometry();
         m_window.setGeometry(screen.left(), screen.bottom() + 1 - 480, 640, 480);
         m_window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&m_window));
         QCoreApplication::processEvents();
     }
 
@@ -118,7 +119,7 @@ TEST_F(VideoPlaybackWidgetTest, ItsWindowStaysWhenThePlayerAreaLeavesTheDockForF
     m_contents->showFullScreen();
     // Below the other tests' windows, whose pixels are read from the X server.
     m_contents->lower();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_contents));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(m_contents));
     m_surface->GoFullscreen(0);
     EXPECT_EQ(m_surface->GetNativeViewId(), id);
     EXPECT_FALSE(m_surface->isWindow()) << "in a full-screen window the surface stays in its layout";

@@ -18,6 +18,7 @@
 #include "Sdk/Rewindo/IVideoPlaybackWidgetEventObserver.h"
 #include "Sdk/Rewindo/VideoPlaybackOpenglWidget.h"
 #include "Sdk/Rewindo/VideoPlaybackWidget.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::IVideoPlaybackWidgetEventObserver;
 using Ordane::Gui::VideoPlaybackOpenglWidget;
@@ -129,7 +130,7 @@ protected:
         m_surface.reset(GetParam().make());
         m_surface->resize(160, 120);
         m_surface->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_surface.get()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(m_surface.get()));
         QWindow* window = nullptr;
         if (GetParam().toNativeWindow) {
             // The GL surface's own window, else the widget's.

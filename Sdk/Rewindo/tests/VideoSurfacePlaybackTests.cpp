@@ -34,6 +34,7 @@
 #include "Sdk/Rewindo/VideoRendererProxy.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;
@@ -227,7 +228,7 @@ private:
         const QRect screen = m_surface->screen()->geometry();
         m_surface->setGeometry(screen.left(), screen.top() + 240, kWidth, kHeight);
         m_surface->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_surface.get()));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(m_surface.get()));
         QCoreApplication::processEvents();
     }
 

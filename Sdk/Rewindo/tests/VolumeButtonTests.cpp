@@ -13,6 +13,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Rewindo/VolumeButton.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::VolumeButton;
 using namespace Ordane::Testing;
@@ -31,7 +32,7 @@ protected:
         button->setFixedSize(26, 26);
         button->setMainWindow(&window);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
     }
 
     QFrame* popup() const { return button->findChild<QFrame*>("volumePopup"); }
@@ -91,7 +92,7 @@ TEST_F(VolumeButtonTest, ThePopupClosesWhenTheMainWindowMovesResizesOrHides)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WaitForWindowExposed(&window));
         button->showPopup();
         ASSERT_TRUE(QTest::qWaitFor([this] { return popup()->isVisible(); }));
         const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
@@ -110,7 +111,7 @@ TEST_F(VolumeButtonTest, WithoutAMainWindowThePopupStaysInsideTheButtonsWindow)
     own->setGeometry(360, 20, 26, 26);
     own->setMainWindow(nullptr);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(WaitForWindowExposed(&panel));
     own->showPopup();
     auto* ownPopup = own->findChild<QFrame*>("volumePopup");
     ASSERT_TRUE(QTest::qWaitFor([ownPopup] { return ownPopup->isVisible(); }));

@@ -1,3 +1,4 @@
+#include "tests/support/WindowWait.h"
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -10,5 +11,5 @@ TEST(X11HarnessTest, WindowsAreExposedOnARealXServer)
     QWidget window;
     window.resize(320, 240);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
 }

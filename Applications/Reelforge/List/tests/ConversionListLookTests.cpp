@@ -18,6 +18,7 @@
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -55,7 +56,7 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
         t.OpenRowWidgets();
         t.window.resize(900, 460);
         t.window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&t.window));
         t.Add({"/media/Holiday.mkv", "/media/Interview.mp4", "/media/Concert.mkv"});
         t.header->OnSelectionStatusChanged(t.list->GetSelectionStatus());
         t.view->doItemsLayout();

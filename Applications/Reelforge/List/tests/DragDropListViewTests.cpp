@@ -25,6 +25,7 @@
 #include "Applications/Reelforge/List/tests/ConversionListUnderTest.h"
 #include "Gui/Frontkit/Desktop/IDragDropEventFilterObserver.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Testing::ConversionListUnderTest;
 using Ordane::Testing::NamedChild;
@@ -197,7 +198,7 @@ TEST(DragDropListViewFileDragTest, DragsWithoutUrlsGetTheBaseHandling)
 {
     PlainView plain;
     plain.view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.view));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&plain.view));
     std::vector<Call> log;
     const int acceptAt = 0;
     RecordingObserver observer(1, log, acceptAt);
@@ -337,7 +338,7 @@ TEST(DragDropListViewScrollBarTest, ReportsEachChangeOnceAndTheHeaderFollows)
     QObject::connect(view, &DragDropListView::ScrollBarVisibilityChanged, [&] { reporting = false; });
     QSignalSpy reports(view, &DragDropListView::ScrollBarVisibilityChanged);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     QFrame* stub = NamedChild<QFrame>(header, "scrollbarStub");
     ASSERT_TRUE(stub);
     stub->installEventFilter(&paints);
@@ -402,7 +403,7 @@ TEST(DragDropListViewRowDropTest, OnlyTheCurrentRowMovesAndEndsSelectedAndCurren
                                      SLOT(OnElementDropped(QModelIndex))));
         t.window.resize(780, 580);
         t.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&t.window));
         t.Add({"/m/A.mkv", "/m/B.mkv", "/m/C.mkv", "/m/D.mkv", "/m/E.mkv"});
         ASSERT_EQ(t.Titles(), "ABCDE");
         view.doItemsLayout();
@@ -433,7 +434,7 @@ TEST(DragDropListViewDragImageTest, TheRowWidgetsSizeAtTheScreensPixelRatio)
     t.OpenRowWidgets();
     t.window.resize(780, 400);
     t.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t.window));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&t.window));
     t.Add({"/m/A.mkv", "/m/B.mkv"});
     t.view->setCurrentIndex(t.list->index(1, 0));
 
@@ -453,7 +454,7 @@ TEST(DragDropListViewDragImageTest, TheRowWidgetOnTheBackgroundFramedInItsInvers
     row->setStyleSheet("QLabel { background-color: black; }");
     plain.view.setIndexWidget(plain.model.index(1, 0), row);
     plain.view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.view));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&plain.view));
 
     EXPECT_TRUE(plain.view.DragPixmap(plain.model.index(0, 0)).isNull()) << "a row without a row widget";
     const QPixmap pixmap = plain.view.DragPixmap(plain.model.index(1, 0));

@@ -15,6 +15,7 @@
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Testing::ExpectTranslated;
 using Ordane::Testing::IsEnglish;
@@ -31,7 +32,7 @@ protected:
     {
         header.resize(600, 43);
         header.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&header));
         box = NamedChild<QCheckBox>(&header, "allSelectCheckBox");
         ASSERT_TRUE(box);
     }

@@ -36,6 +36,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 using Ordane::Conf::IFormatCodec;
@@ -557,7 +558,7 @@ TEST_F(OutputSizeSliderTest, ThePopupFitsWhatItShows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(Add(c.path, c.preset));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        ASSERT_TRUE(WaitForWindowExposed(&popup));
         // Every text whole: no label is squeezed below what it needs.
         for (const QLabel* label : popup.findChildren<QLabel*>()) {
             if (label->isVisible() && !label->wordWrap()) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Applications/Reelforge/List/RowEditorKeeper.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         view.setModel(&model);
         view.resize(400, 300);
         view.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&view));
     }
 
     // Empty when exactly the rows within a screen of the viewport have editors, besides one being edited (the view

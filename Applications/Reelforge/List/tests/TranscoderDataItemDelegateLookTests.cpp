@@ -21,6 +21,7 @@
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -130,7 +131,7 @@ Pair Shoot(LookAndFeelManager& manager, const std::string& theme)
     const int rowHeight = delegate->sizeHint(QStyleOptionViewItem(), QModelIndex()).height();
     window.resize(1000, rowHeight * model.rowCount() + 40);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     // The row widgets as the delegate's editors are, without the model's slots a plain model lacks.
     for (int row = 0; row < model.rowCount(); ++row) {
         auto* widget = new TranscoderDataItemRowWidget(model.index(row, 0), view->viewport());

@@ -20,6 +20,7 @@
 #include "Applications/Reelforge/List/tests/ConversionListUnderTest.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::ExtendedLabel;
 using Ordane::Testing::ConversionListUnderTest;
@@ -92,7 +93,7 @@ TEST(TranscoderDataItemDelegateTemplateTest, TheTemplateRowIsNeverAWindowToPickA
     ASSERT_TRUE(TemplateRows().isEmpty());
     QWidget window;
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     auto* delegate = new TranscoderDataItemDelegate(&window);
     ASSERT_EQ(TemplateRows().size(), 1);
     emit delegate->ThemeChanged();

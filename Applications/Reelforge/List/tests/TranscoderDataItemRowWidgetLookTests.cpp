@@ -24,6 +24,7 @@
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -116,7 +117,7 @@ Screenshot Shoot(LookAndFeelManager& manager, const std::string& theme)
             rows.push_back(widget);
         }
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
         for (TranscoderDataItemRowWidget* row : rows) {
             row->Update();
             for (const char* property : {"previewVideo", "previewAudio", "previewUnknown", "previewInvalid"})

@@ -34,6 +34,7 @@
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
 #include "tests/support/AlertRecording.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::AdvancedComboBox;
 using Ordane::Gui::ClippingTextLineEdit;
@@ -103,7 +104,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowActive(&window));
     }
 
     std::vector<Edit> edits;

@@ -24,6 +24,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -124,7 +125,7 @@ protected:
         window.resize(542, 71);
         panel.resize(window.size());
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
         logic.SetEventObserver(&observer);
     }
 

@@ -21,6 +21,7 @@
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Rewindo/StateWidget.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::AdvancedSliderThumb;
 using Ordane::Gui::TimeEdit;
@@ -456,7 +457,7 @@ TEST_P(PlayerControlPanelLayoutTest, TheTimesShowWholeBesideTheTimelinesThumbs)
     window.resize(GetParam(), 71);
     panel.resize(GetParam(), 71);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitForWindowExposed(&window));
     for (const Ordane::avTime duration : {30 * kSecond, 2 * 3600 * kSecond}) {
         SCOPED_TRACE(duration / kSecond);
         Load(duration);

@@ -13,6 +13,7 @@
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
 #include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Sdk/Mintworks/Settings.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -62,7 +63,7 @@ protected:
         m_pages.setCurrentIndex(1);
         m_pages.show();
         m_area.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
+        ASSERT_TRUE(WaitForWindowExposed(&m_area));
         PointAt(Screen().geometry().center());
     }
 

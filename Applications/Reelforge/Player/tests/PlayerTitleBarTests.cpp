@@ -11,6 +11,7 @@
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::ExtendedLabel;
 using Ordane::Testing::NamedChild;
@@ -31,7 +32,7 @@ protected:
         window.setCentralWidget(new QWidget(&window));
         window.resize(600, 400);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     }
 
     ExtendedLabel* Title() const { return NamedChild<ExtendedLabel>(bar, "title"); }

@@ -17,6 +17,7 @@
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -65,7 +66,7 @@ TEST_F(SettingsDialogLookTest, BothThemesShowTheGeneralAndAccelerationTabsWithin
         UseTheme(theme);
         SettingsDialog dialog(nullptr);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&dialog));
         EXPECT_GE(dialog.width(), 350);
         auto* tabWidget = NamedChild<QTabWidget>(&dialog, "tabWidget");
         EXPECT_EQ(tabWidget->currentIndex(), 0);
@@ -99,7 +100,7 @@ TEST_F(SettingsDialogLookTest, InEveryLanguageTheDialogHoldsItsTabsWholeAndEvery
         {
             SettingsDialog dialog(nullptr);
             dialog.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&dialog));
             const QTabBar* bar = NamedChild<QTabWidget>(&dialog, "tabWidget")->tabBar();
             for (int tab = 0; tab < bar->count(); ++tab)
                 EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab))) << bar->tabText(tab).toStdString();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Applications/Reelforge/Window/MinimizeToDock.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         window.addDockWidget(Qt::RightDockWidgetArea, dock);
         dock->setWidget(new QLabel(QStringLiteral("player")));
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
         dock->setFloating(true);
         dock->installEventFilter(&filter);
     }
@@ -80,7 +81,7 @@ TEST(MinimizeToDockOtherObjectsTest, AnythingButADockKeepsItsEvents)
 {
     StateCounting<QWidget> widget;
     widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&widget));
     MinimizeToDock filter;
     widget.installEventFilter(&filter);
     widget.setWindowState(Qt::WindowMinimized);

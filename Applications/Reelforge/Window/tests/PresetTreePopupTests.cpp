@@ -23,6 +23,7 @@
 #include "Sdk/Mintworks/tests/FakeCodecFactory.h"
 #include "Sdk/Polyglot/LocalizationManager.h"
 #include "Sdk/Polyglot/MessageDomains.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Frontdoor::PresetStorage;
 using Ordane::Gui::PresetTreeWidget;
@@ -234,7 +235,7 @@ TEST(PresetTreePopupEndToEndTest, TheManagersReportMarksThePresetsOnceTheEventLo
     QTest::mouseClick(popup.findChild<QWidget*>(QStringLiteral("firstGroupButton")), Qt::LeftButton);
     popup.resize(320, 420);
     popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&popup));
     const QImage image = popup.grab().toImage();
     QDir().mkpath(REELFORGE_SCREENSHOTS_DIR);
     EXPECT_TRUE(image.save(REELFORGE_SCREENSHOTS_DIR "/PresetTreePopup-Light.png"));

@@ -31,6 +31,7 @@
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
 #include "Sdk/Recipebox/PresetTreeWidget.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -91,7 +92,7 @@ public:
                              convertedPaths = paths;
                          });
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
     }
 
     TranscoderModel& Model() { return mediator.GetTranscoder()->GetModel(); }
@@ -121,7 +122,7 @@ public:
     {
         NamedChild<Gui::PresetComboBox>(&window, "preset")->showPopup();
         PresetTreePopup* popup = window.GetPresetsTree();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        ASSERT_TRUE(WaitForWindowExposed(popup));
         QTest::mouseClick(NamedChild<QAbstractButton>(popup, "firstGroupButton"), Qt::LeftButton);
         auto* tree = NamedChild<QTreeWidget>(popup, "firstGroupTree");
         QTreeWidgetItem* chosen = nullptr;

@@ -25,6 +25,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Core::Property;
 using Ordane::Gui::LookAndFeelManager;
@@ -113,7 +114,7 @@ protected:
             return shot;
         }
         menu->popup(QPoint(300, 200));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(menu.get()));
         const std::vector<Row*> rows = MenuRows(*menu);
         EXPECT_EQ(rows.size(), 4u);
         const QRect inside = menu->rect();

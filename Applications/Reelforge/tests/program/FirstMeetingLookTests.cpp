@@ -30,6 +30,7 @@
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::AboutBoxDialog;
 using Ordane::Gui::AlertBox;
@@ -52,7 +53,7 @@ struct ShownWindow {
     {
         Ordane::Testing::UserSettings().SetBool(Settings::walkthroughEnabled, false);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     }
     Ordane::Testing::AlertWatcher alerts;
     MainForm window;
@@ -111,7 +112,7 @@ TEST(FirstMeetingLinksTest, MoreLanguagesAndTheHomePageShowOnlyWithTheirLinks)
     browser.Forget();
     AboutBoxDialog* box = OpenAbout(window.window);
     ASSERT_TRUE(box);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(box));
     auto* home = NamedChild<QLabel>(box, "homePageLabel");
     EXPECT_FALSE(home->isHidden());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, home->mapTo(box, home->rect().center()));
@@ -142,7 +143,7 @@ TEST(FirstMeetingLookTest, TheDialogsLookTheirOwnInEachTheme)
         // The about box shows its picture.
         AboutBoxDialog* box = OpenAbout(shown.window);
         ASSERT_TRUE(box);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(box));
         const QImage about = box->grab().toImage();
         SaveScreenshot(about, "FirstMeeting-AboutBox-" + suffix);
         const QWidget* picture = NamedChild<QWidget>(box, "topPlaceHolder");
@@ -154,7 +155,7 @@ TEST(FirstMeetingLookTest, TheDialogsLookTheirOwnInEachTheme)
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->windowTitle(), QStringLiteral("Output Size"));
         popup->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(popup));
         const QImage sizePopup = popup->grab().toImage();
         SaveScreenshot(sizePopup, "FirstMeeting-OutputSizePopup-" + suffix);
         // A window of its own, in the theme's colours: its texts stand out from its background.

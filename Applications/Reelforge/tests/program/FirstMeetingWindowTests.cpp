@@ -31,6 +31,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -71,7 +72,7 @@ struct FirstWindow {
     void Show()
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     }
 
     std::vector<std::string> Add(const std::vector<std::string>& paths)

@@ -18,6 +18,7 @@
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;
@@ -49,7 +50,7 @@ Look Shoot(const std::string& theme)
     MainForm window;
     window.resize(1200, 800);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     window.SetPlayerTitle(QStringLiteral("holiday.final.mkv"));
     // The list's empty page, as the window shows it without items.
     auto* panel = NamedChild<QStackedWidget>(&window, "filePanel");

@@ -47,6 +47,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::Application;
 using Ordane::Gui::LookAndFeelHandler;
@@ -516,7 +517,7 @@ TEST_F(MainFormClassTest, TheWindowMenusActionsActOnTheMainWindowOnly)
 {
     window->show();
     QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowActive(window.get()));
     QAction* minimize = Named<QAction>("actionMinimize");
     minimize->trigger();
     EXPECT_TRUE(window->isMinimized());
@@ -525,7 +526,7 @@ TEST_F(MainFormClassTest, TheWindowMenusActionsActOnTheMainWindowOnly)
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowActive(&other));
     minimize->trigger();
     EXPECT_FALSE(other.isMinimized());
 }
@@ -686,7 +687,7 @@ TEST_F(MainFormClassTest, ClosingAsksTheQuitQuestion)
         window = std::make_unique<QuitAnsweringWindow>();
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowActive(window.get()));
 
         window->answer = false;
         way.close(*window);
@@ -703,7 +704,7 @@ TEST_F(MainFormClassTest, ClosingAsksTheQuitQuestion)
 TEST_F(MainFormClassTest, ShowingAppliesTheCustomizationsRules)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(window.get()));
     // The shipped customization hides help, FAQ, home page, update and social controls; the Help menu keeps the rest.
     for (const char* action : {"actionHelp", "actionHelp_Topics", "actionFAQ", "actionFAQ2", "actionVisit_Homepage",
                                "actionCheck_For_Updates", "action_Check_For_Updates_mac"}) {

@@ -12,6 +12,7 @@
 #include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/program/MediatorUnderTest.h"
 #include "Sdk/Mintworks/Settings.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 
@@ -32,7 +33,7 @@ protected:
     PlayerFullScreenWindowTest()
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
         window.GetPlayerStackedWidget()->setCurrentIndex(1);
         window.GetPlayerStackedWidget()->show();
     }

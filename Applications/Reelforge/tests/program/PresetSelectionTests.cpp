@@ -44,6 +44,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Conf::IPreset;
 using Ordane::Frontdoor::PresetList;
@@ -723,7 +724,7 @@ TEST_F(PresetSelectionTest, ThePopupHangsAboveTheComboBoxInsideTheScreen)
     Start();
     Choose(PresetTreeWidget::DISPLAY_MODE_FIRST_GROUP, "webm_vp9_opus");
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     const QRect available = combo->screen()->availableGeometry();
     window.move(available.topLeft() + QPoint(100, 0));
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Sdk/Rewindo/TimeEdit.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
         timeEdit->setFocusPolicy(Qt::WheelFocus);
         window.show();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowActive(&window));
     }
 
     // A wheel turned over the window outside any child that takes it; whether the event ended accepted.

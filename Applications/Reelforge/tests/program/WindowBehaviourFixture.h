@@ -16,6 +16,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Gui/Frontkit/Application.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -102,7 +103,7 @@ protected:
         window->resize(1400, 900);
         window->show();
         QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(WaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
     }
 

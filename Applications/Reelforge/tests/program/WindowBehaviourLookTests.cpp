@@ -17,6 +17,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::Colours;
@@ -49,7 +50,7 @@ Shots Shoot(const std::string& theme)
     MainForm window;
     window.resize(1500, 900);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     window.SetPlayerTitle(QStringLiteral("holiday.final.mkv"));
     QCoreApplication::processEvents();
 
@@ -68,7 +69,7 @@ Shots Shoot(const std::string& theme)
     window.ToggleFullScreen(true);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(QTest::qWaitFor([&] { return contents->geometry() == screen; }, 5000));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(contents));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(contents));
     shots.fullScreen = contents->grab().toImage();
     SaveScreenshot(shots.fullScreen, "WindowBehaviour-FullScreen-" + Utf8ToQString(theme));
     window.ToggleFullScreen(false);

@@ -36,6 +36,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/UrlRecorder.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::NamedChild;
@@ -73,7 +74,7 @@ TEST_F(WindowBehaviourTest, SavedGeometryComesBackAsItWas)
         MakeWindow();
         window->setGeometry(normal);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(window.get()));
         if (maximized) {
             window->showMaximized();
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
@@ -89,7 +90,7 @@ TEST_F(WindowBehaviourTest, SavedGeometryComesBackAsItWas)
         window->RestoreGeometry();
         EXPECT_EQ(window->isMaximized(), maximized);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(window.get()));
         if (maximized) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->isMaximized(); }, 5000));
         }

@@ -26,6 +26,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 
@@ -104,7 +105,7 @@ TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfter
                                 kPatienceMs));
     const QRect shownPanel = panel->geometry();
     QCursor::setPos(shownPanel.center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(WaitForWindowExposed(panel));
     const xcb_window_t panelWindow = static_cast<xcb_window_t>(panel->winId());
     const xcb_window_t pictureWindow = static_cast<xcb_window_t>(contents->winId());
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.StackedAbove(panelWindow, pictureWindow); }, kPatienceMs));
@@ -143,7 +144,7 @@ TEST_P(DesktopWindowManagerFullScreenTest, ThePanelStaysAboveThePictureGoesAfter
 
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : contents, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !contents->isWindow() && window.isVisible(); }, kPatienceMs));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(WaitForWindowExposed(&window));
     EXPECT_FALSE(panel->isVisible());
 }
 
@@ -170,7 +171,7 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
 
     unpin->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isFloating() && dock->isVisible(); }, kPatienceMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    ASSERT_TRUE(WaitForWindowExposed(dock));
     const xcb_window_t floating = static_cast<xcb_window_t>(dock->winId());
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(floating); }, kPatienceMs));
     const QRect listArea(list->mapToGlobal(QPoint(0, 0)), list->size());

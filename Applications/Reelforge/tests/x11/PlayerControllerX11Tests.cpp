@@ -13,6 +13,7 @@
 
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 
@@ -28,7 +29,7 @@ TEST_F(PlayerControllerX11Test, TheWindowDeviceIsChosenUnderXcbAndTheSettingStay
     UserSettings().SetString(Settings::videoRenderer, Settings::videoRendererSDL);
     LogRecorder warnings(google::GLOG_WARNING);
     m_area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
+    ASSERT_TRUE(WaitForWindowExposed(&m_area));
     Build();
     EXPECT_EQ(engine.videoDevices, std::vector<Ordane::Proc::DeviceTypes>{Ordane::Proc::dtSDL});
     EXPECT_NE(controller->GetPlayerFrame()->GetNativeViewId(), 0u);
@@ -69,7 +70,7 @@ TEST_P(PlayerControllerX11BringUpTest, ComesUpTakesCommandsWithoutStreamsAndShut
     UserSettings().SetString(Settings::videoRenderer, GetParam().renderer);
     LogRecorder errors(google::GLOG_ERROR);
     m_area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_area));
+    ASSERT_TRUE(WaitForWindowExposed(&m_area));
     {
         PlayerController controller(m_items);
         controller.SetPlayerStackedWidget(&m_pages);

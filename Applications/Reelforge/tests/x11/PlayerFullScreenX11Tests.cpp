@@ -10,6 +10,7 @@
 
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 
@@ -44,7 +45,7 @@ TEST_P(PlayerFullScreenX11Test, ThePanelLiesAtTheScreensBottomGoesAfterTheTimeou
     QCursor::setPos(panel->geometry().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible() && panel->geometry().bottom() == area.bottom(); },
                                 kPatienceMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(WaitForWindowExposed(panel));
     EXPECT_EQ(panel->geometry().left(), area.left());
     EXPECT_EQ(panel->geometry().width(), area.width());
     EXPECT_TRUE(area.contains(panel->geometry()));
@@ -65,7 +66,7 @@ TEST_P(PlayerFullScreenX11Test, ThePanelLiesAtTheScreensBottomGoesAfterTheTimeou
 
     QTest::keyClick(Picture(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !contents->isWindow() && window.isVisible(); }, kPatienceMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitForWindowExposed(&window));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     PlayerControlPanel* docked = window.GetPlayerPlaybackControlPanel();
     EXPECT_TRUE(docked->isVisible());

@@ -31,6 +31,7 @@
 #include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -121,7 +122,7 @@ protected:
     PreviewWindowTest()
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
         folder = TemporaryDirectory() + "/PreviewEndToEnd";
         boost::filesystem::create_directories(folder);
     }

@@ -17,6 +17,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
+#include "tests/support/WindowWait.h"
 
 using namespace Ordane::Testing;
 using Ordane::Gui::ExtendedLabel;
@@ -33,7 +34,7 @@ protected:
     ThousandRowsTest()
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitForWindowExposed(&window));
         const std::string folder = TemporaryDirectory() + "/ThousandRows";
         boost::filesystem::create_directories(folder);
         const std::string clip = folder + "/clip.mp4";

@@ -19,6 +19,7 @@
 
 #include "Gui/Frontkit/Chrome/WidgetRenderer.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::WidgetRenderer;
 using Ordane::Testing::LogRecorder;
@@ -82,7 +83,7 @@ protected:
     void Show()
     {
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&window));
     }
 
     // The tracked widget's rectangle, in the window's coordinates.
@@ -148,7 +149,7 @@ TEST_F(WidgetRendererTests, TrackedWidgetWithoutAParentHasNothingAbove)
     WidgetRenderer loneRenderer(&lone, nullptr);
     LogRecorder errors(google::GLOG_ERROR);
     lone.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lone));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&lone));
     loneRenderer.ChangeRendererFrame(GlobalRect(lone));
     EXPECT_TRUE(loneRenderer.GetMaskImage().isNull());
     EXPECT_TRUE(errors.Messages().empty());
@@ -180,7 +181,7 @@ TEST_F(WidgetRendererTests, TakesTheWidgetsStackedAboveAndEntirelyInside)
     };
     Show();
     otherWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&otherWindow));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&otherWindow));
 
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"shown", [] {}},

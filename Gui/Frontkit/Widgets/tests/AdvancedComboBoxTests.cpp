@@ -22,6 +22,7 @@
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboView.h"
 #include "Gui/Frontkit/Widgets/NoWheelComboBox.h"
+#include "tests/support/WindowWait.h"
 
 static void PrintTo(const QString& text, std::ostream* out)
 {
@@ -67,7 +68,7 @@ public:
         host.resize(700, 400);
         host.show();
         host.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowActive(&host));
     }
 
     QWidget host;
@@ -208,7 +209,7 @@ TEST(AdvancedComboBoxTest, ThePopupThatOpensIsItsOwnListWithTheValueOfItsFirstOp
         box->showPopup();
         const auto* view = dynamic_cast<AdvancedComboView*>(static_cast<QComboBox*>(box)->view());
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(view->window()));
         EXPECT_TRUE(view->isVisible());
         EXPECT_EQ(view->textElideMode(), c.elide);
         EXPECT_TRUE(qtList.isNull()) << "QComboBox's own list is replaced";
@@ -227,7 +228,7 @@ TEST(AdvancedComboBoxTest, AFirstPopupUnderAStyleSheetShowsEveryItem)
     box->show();
     box->showPopup();
     QAbstractItemView* view = box->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(view->window()));
     QCoreApplication::processEvents();
     for (int row = 0; row < box->count(); ++row) {
         SCOPED_TRACE(row);
@@ -306,7 +307,7 @@ TEST(AdvancedComboBoxTest, AWidePopupShowsItsWidestItemWholeBesideTheScrollBar)
         box->show();
         box->showPopup();
         QAbstractItemView* view = box->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(view->window()));
         const int textWidth = QFontMetrics(box->font()).horizontalAdvance(kLongItem);
 
         if (c.wide) {
@@ -330,7 +331,7 @@ TEST(AdvancedComboViewTest, WithoutABoxIsAsWideAsItsOwnModelColumn)
     view.setModel(&model);
     view.resize(60, 100);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&view));
     const int textWidth = QFontMetrics(view.font()).horizontalAdvance(kLongItem);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->width() >= textWidth; }))
         << "viewport " << view.viewport()->width() << ", text " << textWidth;
@@ -427,7 +428,7 @@ int LayoutsAfter(const std::function<void(QComboBox&)>& change, const std::funct
     box->addItems({"one", "two"});
     box->show();
     box->showPopup();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(view->window()));
     QCoreApplication::processEvents();
     view->layouts = 0;
     change(*box);

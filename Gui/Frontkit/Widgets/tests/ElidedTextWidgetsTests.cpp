@@ -13,6 +13,7 @@
 #include "Gui/Frontkit/Widgets/ClippingTextLineEdit.h"
 #include "Gui/Frontkit/Widgets/DirectionalMarks.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
+#include "tests/support/WindowWait.h"
 
 // Marks and other invisible characters are printed as code points.
 static void PrintTo(const QString& text, std::ostream* out)
@@ -73,7 +74,7 @@ public:
         host.resize(600, 200);
         host.show();
         host.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+        EXPECT_TRUE(Ordane::Testing::WaitForWindowActive(&host));
     }
 
     PressRecorder host;
@@ -418,7 +419,7 @@ TEST_F(ClippingTextLineEditTest, ItsOwnContextMenuLeavesTheEditGoingOnOtherPopup
         QMenu ownMenu(edit);
         ownMenu.addAction("Copy");
         ownMenu.popup(edit->mapToGlobal(QPoint(0, 0)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ownMenu));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&ownMenu));
         EXPECT_EQ(edit->text(), edited);
         EXPECT_EQ(edit->selectedText(), edited.mid(1, 8)) << "Copy and Cut still have the selection";
         ownMenu.close();
@@ -436,7 +437,7 @@ TEST_F(ClippingTextLineEditTest, ItsOwnContextMenuLeavesTheEditGoingOnOtherPopup
         QMenu otherMenu;
         otherMenu.addAction("Open");
         otherMenu.popup(QPoint(300, 100));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&otherMenu));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&otherMenu));
         EXPECT_EQ(readWhenFinished, QStringList{kLongText + "X"});
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(changed.at(0).at(0).toString(), kLongText + "X");

@@ -25,6 +25,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
+#include "tests/support/WindowWait.h"
 
 using Ordane::Gui::LookAndFeelManager;
 
@@ -92,7 +93,7 @@ Screenshot Render(LookAndFeelManager& manager, const std::string& theme)
     qApp->setStyleSheet(Ordane::Gui::Utf8ToQString(manager.GetUnitedStylesheet()));
     SampleWindow sample;
     sample.window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&sample.window));
+    EXPECT_TRUE(Ordane::Testing::WaitForWindowExposed(&sample.window));
     sample.preview->setStarIsVisible(true);
 
     Screenshot shot;

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "Proc/Pictorium/Renderers/OpenGL/RendererSurfaceFormat.h"
+#include "tests/support/WindowWait.h"
 
 namespace Ordane {
 namespace Testing {
@@ -25,7 +26,7 @@ QtGlTestProvider::QtGlTestProvider(int width, int height, bool beyondTheScreen, 
         m_window->setGeometry(screen.right() + 1 - width, screen.bottom() + 1 - height, width, height);
     m_window->show();
     // What is read back is only defined on an exposed window.
-    m_exposed = QTest::qWaitForWindowExposed(m_window.get());
+    m_exposed = WaitForWindowExposed(m_window.get());
 }
 
 QtGlTestProvider::~QtGlTestProvider()
