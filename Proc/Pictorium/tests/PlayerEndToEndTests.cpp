@@ -36,7 +36,7 @@
 #include "Sdk/Pipeworks/DecodedMediaSource.h"
 #include "Sdk/Pipeworks/tests/LosslessFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;

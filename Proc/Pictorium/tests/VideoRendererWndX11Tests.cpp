@@ -15,7 +15,7 @@
 #include "Proc/Pictorium/Renderers/SDL/VideoRendererWnd.h"
 #include "Proc/Pictorium/WindowHandleConfigurator.h"
 #include "Sdk/Pipeworks/MediaDataVideo.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Proc;
 
@@ -114,7 +114,7 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
         shot = widget.screen()->grabWindow(widget.winId()).toImage();
         return shot.width() == 640 && shot.pixelColor(40, 180) == QColor(50, 60, 70);
     };
-    EXPECT_TRUE(QTest::qWaitFor(drawn, 10000));
+    EXPECT_TRUE(QTest::qWaitFor(drawn, Ordane::Testing::kQtPatienceMs));
     ASSERT_EQ(shot.width(), 640);
     // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
     const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};

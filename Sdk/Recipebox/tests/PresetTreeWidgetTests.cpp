@@ -18,7 +18,7 @@
 #include "Sdk/Recipebox/tests/RecipeboxTestSupport.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Frontdoor::PresetStorage;
 using Ordane::Gui::LookAndFeelManager;

@@ -14,7 +14,7 @@
 #include "Sdk/Rewindo/AdvancedSlider.h"
 #include "Sdk/Rewindo/AdvancedSliderThumb.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::AdvancedSlider;
 using Ordane::Gui::AdvancedSliderThumb;

@@ -19,7 +19,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "Sdk/Rewindo/VolumeButton.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Gui;
 
@@ -97,7 +97,7 @@ TEST(RewindoLookTest, EachThemeDressesTheWidgetsDifferently)
         form.edit->updateStyle();
         form.volume->showPopup();
         auto* popup = form.volume->findChild<QFrame*>("volumePopup");
-        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }, Ordane::Testing::kQtPatienceMs));
         QApplication::processEvents();
         images[index] = Render(form, *popup);
         const QString name = QStringLiteral("Rewindo-Widgets-%1").arg(Utf8ToQString(themes[index]));

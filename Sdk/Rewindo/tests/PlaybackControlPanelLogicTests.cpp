@@ -16,7 +16,7 @@
 #include "Sdk/Rewindo/tests/PlaybackTestPanel.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::PlaybackControlPanelLogic;
 using Ordane::Gui::PlaybackControlPanelSwitcher;
@@ -344,7 +344,7 @@ TEST_F(PlaybackControlPanelLogicTest, PositionsFromEightThreadsReachTheTimelineO
         thread.join();
     // The last call of all, made after every other one.
     std::thread([&] { logic.SetPositionSignal(1234 * kSecond); }).join();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windowed.progress()->value() == 1234000; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowed.progress()->value() == 1234000; }, kQtPatienceMs));
     EXPECT_EQ(windowed.progressEdit()->seconds(), 1234);
     EXPECT_EQ(observer.entries, PanelReports{});
 }

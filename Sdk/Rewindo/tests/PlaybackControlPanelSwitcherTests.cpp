@@ -13,7 +13,7 @@
 
 #include "Sdk/Rewindo/PlaybackControlPanelSwitcher.h"
 #include "Sdk/Rewindo/tests/PlaybackTestPanel.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::PlaybackControlPanelSwitcher;
 using namespace Ordane::Testing;

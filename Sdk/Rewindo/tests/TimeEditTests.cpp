@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "Sdk/Rewindo/TimeEdit.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::TimeEdit;
 

@@ -18,7 +18,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Proc/Pictorium/IOpenglUser.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Proc = Ordane::Proc;
 using Ordane::Testing::ReadingGlWidget;

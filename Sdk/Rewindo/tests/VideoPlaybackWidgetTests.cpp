@@ -18,7 +18,7 @@
 #include "Proc/Pictorium/CreateVideoOutputDevice.h"
 #include "Sdk/Rewindo/VideoPlaybackWidget.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;

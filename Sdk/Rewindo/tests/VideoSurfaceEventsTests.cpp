@@ -18,7 +18,7 @@
 #include "Sdk/Rewindo/IVideoPlaybackWidgetEventObserver.h"
 #include "Sdk/Rewindo/VideoPlaybackOpenglWidget.h"
 #include "Sdk/Rewindo/VideoPlaybackWidget.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::IVideoPlaybackWidgetEventObserver;
 using Ordane::Gui::VideoPlaybackOpenglWidget;

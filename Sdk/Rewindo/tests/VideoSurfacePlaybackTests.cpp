@@ -34,7 +34,7 @@
 #include "Sdk/Rewindo/VideoRendererProxy.h"
 #include "Sdk/Rewindo/tests/RewindoX11Support.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 #include "tests/support/XServer.h"
 
 namespace Proc = Ordane::Proc;

@@ -13,7 +13,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Rewindo/VolumeButton.h"
 #include "Sdk/Rewindo/tests/RewindoTestSupport.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::VolumeButton;
 using namespace Ordane::Testing;
@@ -48,7 +48,7 @@ TEST_F(VolumeButtonTest, ThePopupsControlsReportTheUsersChanges)
     QSignalSpy volumes(button, &VolumeButton::volumeChanged);
     QSignalSpy mutes(button, &VolumeButton::muteToggled);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return popup()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return popup()->isVisible(); }, kQtPatienceMs));
     slider()->triggerAction(QAbstractSlider::SliderPageStepSub);
     QTest::mouseClick(mute(), Qt::LeftButton);
     ASSERT_EQ(volumes.count(), 1);
@@ -94,11 +94,11 @@ TEST_F(VolumeButtonTest, ThePopupClosesWhenTheMainWindowMovesResizesOrHides)
         window.show();
         ASSERT_TRUE(WaitForWindowExposed(&window));
         button->showPopup();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return popup()->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return popup()->isVisible(); }, kQtPatienceMs));
         const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
         EXPECT_TRUE(area.contains(popup()->geometry())) << c.title;
         c.change(window);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !popup()->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !popup()->isVisible(); }, kQtPatienceMs));
     }
 }
 
@@ -114,12 +114,12 @@ TEST_F(VolumeButtonTest, WithoutAMainWindowThePopupStaysInsideTheButtonsWindow)
     ASSERT_TRUE(WaitForWindowExposed(&panel));
     own->showPopup();
     auto* ownPopup = own->findChild<QFrame*>("volumePopup");
-    ASSERT_TRUE(QTest::qWaitFor([ownPopup] { return ownPopup->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([ownPopup] { return ownPopup->isVisible(); }, kQtPatienceMs));
     const QRect area(panel.mapToGlobal(QPoint(0, 0)), panel.size());
     EXPECT_GE(ownPopup->x(), area.left());
     EXPECT_LE(ownPopup->geometry().right(), area.right());
     panel.move(310, 500);
-    EXPECT_TRUE(QTest::qWaitFor([ownPopup] { return !ownPopup->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([ownPopup] { return !ownPopup->isVisible(); }, kQtPatienceMs));
 }
 
 TEST_F(VolumeButtonTest, TheIconFollowsMutedLowAndHigh)

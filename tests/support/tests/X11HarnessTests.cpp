@@ -1,4 +1,4 @@
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>

@@ -25,7 +25,7 @@
 #include "Applications/Reelforge/List/tests/ConversionListUnderTest.h"
 #include "Gui/Frontkit/Desktop/IDragDropEventFilterObserver.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Testing::ConversionListUnderTest;
 using Ordane::Testing::NamedChild;

@@ -15,7 +15,7 @@
 #include "Applications/Reelforge/List/FileListHeader.h"
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Testing::ExpectTranslated;
 using Ordane::Testing::IsEnglish;

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Applications/Reelforge/List/RowEditorKeeper.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace {
 

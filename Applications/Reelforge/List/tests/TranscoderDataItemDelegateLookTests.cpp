@@ -21,7 +21,7 @@
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;

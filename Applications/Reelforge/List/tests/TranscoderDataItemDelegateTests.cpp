@@ -20,7 +20,7 @@
 #include "Applications/Reelforge/List/tests/ConversionListUnderTest.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::ExtendedLabel;
 using Ordane::Testing::ConversionListUnderTest;

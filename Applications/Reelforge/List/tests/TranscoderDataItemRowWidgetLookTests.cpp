@@ -24,7 +24,7 @@
 #include "Gui/Frontkit/Base/StringConversions.h"
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;

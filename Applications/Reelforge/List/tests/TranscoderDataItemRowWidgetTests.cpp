@@ -34,7 +34,7 @@
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
 #include "tests/support/AlertRecording.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::AdvancedComboBox;
 using Ordane::Gui::ClippingTextLineEdit;

@@ -24,7 +24,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {
@@ -32,7 +32,7 @@ namespace Testing {
 constexpr Ordane::avTime kSecond = 1000000;
 constexpr Ordane::avTime kHour = 3600 * kSecond;
 // Beyond the panel's 100 ms and 500 ms delays on a loaded machine; a wait this long for a signal has failed.
-constexpr int kPatienceMs = 5000;
+constexpr int kPatienceMs = kQtPatienceMs;
 
 // One entry per report, in order: "ButtonClicked(1)", "PositionChanged(2000000)", "StartPositionChange", ...
 class RecordingObserver : public Gui::IPlaybackControlPanelEventObserver

@@ -21,7 +21,7 @@
 #include "Applications/Reelforge/tests/CatalogueChecks.h"
 #include "Sdk/Rewindo/StateWidget.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::AdvancedSliderThumb;
 using Ordane::Gui::TimeEdit;

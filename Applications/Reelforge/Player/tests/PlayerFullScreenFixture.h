@@ -13,7 +13,7 @@
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
 #include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Sdk/Mintworks/Settings.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {

@@ -17,6 +17,7 @@
 #include "Gui/Frontkit/Dialogs/AlertBox.h"
 #include "Gui/Frontkit/tests/ModalAnswer.h"
 #include "tests/support/NamedChild.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 
@@ -87,7 +88,7 @@ TEST_F(PlayerFullScreenTest, TheStateTableInOneSession)
     // The timer that leaving full screen started runs out and changes nothing.
     QSignalSpy expired(&Timer(), &QTimer::timeout);
     ASSERT_TRUE(Timer().isActive());
-    ASSERT_TRUE(expired.wait(10000));
+    ASSERT_TRUE(expired.wait(kQtPatienceMs));
     EXPECT_FALSE(m_fullscreenPanel.isVisible());
     EXPECT_TRUE(m_windowedPanel.isVisible());
     EXPECT_EQ(OverrideCursors(), std::vector<Qt::CursorShape>());

@@ -11,7 +11,7 @@
 #include "Applications/Reelforge/Player/PlayerTitleBar.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::ExtendedLabel;
 using Ordane::Testing::NamedChild;

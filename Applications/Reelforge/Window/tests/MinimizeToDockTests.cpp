@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "Applications/Reelforge/Window/MinimizeToDock.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace {
 

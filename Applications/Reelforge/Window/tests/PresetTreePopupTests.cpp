@@ -23,7 +23,7 @@
 #include "Sdk/Mintworks/tests/FakeCodecFactory.h"
 #include "Sdk/Polyglot/LocalizationManager.h"
 #include "Sdk/Polyglot/MessageDomains.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Frontdoor::PresetStorage;
 using Ordane::Gui::PresetTreeWidget;
@@ -212,7 +212,7 @@ TEST(PresetTreePopupEndToEndTest, TheManagersReportMarksThePresetsOnceTheEventLo
 
     manager->Post(
         boost::bind(&TranscoderAccelerationCapabilitiesManager::DoUpdateCapabilities, manager.get()));
-    ASSERT_TRUE(updated.wait());
+    ASSERT_TRUE(updated.wait(Ordane::Testing::kQtPatienceMs));
     manager->RemoveSink(&popup.GetCapabilitiesAdapter());
 
     // Every row of a preset shows its mark: H.264 in MP4 and MKV on the GPU, the rest without.

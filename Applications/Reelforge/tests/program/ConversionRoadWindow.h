@@ -31,7 +31,7 @@
 #include "Sdk/Mintworks/tests/SilentModelEvents.h"
 #include "Sdk/Recipebox/PresetTreeWidget.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {

@@ -25,7 +25,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/PreviewImageLabel.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Core::Property;
 using Ordane::Gui::LookAndFeelManager;

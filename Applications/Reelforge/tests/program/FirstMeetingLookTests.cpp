@@ -30,7 +30,7 @@
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UrlRecorder.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::AboutBoxDialog;
 using Ordane::Gui::AlertBox;

@@ -31,7 +31,7 @@
 #include "Sdk/Mintworks/Transcoder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Gui::Utf8ToQString;

@@ -47,7 +47,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::Application;
 using Ordane::Gui::LookAndFeelHandler;

@@ -12,7 +12,7 @@
 #include "Applications/Reelforge/tests/program/MediatorTestSupport.h"
 #include "Applications/Reelforge/tests/program/MediatorUnderTest.h"
 #include "Sdk/Mintworks/Settings.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 

@@ -44,7 +44,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Conf::IPreset;
 using Ordane::Frontdoor::PresetList;

@@ -9,7 +9,7 @@
 
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Sdk/Rewindo/TimeEdit.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace {
 

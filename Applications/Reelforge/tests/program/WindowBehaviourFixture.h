@@ -16,7 +16,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Gui/Frontkit/Application.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {

@@ -17,7 +17,7 @@
 #include "Gui/Frontkit/LookAndFeel/LookAndFeelManager.h"
 #include "Sdk/Mintworks/Settings.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::Colours;

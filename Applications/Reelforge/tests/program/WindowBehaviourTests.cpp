@@ -36,7 +36,7 @@
 #include "Sdk/Mintworks/Settings.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/UrlRecorder.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::LookAndFeelManager;
 using Ordane::Testing::NamedChild;

@@ -26,7 +26,7 @@
 #include "Sdk/Rewindo/TimeEdit.h"
 #include "Sdk/Rewindo/TimelineSlider.h"
 #include "tests/support/NamedChild.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 

@@ -13,7 +13,7 @@
 
 #include "Applications/Reelforge/Player/tests/PlayerControllerFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 

@@ -10,7 +10,7 @@
 
 #include "Applications/Reelforge/tests/ScreenshotChecks.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 

@@ -31,7 +31,7 @@
 #include "Sdk/Pipeworks/tests/PreviewPictures.h"
 #include "tests/support/NamedChild.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {

@@ -17,7 +17,7 @@
 #include "Applications/Reelforge/Window/MainForm.h"
 #include "Applications/Reelforge/tests/x11/PreviewWindow.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Testing;
 using Ordane::Gui::ExtendedLabel;

@@ -19,7 +19,7 @@
 
 #include "Gui/Frontkit/Chrome/WidgetRenderer.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Gui::WidgetRenderer;
 using Ordane::Testing::LogRecorder;
@@ -408,7 +408,7 @@ TEST_F(WidgetRendererTests, FollowsTheTrackedWidgetWhenItsAncestorsMove)
         SCOPED_TRACE(move.first);
         const QPoint trackedOnScreen = tracked->mapToGlobal(QPoint(0, 0));
         move.second();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tracked->mapToGlobal(QPoint(0, 0)) != trackedOnScreen; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tracked->mapToGlobal(QPoint(0, 0)) != trackedOnScreen; }, Ordane::Testing::kQtPatienceMs));
         renderer.UpdateMaskImage();
         const QRect overlap = frame->geometry() & TrackedInWindow();
         const QImage maskImage = renderer.GetMaskImage().toImage();

@@ -17,6 +17,7 @@
 #include "Gui/Frontkit/Chrome/HighlightFrame.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughController.h"
 #include "Gui/Frontkit/Walkthrough/WalkthroughHint.h"
+#include "tests/support/QtWaits.h"
 
 using namespace Ordane::Gui;
 
@@ -31,7 +32,7 @@ void FlushDeferredDeletes()
 
 bool WaitFor(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, Ordane::Testing::kQtPatienceMs);
 }
 
 // The outline that the frame adds its margin to: the widget plus one pixel at the right and at the bottom, in the

@@ -22,7 +22,7 @@
 #include "Gui/Frontkit/Widgets/AdvancedComboBox.h"
 #include "Gui/Frontkit/Widgets/AdvancedComboView.h"
 #include "Gui/Frontkit/Widgets/NoWheelComboBox.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 static void PrintTo(const QString& text, std::ostream* out)
 {
@@ -312,7 +312,7 @@ TEST(AdvancedComboBoxTest, AWidePopupShowsItsWidestItemWholeBesideTheScrollBar)
 
         if (c.wide) {
             // The viewport leaves out the scroll bar: the item's text is whole beside it.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() >= textWidth; }))
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() >= textWidth; }, Ordane::Testing::kQtPatienceMs))
                 << "viewport " << view->viewport()->width() << ", text " << textWidth;
         } else {
             QCoreApplication::processEvents();
@@ -333,7 +333,7 @@ TEST(AdvancedComboViewTest, WithoutABoxIsAsWideAsItsOwnModelColumn)
     view.show();
     ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(&view));
     const int textWidth = QFontMetrics(view.font()).horizontalAdvance(kLongItem);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->width() >= textWidth; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.viewport()->width() >= textWidth; }, Ordane::Testing::kQtPatienceMs))
         << "viewport " << view.viewport()->width() << ", text " << textWidth;
 }
 

@@ -13,7 +13,7 @@
 #include "Gui/Frontkit/Widgets/ClippingTextLineEdit.h"
 #include "Gui/Frontkit/Widgets/DirectionalMarks.h"
 #include "Gui/Frontkit/Widgets/ExtendedLabel.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 // Marks and other invisible characters are printed as code points.
 static void PrintTo(const QString& text, std::ostream* out)

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "Proc/Pictorium/Renderers/OpenGL/RendererSurfaceFormat.h"
-#include "tests/support/WindowWait.h"
+#include "tests/support/QtWaits.h"
 
 namespace Ordane {
 namespace Testing {

@@ -15,6 +15,7 @@
 #include "Applications/Reelforge/Player/Effects/tests/EffectConversionFixture.h"
 #include "Sdk/Frontdoor/EffectListHelpers.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/QtWaits.h"
 
 using Ordane::Core::Property;
 using Ordane::Gui::Gesture;
@@ -376,7 +377,7 @@ TEST_P(RotateEffectGestureSnapTest, TheEndSnapsToAQuarterTurnAndAppliesIt)
     EXPECT_EQ(PendingAngle(), row.atEnd);
     EXPECT_EQ(applied.count(), 0);
     // The 500 ms animation lands on the quarter turn.
-    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_TRUE(applied.wait(Ordane::Testing::kQtPatienceMs));
     EXPECT_EQ(applied.count(), 1);
     const std::vector<Property> stored = Stored(playing);
     EXPECT_EQ(LastRotation(stored)[IRotate::ANGLE].GetInt64(), row.applied);
@@ -399,7 +400,7 @@ TEST_F(RotateEffectGestureTest, BeginAndEndInOneValueKeepTheItemsQuarterTurn)
     QSignalSpy applied(&controller, &EffectController::AllEffectsApplied);
     Send(true, true, 2.0);
     EXPECT_EQ(PendingAngle(), 90);
-    ASSERT_TRUE(applied.wait(10000));
+    ASSERT_TRUE(applied.wait(Ordane::Testing::kQtPatienceMs));
     EXPECT_EQ(LastRotation(Stored(playing))[IRotate::ANGLE].GetInt64(), 90);
 }
 
