@@ -215,6 +215,7 @@ private:
     bool PauseInternal(bool pause, bool report);
     void StartPositionTimer(unsigned int period);
     void StopTimer(SmartTimer*& timer);
+    void StopTickTimer();
 
 public:
     // --- PlayerCoreFrames.cpp: the frame buffer, the read-ahead thread, and reading, skipping and seeking ---
@@ -282,6 +283,8 @@ private:
     void VideoLoop(PlayerThread& thread);
     PassResult VideoPass();
     void NotePassEnded(bool threadEnded);
+    // After a new picture: the tick timer follows the pictures' phase (TickPostponementAfter); now is the pass's clock.
+    void KeepTicksInPhase(long long now);
     // Wakes the video thread and returns once that pass has ended, or at once when the thread does not run.
     void RunVideoPass();
     void PositionTick();
@@ -306,7 +309,9 @@ private:
     PlayerEvent* m_videoTickEvent = nullptr;
     PlayerEvent* m_readRequestEvent = nullptr;
     boost::thread::id m_videoThreadId;
+    // Set and cleared by the job thread under m_tickTimerMutex, which the video thread takes to postpone its ticks.
     SmartTimer* m_videoTickTimer = nullptr;
+    boost::mutex m_tickTimerMutex;
     SmartTimer* m_positionTimer = nullptr;
     std::atomic<bool> m_videoStop{false};
     std::atomic<bool> m_readStop{false};

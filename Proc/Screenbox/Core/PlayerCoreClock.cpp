@@ -6,6 +6,7 @@
 #include <boost/thread/lock_types.hpp>
 
 #include "Proc/Screenbox/Core/PlayerThreading.h"
+#include "Proc/Screenbox/Core/TickPhase.h"
 #include "Sdk/Keystone/Exception.h"
 
 namespace Ordane {
@@ -132,7 +133,22 @@ PlayerCoreImpl::PassResult PlayerCoreImpl::VideoPass()
             return passEnd;
     }
     Draw();
+    if (!movedBack)
+        KeepTicksInPhase(now);
     return m_videoStop ? passStop : passGoOn;
+}
+
+void PlayerCoreImpl::KeepTicksInPhase(long long now)
+{
+    const boost::intrusive_ptr<IDataVideo> picture = GetCurrentImage();
+    if (!picture || now == avTimeNone || picture->GetTime() == avTimeNone || picture->GetDuration() == avTimeNone)
+        return;
+    const long long postponement = TickPostponementAfter(now - picture->GetTime(), picture->GetDuration());
+    if (postponement <= 0)
+        return;
+    boost::lock_guard<boost::mutex> lock(m_tickTimerMutex);
+    if (m_videoTickTimer)
+        m_videoTickTimer->Postpone(static_cast<std::uint32_t>(postponement));
 }
 
 void PlayerCoreImpl::NotePassEnded(bool threadEnded)

@@ -1,6 +1,7 @@
 #include "Proc/Screenbox/Core/PlayerCore.h"
 
 #include <exception>
+#include <utility>
 
 #include <boost/thread/lock_guard.hpp>
 #include <boost/throw_exception.hpp>
@@ -8,6 +9,7 @@
 #include "Core/Interfaces/AddStack.h"
 #include "Proc/Screenbox/Core/PlayerCoreControlHold.h"
 #include "Proc/Screenbox/Core/PlayerThreading.h"
+#include "Proc/Screenbox/Core/TickPhase.h"
 #include "Proc/Screenbox/ScreenboxException.h"
 
 namespace Ordane {
@@ -15,8 +17,7 @@ namespace Proc {
 
 namespace {
 
-// The video thread's tick, and the position timer's period after a start and after a resume (ms).
-const unsigned int kVideoTick = 20;
+// The position timer's period after a start and after a resume (ms).
 const unsigned int kPositionAfterStart = 20;
 const unsigned int kPositionAfterResume = 40;
 
@@ -70,9 +71,12 @@ void PlayerCoreImpl::PlayInternal()
                     // begins, not a tick and a draw later.
                     RunVideoPass();
                     // In event mode the timer takes the event in the callback's place.
-                    m_videoTickTimer =
-                        new SmartTimer(kVideoTick, reinterpret_cast<PlayerTimerCallback>(m_videoTickEvent), nullptr,
-                                       PLAYER_TIMER_PERIODIC | PLAYER_TIMER_SET_EVENT);
+                    SmartTimer* const timer = new SmartTimer(
+                        static_cast<unsigned int>(kVideoTickMicroseconds / 1000),
+                        reinterpret_cast<PlayerTimerCallback>(m_videoTickEvent), nullptr,
+                        PLAYER_TIMER_PERIODIC | PLAYER_TIMER_SET_EVENT);
+                    boost::lock_guard<boost::mutex> lock(m_tickTimerMutex);
+                    m_videoTickTimer = timer;
                 }
             }
             if (m_audioInitialized && !audio->Start())
@@ -96,7 +100,7 @@ void PlayerCoreImpl::FailStart()
         audio->Stop();
     m_audioInitialized = false;
     if (m_videoThread) {
-        StopTimer(m_videoTickTimer);
+        StopTickTimer();
         m_videoStop = true;
         ControlThreadVideo(taResume);
         PlayerSetEvent(m_videoTickEvent);
@@ -172,7 +176,7 @@ void PlayerCoreImpl::StopInternal(bool wait, bool endOfStream)
         thread = m_videoThread;
         if (thread) {
             m_videoStop = true;
-            StopTimer(m_videoTickTimer);
+            StopTickTimer();
             ControlThreadVideo(taResume);
             PlayerSetEvent(m_videoTickEvent);
         }
@@ -217,6 +221,16 @@ void PlayerCoreImpl::StartPositionTimer(unsigned int period)
 {
     m_positionTimer = new SmartTimer(period, &PlayerCoreImpl::UpdateProc, reinterpret_cast<unsigned int*>(this),
                                      PLAYER_TIMER_PERIODIC | PLAYER_TIMER_CALLBACK | 4);
+}
+
+void PlayerCoreImpl::StopTickTimer()
+{
+    SmartTimer* timer = nullptr;
+    {
+        boost::lock_guard<boost::mutex> lock(m_tickTimerMutex);
+        std::swap(timer, m_videoTickTimer);
+    }
+    delete timer;
 }
 
 void PlayerCoreImpl::StopTimer(SmartTimer*& timer)

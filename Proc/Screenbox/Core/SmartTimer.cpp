@@ -36,6 +36,15 @@ SmartTimer::~SmartTimer()
     m_thread->join();
 }
 
+void SmartTimer::Postpone(std::uint32_t microseconds)
+{
+    {
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        m_postponed += boost::chrono::microseconds(microseconds);
+    }
+    m_wake.notify_all();
+}
+
 void SmartTimer::Run()
 {
     typedef boost::chrono::steady_clock Clock;
@@ -43,8 +52,13 @@ void SmartTimer::Run()
     boost::unique_lock<boost::mutex> lock(m_mutex);
     Clock::time_point due = Clock::now() + period;
     for (;;) {
-        if (m_wake.wait_until(lock, due, [this] { return !m_run; }))
-            return;
+        if (m_wake.wait_until(lock, due, [this] { return !m_run || m_postponed.count() != 0; })) {
+            if (!m_run)
+                return;
+            due += m_postponed;
+            m_postponed = boost::chrono::microseconds(0);
+            continue;
+        }
         Tick();
         // Due a whole period after the tick before, wherever the wake-up and the tick ended: a late one does not
         // shift the ticks after it. Periods that went by meanwhile are skipped, not made up at once.

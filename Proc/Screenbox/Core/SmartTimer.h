@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <boost/chrono/duration.hpp>
 #include <boost/shared_ptr.hpp>
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
@@ -25,7 +26,7 @@ typedef void (*PlayerTimerCallback)(unsigned long timer, unsigned int message, u
 //
 // Threads: the tick runs on the timer thread with m_mutex held, so the destructor waits for a running tick, and no
 // tick follows once it has cleared the run flag. A tick must be short and must never destroy its own timer. An
-// exception that leaves a tick is dropped, and the timer ticks on.
+// exception that leaves a tick is dropped, and the timer ticks on. A tick must not postpone its own timer either.
 class SmartTimer {
 public:
     // Starts the timer thread. The period is in milliseconds; tick n is due n periods after the start, and a tick
@@ -34,6 +35,8 @@ public:
     SmartTimer(unsigned int period, PlayerTimerCallback callback, unsigned int* userData, unsigned int flags);
     // Stops and joins the timer thread.
     ~SmartTimer();
+    // The next tick, and with it every later one, comes that many microseconds later; any thread but a tick's.
+    void Postpone(std::uint32_t microseconds);
     SmartTimer(const SmartTimer&) = delete;
     SmartTimer& operator=(const SmartTimer&) = delete;
 
@@ -44,6 +47,7 @@ private:
     boost::mutex m_mutex;
     boost::shared_ptr<boost::thread> m_thread;
     bool m_run = true;  // guarded by m_mutex
+    boost::chrono::microseconds m_postponed{0};  // guarded by m_mutex
     boost::condition_variable m_wake;
     const std::uint32_t m_period;
     PlayerTimerCallback m_callback = nullptr;

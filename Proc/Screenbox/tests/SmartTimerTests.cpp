@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -181,4 +182,42 @@ TEST(SmartTimer, AThrowingCallbackDoesNotStopTheTicks)
     TickLog log;
     const SmartTimer timer(kPeriod, ThrowingTick, UserData(&log), 7);
     EXPECT_EQ(PlayerWaitForSingleObject(&log.enough, kWatchdog), PLAYER_WAIT_SIGNALED);
+}
+
+TEST(SmartTimer, APostponedTickComesThatMuchAfterTheTickBeforeAndTheTicksGoOn)
+{
+    struct Ticks {
+        std::mutex mutex;
+        std::vector<std::int64_t> times;  // guarded by mutex
+        PlayerEvent changed{false, false};
+    } ticks;
+    const auto note = [](unsigned long, unsigned int, unsigned int* userData, unsigned int*, unsigned int*) {
+        Ticks& ticks = *reinterpret_cast<Ticks*>(userData);
+        {
+            const std::lock_guard<std::mutex> lock(ticks.mutex);
+            ticks.times.push_back(kClock.Now());
+        }
+        PlayerSetEvent(&ticks.changed);
+    };
+    const auto count = [&ticks] {
+        const std::lock_guard<std::mutex> lock(ticks.mutex);
+        return ticks.times.size();
+    };
+    const std::int64_t postponement = 300000;
+    SmartTimer timer(kPeriod, note, UserData(&ticks), PLAYER_TIMER_CALLBACK);
+    while (count() < 2)
+        ASSERT_EQ(PlayerWaitForSingleObject(&ticks.changed, kWatchdog), PLAYER_WAIT_SIGNALED);
+    timer.Postpone(static_cast<std::uint32_t>(postponement));
+    // A tick noted by now ran before the postponement: a postponed one comes 300 ms later than any of those.
+    const std::int64_t postponed = kClock.Now();
+    const std::size_t before = count();
+    while (count() < before + 3)
+        ASSERT_EQ(PlayerWaitForSingleObject(&ticks.changed, kWatchdog), PLAYER_WAIT_SIGNALED);
+
+    const std::lock_guard<std::mutex> lock(ticks.mutex);
+    std::size_t first = 0;
+    while (ticks.times[first] <= postponed)
+        ++first;
+    ASSERT_GT(first, 0u);
+    EXPECT_GE(ticks.times[first] - ticks.times[first - 1], postponement);
 }
