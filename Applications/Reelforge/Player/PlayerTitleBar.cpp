@@ -30,6 +30,10 @@ void PlayerTitleBar::SetTitle(const QString& title)
 
 void PlayerTitleBar::OnUnpinButtonClicked()
 {
+    // The dock gives this bar up before it floats, so that its window is mapped once, with the window manager's
+    // title: a floating dock that gives it up is hidden and mapped again, and a window manager still taking the
+    // first map can leave the second one unmapped.
+    m_dock->setTitleBarWidget(nullptr);
     m_dock->setFloating(true);
 }
 

@@ -402,7 +402,9 @@ void MainForm::OnPlayerFloatingChanged(bool floating)
         return;
     }
     QDockWidget& dock = *ui->playerContainer;
-    dock.setTitleBarWidget(nullptr);
+    // Unpinned, it gave the bar up before it floated (see PlayerTitleBar): taking it now would map it again.
+    if (dock.titleBarWidget() != nullptr)
+        dock.setTitleBarWidget(nullptr);
     dock.setWindowIcon(QIcon(m_customizationManager->GetApplicationIcon()));
     PlaceFloatingPlayer();
     // Under a window manager the dock's new window is not mapped by itself.
