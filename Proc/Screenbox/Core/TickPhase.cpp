@@ -10,23 +10,22 @@ const long long kLead = 2000;
 // A tick up to this much later than the lead stays where it is: the ticks do not chase the clock's jitter.
 const long long kSlack = 3000;
 
-long long Modulo(long long value, long long period)
-{
-    const long long rest = value % period;
-    return rest < 0 ? rest + period : rest;
-}
-
 } // namespace
 
 long long TickPostponementAfter(long long lateness, long long duration)
 {
-    if (lateness < 0 || duration < 2 * kVideoTickMicroseconds)
+    // Behind, the next picture is due at once: moving ticks later would only put it off.
+    if (lateness < 0 || duration < 2 * kVideoTickMicroseconds || lateness >= duration)
         return 0;
-    // How late the next picture would be shown if the ticks kept their phase.
-    const long long next = Modulo(lateness - duration, kVideoTickMicroseconds);
-    if (next >= kLead && next <= kLead + kSlack)
-        return 0;
-    return Modulo(kLead - next, kVideoTickMicroseconds);
+    // The first tick from now that finds the next picture due, and how late it would find it.
+    const long long ticks = (duration - lateness + kVideoTickMicroseconds - 1) / kVideoTickMicroseconds;
+    const long long next = lateness + ticks * kVideoTickMicroseconds - duration;
+    if (next < kLead)
+        return kLead - next;
+    // Ticks only move later, so it is the tick before, when that one finds nothing due, that comes to land there.
+    if (next > kLead + kSlack && ticks >= 2)
+        return kLead - next + kVideoTickMicroseconds;
+    return 0;
 }
 
 } // namespace Proc
