@@ -235,6 +235,9 @@ private:
     // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
     void PlaceFloatingPlayer();
     void MoveFullScreenAction(bool fullScreen);
+    // The full-screen action is enabled only while the Playback menu is open; this disables it once the event that
+    // used it has been delivered.
+    void DisableFullScreenActionSoon();
     void OpenLink(const std::string& linkId, const std::string& source) const;
 
     // List side and conversion controls (MainFormListControls.cpp)

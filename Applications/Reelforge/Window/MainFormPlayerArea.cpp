@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWheelEvent>
@@ -338,11 +339,9 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event)
         // Closing the last visible window would quit without the quit question: leave full screen instead, the
         // player's own way. The action is disabled while the Playback menu is closed.
         event->ignore();
-        QAction* action = ui->actionFull_Screen;
-        const bool enabled = action->isEnabled();
-        action->setEnabled(true);
-        action->trigger();
-        action->setEnabled(enabled);
+        ui->actionFull_Screen->setEnabled(true);
+        ui->actionFull_Screen->trigger();
+        DisableFullScreenActionSoon();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -514,7 +513,17 @@ void MainForm::OnPlaybackMenuAboutToHide()
     ui->actionPlay_Pause->setEnabled(true);
     ui->actionNext_Frame->setEnabled(true);
     ui->actionPrevious_Frame->setEnabled(true);
-    ui->actionFull_Screen->setEnabled(false);
+    DisableFullScreenActionSoon();
+}
+
+void MainForm::DisableFullScreenActionSoon()
+{
+    // Qt hides a menu before it triggers the chosen action, which a disabled action ignores: the choice that closes
+    // the menu is delivered first. The menu opened again meanwhile keeps what it mirrored.
+    QTimer::singleShot(0, this, [this] {
+        if (!ui->menuPlayback->isVisible())
+            ui->actionFull_Screen->setEnabled(false);
+    });
 }
 
 void MainForm::ShowEffectSettings()

@@ -267,8 +267,10 @@ TEST_F(WindowBehaviourTest, ThePlaybackMenuMirrorsThePanelInUseWhileOpen)
         SetButtons(docked, pattern);
         emit menu->aboutToShow();
         ExpectActions(window.get(), pattern);
-        // Closed: the keys reach the panel whatever its buttons show; full screen only from the open menu.
+        // Closed: the keys reach the panel whatever its buttons show; full screen only from the open menu, once
+        // the choice that closed it has been delivered.
         emit menu->aboutToHide();
+        QCoreApplication::processEvents();
         ExpectActions(window.get(), {true, true, true, false});
     }
 
@@ -290,6 +292,43 @@ TEST_F(WindowBehaviourTest, ThePlaybackMenuMirrorsThePanelInUseWhileOpen)
     NamedChild<QPushButton>(docked, "NextFrame")->setObjectName(QStringLiteral("gone"));
     emit menu->aboutToShow();
     ExpectActions(window.get(), {false, true, false, true});
+}
+
+using PlaybackMenuChoiceTest = WindowBehaviourTest;
+
+// The user opens the Playback menu and chooses Full Screen, with the mouse and with the keyboard: Qt hides the menu
+// before it triggers the action, which must still reach the panel's button once.
+TEST_F(PlaybackMenuChoiceTest, FullScreenChosenWithTheMouseOrTheKeyboardClicksThePanelsButtonOnce)
+{
+    MakeWindow();
+    ShowWindow();
+    QMenu* menu = Named<QMenu>("menuPlayback");
+    auto* action = Named<QAction>("actionFull_Screen");
+    auto* button = NamedChild<QToolButton>(window->GetPlayerPlaybackControlPanel(), "Fullscreen");
+    button->setEnabled(true);
+    const struct {
+        const char* way;
+        std::function<void()> choose;
+    } ways[] = {
+        {"mouse", [&] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center()); }},
+        {"keyboard",
+         [&] {
+             menu->setActiveAction(action);
+             QTest::keyClick(menu, Qt::Key_Return);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const QSignalSpy clicked(button, &QToolButton::clicked);
+        menu->popup(window->mapToGlobal(window->rect().center()));
+        ASSERT_TRUE(Ordane::Testing::WaitForWindowExposed(menu));
+        ASSERT_TRUE(action->isEnabled());
+        way.choose();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, Ordane::Testing::kQtPatienceMs));
+        EXPECT_EQ(clicked.count(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(action->isEnabled());
+    }
 }
 
 // ---- Full screen
