@@ -54,6 +54,11 @@ void CaptionsGenerator::Initialize(const Property& settings)
         font.setBold(settings[ICaptionsSettings::FONT_BOLD].GetBool());
     if (settings.ChildExists(ICaptionsSettings::FONT_ITALIC))
         font.setItalic(settings[ICaptionsSettings::FONT_ITALIC].GetBool());
+    if (settings.ChildExists(ICaptionsSettings::FONT_SIZE)) {
+        const double points = settings[ICaptionsSettings::FONT_SIZE].GetDouble();
+        if (points > 0)
+            font.setPointSizeF(points);
+    }
     ReadColor(settings, ICaptionsSettings::TEXT_COLOR, textColor);
     ReadColor(settings, ICaptionsSettings::OUTLINE_COLOR, outlineColor);
 }
@@ -65,6 +70,9 @@ Property CaptionsGenerator::GetSettings() const
     settings.CreateChildT(ICaptionsSettings::FONT_FAMILY, font.family().toStdString());
     settings.CreateChildT(ICaptionsSettings::FONT_BOLD, font.bold());
     settings.CreateChildT(ICaptionsSettings::FONT_ITALIC, font.italic());
+    // A font sized in pixels has no point size: drawn at the default one.
+    if (font.pointSizeF() > 0)
+        settings.CreateChildT(ICaptionsSettings::FONT_SIZE, font.pointSizeF());
     settings.Add(ColorSettings(ICaptionsSettings::TEXT_COLOR, textColor));
     settings.Add(ColorSettings(ICaptionsSettings::OUTLINE_COLOR, outlineColor));
     return settings;

@@ -19,7 +19,8 @@ public:
     // The values as settings, named ICaptionsSettings::CLASS_ID.
     Ordane::Core::Property GetSettings() const;
 
-    // Only the family, bold and italic of the font are kept: the text's size follows the video's height.
+    // The family, bold, italic and point size of the font are kept: the text's height follows the video's, scaled by
+    // the size against the default font's.
     QString text;
     QFont font;
     QColor textColor;

@@ -56,6 +56,22 @@ std::string Share(double share)
     return "(" + Fraction(std::llround(share * 1000000), 1000000) + ")";
 }
 
+// The captions' height: a FONT_SIZE_DIVISOR-th of the frame's at the default font size, scaled by the chosen one.
+// Whole thousandths of a point, so that the default size gives exactly the height it gives without a size.
+std::string FontSize(const Core::Property& captions)
+{
+    const std::string standard = "h/" + std::to_string(VideoEffectStages::FONT_SIZE_DIVISOR);
+    if (!captions.ChildExists(ICaptionsSettings::FONT_SIZE))
+        return standard;
+    const double points = captions[ICaptionsSettings::FONT_SIZE].GetDouble();
+    // A size of nothing would fail the whole chain; it draws as none given.
+    if (!(points > 0))
+        return standard;
+    return "h*" + Fraction(std::llround(points * 1000),
+                           std::llround(ICaptionsSettings::DEFAULT_FONT_SIZE * 1000) *
+                               VideoEffectStages::FONT_SIZE_DIVISOR);
+}
+
 // A side of the turned picture: the description's expression of the input's size, or the input's side.
 int OutputSide(const Core::Property& rotate, const std::string& key, int inputSide, const VideoSettings& settings)
 {
@@ -230,7 +246,7 @@ void VideoEffectStages::AppendCaptions(FilterGraphBuilder& builder, const VideoS
         {{"fontfile", font},
          {"text", text},
          {"expansion", std::string("none")},
-         {"fontsize", "h/" + std::to_string(FONT_SIZE_DIVISOR)},
+         {"fontsize", FontSize(captions)},
          {"fontcolor", Color(captions[ICaptionsSettings::TEXT_COLOR], ICaptionsSettings::DEFAULT_TEXT_RGB)},
          {"bordercolor", Color(captions[ICaptionsSettings::OUTLINE_COLOR], ICaptionsSettings::DEFAULT_OUTLINE_RGB)},
          {"borderw", static_cast<long long>(OUTLINE_WIDTH)},

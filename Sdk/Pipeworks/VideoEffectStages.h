@@ -14,10 +14,11 @@ namespace Proc {
 // - watermark (IFilterWatermark::FindInList, VideoSettings::watermarkPicture): decoded once, scaled into its
 //   rectangle of the frame (its shape kept and centred when asked), blended at (255 - BLENDING_ALPHA) / 255.
 // - captions (VideoSettings::captions): the trimmed text, every character literal, bottom-centred, a
-//   FONT_SIZE_DIVISOR-th of the frame high, outlined, in the chosen colours and alpha (an unset colour: its default).
+//   FONT_SIZE_DIVISOR-th of the frame high at ICaptionsSettings::DEFAULT_FONT_SIZE and in proportion to the chosen
+//   size, outlined, in the chosen colours and alpha (an unset colour: its default).
 class VideoEffectStages {
 public:
-    // The frame's height over the captions' font size.
+    // The frame's height over the captions' font size at the default size.
     static constexpr int FONT_SIZE_DIVISOR = 12;
     // The frame's height over the gap below the captions.
     static constexpr int BOTTOM_MARGIN_DIVISOR = 20;

@@ -108,3 +108,28 @@ TEST(CaptionsGeneratorTest, PartialSettingsChangeOnlyWhatTheyHold)
     EXPECT_EQ(QColor(Qt::white), generator.textColor);
     EXPECT_EQ(QColor(255, 0, 0, 255), generator.outlineColor);
 }
+
+TEST(CaptionsFontSizeTest, TheChosenPointSizeIsKeptAndSettingsWithoutOneLeaveTheDefaultFont)
+{
+    for (const double points : {9.0, 28.0, 72.0, 10.5}) {
+        SCOPED_TRACE(points);
+        CaptionsGenerator written;
+        written.font.setPointSizeF(points);
+        EXPECT_DOUBLE_EQ(points, written.GetSettings()[ICaptionsSettings::FONT_SIZE].GetDouble());
+        EXPECT_DOUBLE_EQ(points, RoundTrip(written).font.pointSizeF());
+    }
+    // Written before sizes were kept, or a size of nothing: the font keeps its size.
+    Property old(ICaptionsSettings::CLASS_ID);
+    old.CreateChildT(ICaptionsSettings::TEXT, std::string("old"));
+    Property none = old;
+    none.CreateChildT(ICaptionsSettings::FONT_SIZE, 0.0);
+    for (const Property* settings : {&old, &none}) {
+        CaptionsGenerator read;
+        read.Initialize(*settings);
+        EXPECT_DOUBLE_EQ(QFont().pointSizeF(), read.font.pointSizeF());
+    }
+    // A font sized in pixels names no point size.
+    CaptionsGenerator pixels;
+    pixels.font.setPixelSize(30);
+    EXPECT_FALSE(pixels.GetSettings().ChildExists(ICaptionsSettings::FONT_SIZE));
+}

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -291,6 +292,54 @@ TEST(VideoEffectStagesTest, UnsetCaptionColoursAreDrawnWhiteInABlackOutline)
     }
     EXPECT_TRUE(white);
     EXPECT_TRUE(black);
+}
+
+namespace {
+
+// The rows from the first to the last that hold the text's white fill.
+int WhiteRows(const RgbImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (IsNear(PixelAt(image, x, y), kWhite, 40)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
+
+TEST(CaptionsFontSizeTest, TheTextsHeightFollowsTheChosenSizeAndNoSizeDrawsTheDefaultHeight)
+{
+    const std::string video = MediaFixture("red.mp4");
+    const auto drawnHeight = [&](const double* points) {
+        FilterGraphBuilder::VideoSettings settings = PictureSettings(video);
+        settings.captions = Captions("HHHH", Color(0xFFFFFF, 255), Color(0x000000, 255));
+        if (points)
+            settings.captions.CreateChildT(ICaptionsSettings::FONT_SIZE, *points);
+        // Tall enough for the largest size to fit above the bottom margin.
+        settings.filters.push_back(Resize(0, 720));
+        return WhiteRows(FilterFirstPicture(video, settings));
+    };
+    const int unsized = drawnHeight(nullptr);
+    std::vector<int> heights;
+    for (const double points : {9.0, 28.0, 72.0}) {
+        heights.push_back(drawnHeight(&points));
+        std::printf("%2.0f points: %d rows\n", points, heights.back());
+    }
+    std::printf("no size: %d rows\n", unsized);
+    // A capital's height is about three quarters of the font's, a twelfth of the frame's at the default size.
+    EXPECT_NEAR(unsized, 720 / 12 * 0.73, 8);
+    EXPECT_EQ(heights[0], unsized);
+    EXPECT_GT(heights[1], heights[0] * 2);
+    EXPECT_GT(heights[2], heights[1] * 2);
+    EXPECT_NEAR(static_cast<double>(heights[2]) / heights[0], 8.0, 8.0 * 0.15);
 }
 
 TEST(VideoEffectStagesTest, AFontIsFoundForAnyFamilyName)
