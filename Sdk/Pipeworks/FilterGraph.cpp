@@ -42,6 +42,11 @@ void FilterGraph::SendFrame(MediaFrame& frame)
 {
     // The sources count in microseconds, the unit of frame times.
     frame.m_frame->pts = frame.GetTime() == avTimeNone ? AV_NOPTS_VALUE : frame.GetTime();
+    if (frame.GetTime() != avTimeNone) {
+        if (m_firstTime == avTimeNone)
+            m_firstTime = frame.GetTime();
+        m_lastTime = frame.GetTime();
+    }
     const int error = av_buffersrc_add_frame_flags(m_source, frame.m_frame, 0);
     if (error < 0)
         Fail("filter a frame", error);
@@ -49,7 +54,10 @@ void FilterGraph::SendFrame(MediaFrame& frame)
 
 void FilterGraph::SendEnd()
 {
-    const int error = av_buffersrc_add_frame_flags(m_source, nullptr, 0);
+    // Without a time the chain ends where its last frame starts.
+    const bool extended = m_leastSpan > 0 && m_firstTime != avTimeNone && m_firstTime + m_leastSpan > m_lastTime;
+    const int error = extended ? av_buffersrc_close(m_source, m_firstTime + m_leastSpan, 0)
+                               : av_buffersrc_add_frame_flags(m_source, nullptr, 0);
     if (error < 0 && error != AVERROR_EOF)
         Fail("end the filter chain", error);
 }

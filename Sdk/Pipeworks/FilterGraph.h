@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Sdk/Keystone/AvTime.h"
 #include "Sdk/Keystone/Ratio.h"
 #include "Sdk/Pipeworks/ColourDescription.h"
 
@@ -30,7 +31,9 @@ public:
     bool Takes(const MediaFrame& frame) const;
     // Hands a frame to the chain; the frame is left empty.
     void SendFrame(MediaFrame& frame);
-    // Tells the chain that no frame follows, so that it gives out what it holds back.
+    // Tells the chain that no frame follows, so that it gives out what it holds back. The frames end where the last
+    // one starts, or one frame of a changed rate after the first, whichever is later: so that the rate's stage
+    // keeps a lone picture (a photo) and a clip keeps its frames.
     void SendEnd();
     // The next filtered frame; false when the chain needs more frames or has given out everything.
     bool ReceiveFrame(MediaFrame& frame);
@@ -67,6 +70,10 @@ private:
     AVFilterContext* m_source = nullptr;  // owned by the graph
     AVFilterContext* m_sink = nullptr;    // owned by the graph
     ColourDescription m_colour;
+    // What the frames sent so far span at least, in microseconds from the first one's time; 0 for any.
+    avTime m_leastSpan = 0;
+    avTime m_firstTime = avTimeNone;
+    avTime m_lastTime = avTimeNone;
 };
 
 } // namespace Proc

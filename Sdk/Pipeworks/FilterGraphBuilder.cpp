@@ -11,6 +11,7 @@ extern "C" {
 #include <libavcodec/codec_desc.h>
 #include <libavfilter/avfilter.h>
 #include <libavutil/common.h>
+#include <libavutil/mathematics.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
@@ -436,8 +437,11 @@ Core::Ratio FilterGraphBuilder::FrameRateOf(const VideoSettings& settings)
 void FilterGraphBuilder::AppendFrameRate(const VideoSettings& settings)
 {
     const Core::Ratio rate = FrameRateOf(settings);
-    if (ToDouble(rate) > 0 && rate != settings.frameRate)
+    if (ToDouble(rate) > 0 && rate != settings.frameRate) {
         Append("fps", {{"fps", rate}});
+        // One frame of the new rate, which a lone picture ending sooner would not fill: it ends a frame later.
+        m_result->m_leastSpan = av_rescale(1000000, rate.denominator, rate.numerator);
+    }
 }
 
 void FilterGraphBuilder::AppendLeastSize(const VideoSettings& sized, const std::vector<int>& pixelFormats)

@@ -716,6 +716,39 @@ TEST_P(SourceVarietyTest, ConvertsAsUsersExpect)
 INSTANTIATE_TEST_SUITE_P(Sources, SourceVarietyTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
 
+// The animated GIF has this many pictures of the preset's 360 lines, at its 10 per second.
+std::function<void(const Outcome&)> GifOf(std::size_t pictures)
+{
+    return [pictures](const Outcome& outcome) {
+        const OpenedFile out(outcome.output);
+        const AVStream* video = FirstStream(out, AVMEDIA_TYPE_VIDEO);
+        ASSERT_TRUE(video);
+        EXPECT_EQ(video->codecpar->height, 360);
+        EXPECT_EQ(Presented(outcome.output, *video).size(), pictures);
+        if (pictures > 1) {
+            EXPECT_NEAR(av_q2d(video->r_frame_rate), 10.0, 0.001);
+        }
+    };
+}
+
+// A still picture, a photo among them, lasts shorter than one frame of the GIF preset's rate: it still makes one.
+const SourceCase kStillCases[] = {
+    {"PngStillIntoGif", {"-f lavfi -i testsrc=s=1280x720 -frames:v 1 source.png"}, "source.png", "gif_animated",
+     nullptr, Ordane::Proc::NO_ERROR_CODE, GifOf(1)},
+    {"JpegPhotoIntoGif", {"-f lavfi -i testsrc2=s=4032x3024 -frames:v 1 -q:v 3 source.jpg"}, "source.jpg",
+     "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, GifOf(1)},
+    {"OneFrameMp4IntoGif",
+     {"-f lavfi -i testsrc=s=320x240:r=25 -frames:v 1 -c:v libx264 -preset ultrafast -pix_fmt yuv420p source.mp4"},
+     "source.mp4", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, GifOf(1)},
+    // A clip keeps its frames: 2.3 s of 29.97 come out as 23 at 10 per second, none added for its last 2 ms.
+    {"ClipIntoGifKeepsItsFrames",
+     {"-f lavfi -i testsrc=s=320x240:r=30000/1001:d=2.3 -c:v libx264 -preset ultrafast -pix_fmt yuv420p source.mp4"},
+     "source.mp4", "gif_animated", nullptr, Ordane::Proc::NO_ERROR_CODE, GifOf(23)},
+};
+
+INSTANTIATE_TEST_SUITE_P(StillPictures, SourceVarietyTest, ::testing::ValuesIn(kStillCases),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
 // A film with two dubs and two subtitle streams, taken through the window's steps into another preset.
 struct WindowStepsCase {
     std::string name;
