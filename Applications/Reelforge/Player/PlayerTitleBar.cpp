@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "Gui/Frontkit/Base/ConnectionCheck.h"
@@ -35,6 +36,17 @@ void PlayerTitleBar::OnUnpinButtonClicked()
     // first map can leave the second one unmapped.
     m_dock->setTitleBarWidget(nullptr);
     m_dock->setFloating(true);
+}
+
+void PlayerTitleBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The dock would float first and lose this bar afterwards, mapping its window twice.
+    if (event->button() == Qt::LeftButton && !m_dock->isFloating()) {
+        event->accept();
+        OnUnpinButtonClicked();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void PlayerTitleBar::OnCloseButtonClicked()

@@ -10,6 +10,7 @@
 
 class QDockWidget;
 class QEvent;
+class QMouseEvent;
 class Ui_PlayerTitleBar;
 
 class PlayerTitleBar : public QWidget
@@ -28,6 +29,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A double click unpins the docked player as the unpin button does, not on the dock's own way.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::unique_ptr<Ui_PlayerTitleBar> m_ui;

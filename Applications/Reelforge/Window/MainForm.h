@@ -234,6 +234,8 @@ private:
     void UpdateWindowTitle();
     // Where the player floats: where it last floated (the stored player-window rectangle), else beside the window.
     void PlaceFloatingPlayer();
+    // The least width and the width the window gave up for the floating player, given back when it docks.
+    void TakeBackPlayerWidth();
     void MoveFullScreenAction(bool fullScreen);
     // The full-screen action is enabled only while the Playback menu is open; this disables it once the event that
     // used it has been delivered.
@@ -442,6 +444,11 @@ private:
     bool m_playing = false;
     bool m_zoomToggled = false;
     bool m_playerShown = false;
+    // The window's width before it gave up the docked player's for a floating one beside it; 0 when it gave up
+    // nothing.
+    int m_widthBeforeGivingUp = 0;
+    // The window's least width while the player is docked, kept while a floating player lowers it; 0 when docked.
+    int m_dockedMinimumWidth = 0;
     // No stored geometry was found: the window takes its first size again once it knows the presets.
     bool m_firstSize = false;
     std::function<std::unique_ptr<QDialog>(QWidget* parent)> m_settingsDialogFactory;

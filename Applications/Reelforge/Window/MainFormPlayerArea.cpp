@@ -93,6 +93,12 @@ int HorizontalChrome(const QWidget& inner, const QWidget& outer)
     return chrome;
 }
 
+// The gap between a docked player and the list.
+int DockSeparatorWidth(const QWidget& window)
+{
+    return window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window);
+}
+
 } // namespace
 
 QSize MainForm::sizeHint() const
@@ -115,7 +121,7 @@ QSize MainForm::sizeHint() const
     const int playerWidth =
         std::max(ui->playerContainer->minimumWidth(),
                  panel.sizeHint().width() + HorizontalChrome(panel, *ui->playerContainer)) +
-        style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        DockSeparatorWidth(*this);
     hint.setWidth(std::max(hint.width(), listWidth + HorizontalChrome(list, *ui->centralWidget) + playerWidth));
     return hint.boundedTo(bound);
 }
@@ -398,9 +404,16 @@ void MainForm::OnPlayerFloatingChanged(bool floating)
         ui->playerContainer->setTitleBarWidget(m_titleBar);
         // The dock hid it when it gave it up.
         m_titleBar->show();
+        TakeBackPlayerWidth();
         return;
     }
     QDockWidget& dock = *ui->playerContainer;
+    // The window's least width holds the docked player, which a floating one does not need.
+    if (m_dockedMinimumWidth == 0) {
+        m_dockedMinimumWidth = minimumWidth();
+        const int room = dock.minimumWidth() + DockSeparatorWidth(*this);
+        setMinimumWidth(std::max(0, m_dockedMinimumWidth - room));
+    }
     // Unpinned, it gave the bar up before it floated (see PlayerTitleBar): taking it now would map it again.
     if (dock.titleBarWidget() != nullptr)
         dock.setTitleBarWidget(nullptr);
@@ -431,13 +444,49 @@ void MainForm::PlaceFloatingPlayer()
     // screen needs and allows.
     const QRect available = shown->availableGeometry();
     const QSize size = dock.size().expandedTo(dock.minimumSize()).boundedTo(available.size());
-    const QRect frame = frameGeometry();
+    // What the window manager adds around the player, once it has framed it.
+    const QSize playerFrame = size + (dock.frameGeometry().size() - dock.geometry().size());
+    QRect frame = frameGeometry();
+    // Where the screen cannot hold both, the window gives up the room the docked player took, which the list no
+    // longer needs.
+    if (frame.width() + playerFrame.width() > available.width() && m_widthBeforeGivingUp == 0 &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const int docked = size.width() + DockSeparatorWidth(*this);
+        const int given = std::max(0, std::min(docked, width() - minimumWidth()));
+        m_widthBeforeGivingUp = width();
+        resize(width() - given, height());
+        frame.setWidth(frame.width() - given);
+    }
     const int frameLeft = std::max(available.left(),
-                                   std::min(frame.left(), available.right() + 1 - frame.width() - size.width()));
+                                   std::min(frame.left(), available.right() + 1 - frame.width() - playerFrame.width()));
     if (frameLeft != frame.left())
         move(pos() + QPoint(frameLeft - frame.left(), 0));
-    const QRect beside(QPoint(frameLeft + frame.width(), frame.top()), size);
-    dock.setGeometry(FitOnScreens(beside, dock.minimumSize()));
+    // Frame to frame: a top-level widget moves by its frame.
+    const QRect beside = FitOnScreens(QRect(QPoint(frameLeft + frame.width(), frame.top()), playerFrame),
+                                      dock.minimumSize());
+    dock.resize(size);
+    dock.move(beside.topLeft());
+}
+
+void MainForm::TakeBackPlayerWidth()
+{
+    if (m_dockedMinimumWidth != 0) {
+        setMinimumWidth(m_dockedMinimumWidth);
+        m_dockedMinimumWidth = 0;
+    }
+    const int before = m_widthBeforeGivingUp;
+    m_widthBeforeGivingUp = 0;
+    if (before == 0 || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frame = frameGeometry();
+    const int wider = before - width();
+    resize(before, height());
+    // Wider to the left where the screen ends on the right.
+    if (const QScreen* shown = screen()) {
+        const int overflow = frame.right() + wider - shown->availableGeometry().right();
+        if (overflow > 0)
+            move(std::max(shown->availableGeometry().left(), frame.left() - overflow), frame.top());
+    }
 }
 
 void MainForm::UpdatePlayerSizeRatio(QSize, QSize newSize)

@@ -422,6 +422,7 @@ TEST_F(WindowBehaviourTest, FullScreenTakesThePlayerOutOfTheWindowAndBack)
     QApplication::sendEvent(contents, &close);
     EXPECT_FALSE(close.isAccepted());
     EXPECT_EQ(triggered.count(), 1);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(action->isEnabled());
     EXPECT_FALSE(contents->close());
     EXPECT_EQ(triggered.count(), 2);

@@ -1,6 +1,7 @@
 // The window on a desktop: each case runs under openbox, an EWMH window manager that stacks, maps and places
 // windows by its own rules, and again on the bare X server, where windows go where the program asks.
 
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDockWidget>
@@ -158,26 +160,55 @@ QRect OnScreen(const QWidget& widget)
     return widget.frameGeometry();
 }
 
+// The player floated: its window is mapped and shown, both player toggles say so, and it lies on the screen beside
+// the window, neither covering the other.
+void ExpectFloatingBesideTheWindow(DesktopConnection& desktop, MainForm& window, QDockWidget& dock)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock.isFloating() && dock.isVisible(); }, kPatienceMs));
+    ASSERT_TRUE(WaitForWindowExposed(&dock));
+    const xcb_window_t floating = static_cast<xcb_window_t>(dock.winId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(floating); }, kPatienceMs));
+    EXPECT_TRUE(window.findChild<QAbstractButton*>("showPlayer")->isChecked());
+    EXPECT_TRUE(window.findChild<QAction*>("actionShow_Player")->isChecked());
+    QWidget* list = window.findChild<QWidget*>("files");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect listArea(list->mapToGlobal(QPoint(0, 0)), list->size());
+            return !OnScreen(dock).intersects(listArea) && !OnScreen(dock).intersects(OnScreen(window));
+        },
+        kPatienceMs))
+        << "the player at " << OnScreen(dock).x() << "," << OnScreen(dock).y() << " " << OnScreen(dock).width()
+        << "x" << OnScreen(dock).height() << " covers the window at " << OnScreen(window).x() << ","
+        << OnScreen(window).y() << " " << OnScreen(window).width() << "x" << OnScreen(window).height();
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(dock.geometry()));
+}
+
+// Docked again by the floating title bar's button: the window has the width it had before the player floated.
+void DockBack(MainForm& window, QDockWidget& dock, int windowWidth)
+{
+    auto* dockBack = dock.findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
+    ASSERT_TRUE(dockBack);
+    ASSERT_TRUE(dockBack->isVisible());
+    dockBack->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock.isFloating() && dock.isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() == windowWidth; }, kPatienceMs))
+        << window.width() << " for " << windowWidth;
+}
+
 // The user unpins the player: it floats at once, beside the window rather than over the list, or where it last
 // floated; its title bar's button docks it again.
 TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListOrWhereItLastFloated)
 {
     ASSERT_EQ(desktop.WindowManagerRunning(), GetParam().windowManager);
+    std::printf("screen: %dx%d\n", Screen().geometry().width(), Screen().geometry().height());
     auto* dock = window.findChild<QDockWidget*>("playerContainer");
     auto* unpin = dock->findChild<QToolButton*>("unpinButton");
-    QWidget* list = window.findChild<QWidget*>("files");
     ASSERT_TRUE(unpin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return unpin->isVisible(); }, kPatienceMs));
+    const int windowWidth = window.width();
 
     unpin->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isFloating() && dock->isVisible(); }, kPatienceMs));
-    ASSERT_TRUE(WaitForWindowExposed(dock));
-    const xcb_window_t floating = static_cast<xcb_window_t>(dock->winId());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(floating); }, kPatienceMs));
-    const QRect listArea(list->mapToGlobal(QPoint(0, 0)), list->size());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !OnScreen(*dock).intersects(listArea); }, kPatienceMs))
-        << "the player covers the list";
-    EXPECT_TRUE(Screen().availableGeometry().contains(dock->geometry()));
+    ExpectFloatingBesideTheWindow(desktop, window, *dock);
     QImage shown;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -185,13 +216,10 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
             return Likeness(shown, *dock) > 0.8;
         },
         kPatienceMs));
-    SaveScreenshot(shown, ShotName("FloatingPlayer"));
+    SaveScreenshot(shown, ShotName(QString("FloatingPlayer-%1").arg(Screen().geometry().width()).toUtf8()));
 
-    auto* dockBack = dock->findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
-    ASSERT_TRUE(dockBack);
-    ASSERT_TRUE(dockBack->isVisible());
-    dockBack->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->isFloating() && unpin->isVisible(); }, kPatienceMs));
+    DockBack(window, *dock, windowWidth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unpin->isVisible(); }, kPatienceMs));
 
     // Where it last floated.
     const QRect last(Screen().availableGeometry().topLeft() + QPoint(60, 80), dock->minimumSize() + QSize(20, 10));
@@ -209,6 +237,29 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
                      dock->size() == last.size(); },
         kPatienceMs))
         << dock->geometry().x() << "," << dock->geometry().y() << " " << dock->width() << "x" << dock->height();
+}
+
+// The user double-clicks the docked player's title bar, again and again: each time the player floats beside the
+// window, shown, and docks again.
+TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsThePlayerBesideTheListEachTime)
+{
+    ASSERT_EQ(desktop.WindowManagerRunning(), GetParam().windowManager);
+    std::printf("screen: %dx%d\n", Screen().geometry().width(), Screen().geometry().height());
+    auto* dock = window.findChild<QDockWidget*>("playerContainer");
+    auto* bar = dock->findChild<QWidget*>("PlayerTitleBar");
+    ASSERT_TRUE(bar);
+    const int windowWidth = window.width();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && dock->titleBarWidget() == bar; }, kPatienceMs));
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 3, bar->height() / 2));
+        ExpectFloatingBesideTheWindow(desktop, window, *dock);
+        if (HasFatalFailure())
+            return;
+        DockBack(window, *dock, windowWidth);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, DesktopWindowManagerFloatingPlayerTest, ::testing::ValuesIn(kDesktops),
