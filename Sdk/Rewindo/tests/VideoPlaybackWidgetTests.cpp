@@ -94,14 +94,15 @@ TEST_F(VideoPlaybackWidgetTest, TheWindowRendererDrawsIntoIt)
     device->GetRenderer()->DisplayImage(Ordane::Testing::QuadrantFrame(320, 240));
 
     QImage shot;
-    // The X server shows what SDL sent on its own connection when it gets to it.
+    // The X server shows what SDL sent on its own connection when it gets to it, which a loaded machine can put
+    // off for many seconds.
     const bool drawn = QTest::qWaitFor(
         [&] {
             shot = m_surface->screen()->grabWindow(m_surface->GetNativeViewId()).toImage();
             const QColor pixel = shot.pixelColor(shot.width() / 4, shot.height() / 4);
             return std::abs(pixel.red() - 200) <= 8 && std::abs(pixel.green() - 40) <= 8;
         },
-        10000);
+        Ordane::Testing::kQtPatienceMs);
     EXPECT_TRUE(drawn);
     Ordane::Testing::ExpectQuadrants(shot);
     m_surface->SetRendererControl(nullptr);
@@ -123,7 +124,8 @@ TEST_F(VideoPlaybackWidgetTest, ItsWindowStaysWhenThePlayerAreaLeavesTheDockForF
     m_surface->GoFullscreen(0);
     EXPECT_EQ(m_surface->GetNativeViewId(), id);
     EXPECT_FALSE(m_surface->isWindow()) << "in a full-screen window the surface stays in its layout";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->width() >= screen.width() - 40; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->width() >= screen.width() - 40; },
+                                Ordane::Testing::kQtPatienceMs))
         << "it follows the window's size";
 
     m_surface->GoWindowed();
@@ -147,7 +149,8 @@ TEST_F(VideoPlaybackWidgetTest, InAPlainWindowItBecomesAFullScreenWindowAndGoesB
     ASSERT_TRUE(m_surface->isWindow());
     EXPECT_TRUE(m_surface->isFullScreen());
     EXPECT_EQ(m_surface->windowHandle()->screen(), primary);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->geometry() == primary->geometry(); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->geometry() == primary->geometry(); },
+                                Ordane::Testing::kQtPatienceMs))
         << "it fills the screen";
     EXPECT_TRUE(m_surface->windowFlags() & Qt::FramelessWindowHint);
 
@@ -156,5 +159,5 @@ TEST_F(VideoPlaybackWidgetTest, InAPlainWindowItBecomesAFullScreenWindowAndGoesB
     EXPECT_EQ(m_surface->parentWidget(), m_contents);
     EXPECT_EQ(PlaceInLayout(), 1);
     EXPECT_TRUE(m_surface->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->geometry() == windowed; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_surface->geometry() == windowed; }, Ordane::Testing::kQtPatienceMs));
 }
