@@ -108,16 +108,28 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
     renderer->SetBackgroundColor(50, 60, 70);
     renderer->DisplayImage(QuadrantFrame(320, 240));
 
-    // The X server shows what SDL sent on its own connection when it gets to it: grab until the picture is there.
+    // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
+    const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};
+    // The X server shows what SDL sent on its own connection when it gets to it, and may show it in parts: grab
+    // until the whole picture and both bars are there.
     QImage shot;
+    const auto near = [&](int x, int y, int r, int g, int b) {
+        const QColor pixel = shot.pixelColor(x, y);
+        return std::abs(pixel.red() - r) <= 8 && std::abs(pixel.green() - g) <= 8 && std::abs(pixel.blue() - b) <= 8;
+    };
     const auto drawn = [&] {
         shot = widget.screen()->grabWindow(widget.winId()).toImage();
-        return shot.width() == 640 && shot.pixelColor(40, 180) == QColor(50, 60, 70);
+        if (shot.width() != 640 || !near(40, 180, 50, 60, 70) || !near(600, 180, 50, 60, 70))
+            return false;
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+            const Yuv& colour = quadrants[quadrant];
+            if (!near(centres[quadrant][0], centres[quadrant][1], colour.r, colour.g, colour.b))
+                return false;
+        }
+        return true;
     };
     EXPECT_TRUE(QTest::qWaitFor(drawn, Ordane::Testing::kQtPatienceMs));
     ASSERT_EQ(shot.width(), 640);
-    // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
-    const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
         const Yuv& colour = quadrants[quadrant];
         ExpectColour(shot, centres[quadrant][0], centres[quadrant][1], colour.r, colour.g, colour.b);

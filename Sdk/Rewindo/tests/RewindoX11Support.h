@@ -4,6 +4,7 @@
 // four coloured quadrants.
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSurface>
@@ -93,13 +95,38 @@ inline boost::intrusive_ptr<Proc::IDataVideo> QuadrantFrame(int width, int heigh
                                                   40000);
 }
 
+// The centre of a quadrant of a picture filling the image.
+inline QPoint QuadrantCentre(const QImage& image, int quadrant)
+{
+    return QPoint(image.width() / 4 + (quadrant % 2) * image.width() / 2,
+                  image.height() / 4 + (quadrant / 2) * image.height() / 2);
+}
+
+inline bool Near(const QColor& pixel, const QColor& colour)
+{
+    return std::abs(pixel.red() - colour.red()) <= 8 && std::abs(pixel.green() - colour.green()) <= 8 &&
+           std::abs(pixel.blue() - colour.blue()) <= 8;
+}
+
+// Whether the image shows all four quadrants: a picture sent to the X server in parts can be read half drawn.
+inline bool ShowsQuadrants(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        if (!Near(image.pixelColor(QuadrantCentre(image, quadrant)), kQuadrants[quadrant]))
+            return false;
+    }
+    return true;
+}
+
 // The four quadrants' centres of a picture filling the image have their colours within 8 levels.
 inline void ExpectQuadrants(const QImage& image)
 {
     ASSERT_FALSE(image.isNull());
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
-        const int x = image.width() / 4 + (quadrant % 2) * image.width() / 2;
-        const int y = image.height() / 4 + (quadrant / 2) * image.height() / 2;
+        const int x = QuadrantCentre(image, quadrant).x();
+        const int y = QuadrantCentre(image, quadrant).y();
         const QColor pixel = image.pixelColor(x, y);
         SCOPED_TRACE(testing::Message() << "quadrant " << quadrant << " at " << x << ", " << y);
         EXPECT_NEAR(pixel.red(), kQuadrants[quadrant].red(), 8);

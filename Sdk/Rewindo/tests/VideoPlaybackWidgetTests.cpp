@@ -94,13 +94,12 @@ TEST_F(VideoPlaybackWidgetTest, TheWindowRendererDrawsIntoIt)
     device->GetRenderer()->DisplayImage(Ordane::Testing::QuadrantFrame(320, 240));
 
     QImage shot;
-    // The X server shows what SDL sent on its own connection when it gets to it, which a loaded machine can put
-    // off for many seconds.
+    // The X server shows what SDL sent on its own connection when it gets to it, and may show it in parts: the
+    // whole picture is awaited.
     const bool drawn = QTest::qWaitFor(
         [&] {
             shot = m_surface->screen()->grabWindow(m_surface->GetNativeViewId()).toImage();
-            const QColor pixel = shot.pixelColor(shot.width() / 4, shot.height() / 4);
-            return std::abs(pixel.red() - 200) <= 8 && std::abs(pixel.green() - 40) <= 8;
+            return Ordane::Testing::ShowsQuadrants(shot);
         },
         Ordane::Testing::kQtPatienceMs);
     EXPECT_TRUE(drawn);
