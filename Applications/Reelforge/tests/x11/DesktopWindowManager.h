@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -74,6 +75,19 @@ public:
         const auto up = std::find(order.begin(), order.end(), upper);
         const auto low = std::find(order.begin(), order.end(), lower);
         return up != order.end() && low != order.end() && up > low;
+    }
+
+    // A double click of the left button at the point of the screen, as the X server delivers a user's: through
+    // the pointer grabs and the window manager, unlike events handed to a widget.
+    void DoubleClickAt(int x, int y)
+    {
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, static_cast<int16_t>(x),
+                            static_cast<int16_t>(y), 0);
+        for (int click = 0; click < 2; ++click) {
+            xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        xcb_flush(m_connection);
     }
 
     // Mapped, and every ancestor too: the server draws it.

@@ -252,7 +252,16 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsTh
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && dock->titleBarWidget() == bar; }, kPatienceMs));
-        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 3, bar->height() / 2));
+        // Where the X server shows the bar: a window the manager has not yet given its size back to is narrower.
+        QPoint onTitle;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                onTitle = bar->mapToGlobal(QPoint(bar->width() / 3, bar->height() / 2));
+                QWidget* at = QApplication::widgetAt(onTitle);
+                return at && (at == bar || bar->isAncestorOf(at));
+            },
+            kPatienceMs));
+        desktop.DoubleClickAt(onTitle.x(), onTitle.y());
         ExpectFloatingBesideTheWindow(desktop, window, *dock);
         if (HasFatalFailure())
             return;
