@@ -16,6 +16,7 @@
 #include <xcb/xtest.h>
 
 #include <QDeadlineTimer>
+#include <QRect>
 #include <QTest>
 
 extern char** environ;
@@ -75,6 +76,21 @@ public:
         const auto up = std::find(order.begin(), order.end(), upper);
         const auto low = std::find(order.begin(), order.end(), lower);
         return up != order.end() && low != order.end() && up > low;
+    }
+
+    // Where the X server has the window: its inside's top left on the screen and its size; empty when unknown.
+    QRect Placed(xcb_window_t window)
+    {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
+        QRect placed;
+        if (geometry && origin)
+            placed = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        std::free(geometry);
+        std::free(origin);
+        return placed;
     }
 
     // A double click of the left button at the point of the screen, as the X server delivers a user's: through

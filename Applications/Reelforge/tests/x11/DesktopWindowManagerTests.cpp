@@ -164,7 +164,9 @@ QRect OnScreen(const QWidget& widget)
 // the window, neither covering the other.
 void ExpectFloatingBesideTheWindow(DesktopConnection& desktop, MainForm& window, QDockWidget& dock)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dock.isFloating() && dock.isVisible(); }, kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dock.isFloating() && dock.isVisible(); }, kPatienceMs))
+        << "floating " << dock.isFloating() << ", shown " << dock.isVisible() << ", with the player's own bar "
+        << (dock.titleBarWidget() != nullptr);
     ASSERT_TRUE(WaitForWindowExposed(&dock));
     const xcb_window_t floating = static_cast<xcb_window_t>(dock.winId());
     EXPECT_TRUE(QTest::qWaitFor([&] { return desktop.Viewable(floating); }, kPatienceMs));
@@ -252,13 +254,16 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsTh
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && dock->titleBarWidget() == bar; }, kPatienceMs));
-        // Where the X server shows the bar: a window the manager has not yet given its size back to is narrower.
+        // Where the X server shows the bar: the window manager may not yet have given the window the place and
+        // size the program asked for when it docked.
+        const xcb_window_t shown = static_cast<xcb_window_t>(window.winId());
         QPoint onTitle;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 onTitle = bar->mapToGlobal(QPoint(bar->width() / 3, bar->height() / 2));
                 QWidget* at = QApplication::widgetAt(onTitle);
-                return at && (at == bar || bar->isAncestorOf(at));
+                return desktop.Placed(shown) == QRect(window.mapToGlobal(QPoint(0, 0)), window.size()) && at &&
+                       (at == bar || bar->isAncestorOf(at));
             },
             kPatienceMs));
         desktop.DoubleClickAt(onTitle.x(), onTitle.y());
