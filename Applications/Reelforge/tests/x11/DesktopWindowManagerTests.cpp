@@ -185,14 +185,17 @@ void ExpectFloatingBesideTheWindow(DesktopConnection& desktop, MainForm& window,
     EXPECT_TRUE(window.screen()->availableGeometry().contains(dock.geometry()));
 }
 
-// Docked again by the floating title bar's button: the window has the width it had before the player floated.
-void DockBack(MainForm& window, QDockWidget& dock, int windowWidth)
+// Docked again by the floating title bar's button: the window has the width it had before the player floated, and
+// the floating window is gone from the screen, where it could still take a click meant for the window below.
+void DockBack(DesktopConnection& desktop, MainForm& window, QDockWidget& dock, int windowWidth)
 {
     auto* dockBack = dock.findChild<QAbstractButton*>("qt_dockwidget_floatbutton");
     ASSERT_TRUE(dockBack);
     ASSERT_TRUE(dockBack->isVisible());
+    const xcb_window_t floating = static_cast<xcb_window_t>(dock.winId());
     dockBack->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dock.isFloating() && dock.isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.Viewable(floating); }, kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() == windowWidth; }, kPatienceMs))
         << window.width() << " for " << windowWidth;
 }
@@ -220,7 +223,7 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
         kPatienceMs));
     SaveScreenshot(shown, ShotName(QString("FloatingPlayer-%1").arg(Screen().geometry().width()).toUtf8()));
 
-    DockBack(window, *dock, windowWidth);
+    DockBack(desktop, window, *dock, windowWidth);
     ASSERT_TRUE(QTest::qWaitFor([&] { return unpin->isVisible(); }, kPatienceMs));
 
     // Where it last floated.
@@ -270,7 +273,7 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsTh
         ExpectFloatingBesideTheWindow(desktop, window, *dock);
         if (HasFatalFailure())
             return;
-        DockBack(window, *dock, windowWidth);
+        DockBack(desktop, window, *dock, windowWidth);
         if (HasFatalFailure())
             return;
     }
