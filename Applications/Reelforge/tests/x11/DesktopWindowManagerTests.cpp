@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDockWidget>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -244,6 +245,26 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, UnpinShowsThePlayerBesideTheListO
         << dock->geometry().x() << "," << dock->geometry().y() << " " << dock->width() << "x" << dock->height();
 }
 
+// Counts the double clicks that reach the widget.
+class DoubleClicks : public QObject {
+public:
+    explicit DoubleClicks(QWidget& widget) : m_widget(widget) { m_widget.installEventFilter(this); }
+    ~DoubleClicks() override { m_widget.removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
 // The user double-clicks the docked player's title bar, again and again: each time the player floats beside the
 // window, shown, and docks again.
 TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsThePlayerBesideTheListEachTime)
@@ -269,7 +290,15 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsTh
                        (at == bar || bar->isAncestorOf(at));
             },
             kPatienceMs));
-        desktop.DoubleClickAt(onTitle.x(), onTitle.y());
+        // A double click that a loaded desktop did not deliver to the bar as one is given again, as a user would;
+        // one that arrived must float the player.
+        const DoubleClicks reached(*bar);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            desktop.DoubleClickAt(onTitle.x(), onTitle.y());
+            if (QTest::qWaitFor([&] { return reached.count > 0; }, kPatienceMs))
+                break;
+        }
+        EXPECT_EQ(reached.count, 1);
         ExpectFloatingBesideTheWindow(desktop, window, *dock);
         if (HasFatalFailure())
             return;
