@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <SDL.h>
@@ -62,6 +63,17 @@ public:
     }
 
     QPaintEngine* paintEngine() const override { return nullptr; }
+
+    // What the X server asks to be drawn again, after another window covered part of this one, as the player's
+    // own surface redraws it; unset: nothing.
+    std::function<void()> onExposed;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (onExposed)
+            onExposed();
+    }
 };
 
 class VideoRendererWndX11 : public testing::Test {
@@ -107,6 +119,7 @@ TEST_F(VideoRendererWndX11, FitsAFrameIntoANativeWidgetWithTheBackgroundInTheBar
     const auto renderer = RendererOn(widget, 640, 360);
     renderer->SetBackgroundColor(50, 60, 70);
     renderer->DisplayImage(QuadrantFrame(320, 240));
+    widget.onExposed = [&renderer] { renderer->RedrawLastImage(); };
 
     // 4:3 in 16:9: 480 pixels wide, from 80 to 560.
     const int centres[4][2] = {{200, 90}, {440, 90}, {200, 270}, {440, 270}};
