@@ -444,8 +444,10 @@ void MainForm::PlaceFloatingPlayer()
     // screen needs and allows.
     const QRect available = shown->availableGeometry();
     const QSize size = dock.size().expandedTo(dock.minimumSize()).boundedTo(available.size());
-    // What the window manager adds around the player, once it has framed it.
-    const QSize playerFrame = size + (dock.frameGeometry().size() - dock.geometry().size());
+    // What the window manager adds around the player, once it has framed it: a frame it is still making can
+    // measure smaller than the player, which no frame is.
+    const QSize playerFrame =
+        size + (dock.frameGeometry().size() - dock.geometry().size()).expandedTo(QSize(0, 0));
     QRect frame = frameGeometry();
     // Where the screen cannot hold both, the window gives up the room the docked player took, which the list no
     // longer needs.
@@ -470,22 +472,24 @@ void MainForm::PlaceFloatingPlayer()
 
 void MainForm::TakeBackPlayerWidth()
 {
+    const int before = m_widthBeforeGivingUp;
+    m_widthBeforeGivingUp = 0;
+    if (before != 0 && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect frame = frameGeometry();
+        const int wider = before - width();
+        resize(before, height());
+        // Wider to the left where the screen ends on the right.
+        if (const QScreen* shown = screen()) {
+            const int overflow = frame.right() + wider - shown->availableGeometry().right();
+            if (overflow > 0)
+                move(std::max(shown->availableGeometry().left(), frame.left() - overflow), frame.top());
+        }
+    }
+    // After the width: a least width raised first would resize the window to it, a step the window manager shows
+    // on the way to the width it had.
     if (m_dockedMinimumWidth != 0) {
         setMinimumWidth(m_dockedMinimumWidth);
         m_dockedMinimumWidth = 0;
-    }
-    const int before = m_widthBeforeGivingUp;
-    m_widthBeforeGivingUp = 0;
-    if (before == 0 || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    const QRect frame = frameGeometry();
-    const int wider = before - width();
-    resize(before, height());
-    // Wider to the left where the screen ends on the right.
-    if (const QScreen* shown = screen()) {
-        const int overflow = frame.right() + wider - shown->availableGeometry().right();
-        if (overflow > 0)
-            move(std::max(shown->availableGeometry().left(), frame.left() - overflow), frame.top());
     }
 }
 

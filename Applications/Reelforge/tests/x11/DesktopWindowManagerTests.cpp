@@ -279,19 +279,21 @@ TEST_P(DesktopWindowManagerFloatingPlayerTest, ADoubleClickOnTheTitleBarFloatsTh
         SCOPED_TRACE(round);
         ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && dock->titleBarWidget() == bar; }, kPatienceMs));
         // Where the X server shows the bar: the window manager may not yet have given the window the place and
-        // size the program asked for when it docked.
+        // size the program asked for when it docked, and the program may not yet have heard of a size it passed
+        // through on the way.
         const xcb_window_t shown = static_cast<xcb_window_t>(window.winId());
         QPoint onTitle;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 onTitle = bar->mapToGlobal(QPoint(bar->width() / 3, bar->height() / 2));
                 QWidget* at = QApplication::widgetAt(onTitle);
-                return desktop.Placed(shown) == QRect(window.mapToGlobal(QPoint(0, 0)), window.size()) && at &&
+                return window.width() == windowWidth &&
+                       desktop.Placed(shown) == QRect(window.mapToGlobal(QPoint(0, 0)), window.size()) && at &&
                        (at == bar || bar->isAncestorOf(at));
             },
             kPatienceMs));
-        // A double click that a loaded desktop did not deliver to the bar as one is given again, as a user would;
-        // one that arrived must float the player.
+        // A loaded window manager can swallow the second press of a double click: one the bar did not get whole
+        // is given again, as a user would; one it got must float the player.
         const DoubleClicks reached(*bar);
         for (int attempt = 0; attempt < 2; ++attempt) {
             desktop.DoubleClickAt(onTitle.x(), onTitle.y());
