@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QTest>
 
+#include "tests/support/QtWaits.h"
+
 extern char** environ;
 
 namespace Ordane {
@@ -52,6 +54,41 @@ public:
     {
         const std::vector<xcb_window_t> check = Windows(m_root, "_NET_SUPPORTING_WM_CHECK");
         return check.size() == 1 && Windows(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
+    }
+
+    // The window manager has come through its start to its event loop and read what came meanwhile. openbox can
+    // leave a request that came while it started unread until another comes: a window mapped then stays unmapped.
+    // A request for a window's frame extents, which it answers from its loop alone, is sent until it answers.
+    bool WindowManagerAnswers(int timeoutMs)
+    {
+        const xcb_window_t asking = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, asking, m_root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t request = {};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = asking;
+        request.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
+        const auto answered = [&] {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, asking, extents, XCB_ATOM_ANY, 0, 4), nullptr);
+            const bool set = reply && reply->type != XCB_ATOM_NONE;
+            std::free(reply);
+            return set;
+        };
+        const QDeadlineTimer deadline(timeoutMs);
+        bool answer = false;
+        while (!answer && !deadline.hasExpired()) {
+            xcb_send_event(m_connection, 0, m_root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&request));
+            xcb_flush(m_connection);
+            answer = QTest::qWaitFor(answered, 250);
+        }
+        xcb_destroy_window(m_connection, asking);
+        xcb_flush(m_connection);
+        return answer;
     }
 
     // The top-level windows, bottom to top: the manager's stacking list of its clients, else the root's children.
@@ -168,6 +205,7 @@ public:
         }
         EXPECT_TRUE(QTest::qWaitFor([this] { return m_desktop.WindowManagerRunning(); }, 20000))
             << "openbox does not manage the screen";
+        EXPECT_TRUE(m_desktop.WindowManagerAnswers(kQtPatienceMs)) << "openbox does not come to its event loop";
     }
     ~OpenboxSession()
     {
